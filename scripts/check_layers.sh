@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fails on an include that points up a layer, and on a third-party header where only our own belong.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+status=0
+
+forbid() { # reason, pattern, grep options and folders
+    local reason=$1 pattern=$2
+    shift 2
+    if grep -srnP --include='*.h' --include='*.cpp' "^\s*#\s*include\s*$pattern" "$@" | sed "s|\$|  <- $reason|" | grep .; then
+        status=1
+    fi
+}
+# grep's status for a folder that is absent must not hide a match.
+set +o pipefail
+
+up="points up a layer"
+forbid "$up" '"(?!engine/(base|reflection|scene|assets)/)' engine/{base,reflection,scene,assets}
+forbid "$up" '"(?!engine/)' engine
+forbid "$up" '"(?!(engine|services)/)' services
+forbid "$up" '"(?!(engine/base|lib)/)' lib
+forbid "$up" '"(?!(engine|services|lib|framework)/)' framework
+forbid "$up" '"(?!(engine|services|lib|framework|game)/)' game
+forbid "$up" '"(?!(engine|services|lib|framework|game|app)/)' app
+forbid "$up" '"framework/(?!core/)' framework/core
+forbid "climbs out of its folder" '"[^"]*\.\./' engine services lib framework game app
+
+# A standard header has no extension. Third-party ones belong in the sources and private/ folders of the lowest layers.
+third_party='<(?!glm/|fmt/core\.h)[^>]*[./]'
+forbid "third-party header above the engine" "$third_party" lib framework game app
+forbid "third-party header in a public header" "$third_party" --exclude='*.cpp' --exclude-dir=private engine services
+forbid "private header of a lower layer" '"(engine|services)/[^"]*private/' lib framework game app
+forbid "private header in a public header" '"[^"]*/private/' --exclude='*.cpp' --exclude-dir=private engine services
+
+exit $status
