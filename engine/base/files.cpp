@@ -1,0 +1,42 @@
+#include "engine/base/files.h"
+
+#include <fstream>
+
+#include "engine/base/random.h"
+
+namespace Engine {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes;
+    char block[1 << 16];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) bytes.append(block, stream.gcount());
+    if (!stream.eof() || stream.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path draft = file.parent_path() / (NewGuid() + ".draft");
+    std::ofstream stream(draft, std::ios::binary);
+    stream.write(bytes.data(), std::ssize(bytes));
+    stream.close();
+    if (stream) {
+        std::filesystem::rename(draft, file, error);
+        if (!error) return true;
+    }
+    std::filesystem::remove(draft, error);
+    return false;
+}
+
+TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / ("skerrow-" + NewGuid())) {
+    std::filesystem::create_directory(m_path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+}  // namespace Engine
