@@ -1,0 +1,85 @@
+#include "engine/base/format.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/date_time.h"
+
+namespace Engine {
+namespace {
+
+enum class Tide { Ebb, Flood = 4 };
+REFLECT_ENUM(Tide, Ebb, Flood);
+
+TEST(Format, ShapesNumbers) {
+    const struct {
+        FormatArgument value;
+        const char *pattern, *text;
+    } cases[] = {
+        {0.1f, "", "0.1"},
+        {1500000.0f, "", "1500000"},
+        {-0.0f, "", "0"},
+        {NAN, "0.0", "NaN"},
+        {-Infinity, "", "-Infinity"},
+        {0, "#,0", "0"},
+        {-123456, "#,0", "-123,456"},
+        {999999.5, "#,0", "1,000,000"},
+        {1e10f, "#,0", "10,000,000,000"},
+        {INT64_MIN, "#,0", "-9,223,372,036,854,775,808"},
+        {0.5f, "0", "1"},
+        {-2.5f, "0", "-3"},
+        {-0.4f, "0", "0"},
+        {2.675f, "0.00", "2.68"},
+        {9.96f, "0.0", "10.0"},
+        {5e-7, "0.000000", "0.000001"},
+        {5e-7, "0.0", "0.0"},
+        {1.5f, "0.0#", "1.5"},
+        {2, "0.##", "2"},
+        {0.25f, "#.00", ".25"},
+        {7, "00", "07"},
+        {0.125f, "0%", "13%"},
+        {3, "x0 knots", "x3 knots"},
+        {1234.5f, "C0", "$1,235"},
+        {-3, "C2", "-$3.00"},
+        {-7, "D3", "-007"},
+        {1234.56f, "F1", "1234.6"},
+        {1234, "N", "1,234.00"},
+        {0.5f, "P0", "50%"},
+        {10, "X2", "0A"},
+        {-1, "x", "ffffffff"},
+        {1.25f, "+0.0;-0.0;", "+1.3"},
+        {-1.25f, "+0.0;-0.0;", "-1.3"},
+        {0, "+0.0;-0.0;", "+0.0"},
+        {-0.01f, "+0.0;-0.0;", "+0.0"},
+        {-2, "0;(0);none", "(2)"},
+        {0.2f, "0;(0);none", "none"},
+        {"text", "0.0", "text"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.Shaped(c.pattern), c.text) << c.pattern;
+}
+
+TEST(Format, FillsPlaceholdersAndCopiesBrokenOnes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{1} [{0}] {1}", "é [12] é"},
+        {"{{{0}}} {{0}}", "{12} {0}"},
+        {"{0,6:0.0}|{1,-3}|{0,1}", "  12.0|é  |12"},
+        {"{2} {-1} {a} {} {0,x} {0,99999999}", "{2} {-1} {a} {} {0,x} {0,99999999}"},
+        {"} { {0} {0", "} { 12 {0"},
+    };
+    for (const auto& [format, text] : cases) EXPECT_EQ(Format(format, 12, "é"), text);
+}
+
+TEST(Format, TakesTheEnginesTypes) {
+    EXPECT_EQ(Format("{0} {1} {2} {3} {4}", true, 'c', Tide::Flood, Vector2(1, 0.5f), TimeSpan::FromMinutes(2)),
+              "True c Flood (1, 0.5) 00:02:00");
+}
+
+TEST(Enum, ConvertsToAndFromNames) {
+    EXPECT_EQ(EnumName(Tide(3)), "3");
+    EXPECT_EQ(ParseEnum<Tide>("Flood"), Tide::Flood);
+    EXPECT_EQ(ParseEnum<Tide>("flood"), std::nullopt);
+    EXPECT_EQ(ParseEnum<Tide>("flood", true), Tide::Flood);
+    EXPECT_THAT(EnumValues<Tide>(), testing::ElementsAre(Tide::Ebb, Tide::Flood));
+}
+
+}  // namespace
+}  // namespace Engine
