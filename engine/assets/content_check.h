@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/reflection/object.h"
+
+namespace Engine {
+
+/// One pass over all mounted content, loaded but never woken, in search of mistakes that would be silent in play.
+///
+/// It reports what does not load, and then asks content to check itself: every `Object` through its `Check`, every
+/// record in a field through a `void Check(ContentCheck&) const` if it has one, and the whole through `ContentRule`s.
+/// A template is checked on its own as well as wherever it is used, so skip what depends on its surroundings there.
+class ContentCheck {
+public:
+    /// Needs a world in which nothing has been loaded yet. Gives "file:line: message" lines.
+    static std::vector<std::string> Run();
+
+    /// A problem with the object that is being checked.
+    template <class... Arguments>
+    void Problem(std::string_view format, const Arguments&... arguments) {
+        ProblemAt(m_current, format, arguments...);
+    }
+    template <class... Arguments>
+    void ProblemAt(SourceLocation where, std::string_view format, const Arguments&... arguments) {
+        m_problems.Add(where, format, arguments...);
+    }
+
+    /// Every asset, scene object and component of that class or role, in templates and scenes alike.
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> all;
+        for (const Ref<Object>& object : m_objects) {
+            if (T* wanted = Cast<T>(object)) all.push_back(wanted);
+        }
+        return all;
+    }
+
+private:
+    class Visitor;
+    ContentCheck() = default;
+
+    Problems m_problems;
+    SourceLocation m_current;
+    std::vector<Ref<Object>> m_objects;
+};
+
+/// A check of content as a whole, such as that ids are distinct. Declare one at namespace scope:
+///
+///     const ContentRule distinctIds(&CheckDistinctIds);
+class ContentRule {
+public:
+    explicit ContentRule(void (*check)(ContentCheck&));
+};
+
+}  // namespace Engine

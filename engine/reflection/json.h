@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/reflection/codecs.h"
+
+/// Compact JSON for anything that a `FIELD` can hold: members in the order of their description, enumerations as
+/// numbers, everything beyond ASCII escaped. For JSON of no fixed shape, work on a `Node`.
+namespace Engine::Json {
+
+/// None when the text is not JSON or nests too deep.
+std::optional<Node> Parse(std::string_view text);
+std::string Write(const Node& node);
+
+/// False when a member is of the wrong kind; other members may have been read by then.
+bool ReadInto(const Codec& codec, void* value, const Node& node);
+
+template <class T>
+std::string Write(const T& value) {
+    return Write(CodecOf<T>().Write(&value));
+}
+
+/// Unknown members are ignored and missing ones keep their defaults. None for text that is not JSON of a `T`.
+template <class T>
+std::optional<T> Read(std::string_view text) {
+    std::optional<T> value(std::in_place);
+    const std::optional<Node> node = Parse(text);
+    if (!node || !ReadInto(CodecOf<T>(), &*value, *node)) value.reset();
+    return value;
+}
+
+/// Replaces the members that the text has. On failure it gives false and leaves `value` untouched.
+template <class T>
+[[nodiscard]] bool Overwrite(std::string_view text, T& value) {
+    T trial{};
+    const std::optional<Node> node = Parse(text);
+    return node && ReadInto(CodecOf<T>(), &trial, *node) && ReadInto(CodecOf<T>(), &value, *node);
+}
+
+}  // namespace Engine::Json
