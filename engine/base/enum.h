@@ -21,12 +21,12 @@
     static_assert(std::is_enum_v<Enum>)
 
 /// Lets the members of an enumeration be combined as bits.
-#define FLAG_OPERATORS(Enum)                                                                                        \
+#define FLAG_OPERATORS(Enum)                                                                                         \
     constexpr Enum operator|(Enum a, Enum b) { return Enum(::Engine::ToUnderlying(a) | ::Engine::ToUnderlying(b)); } \
     constexpr Enum operator&(Enum a, Enum b) { return Enum(::Engine::ToUnderlying(a) & ::Engine::ToUnderlying(b)); } \
-    constexpr Enum operator~(Enum a) { return Enum(~::Engine::ToUnderlying(a)); }                                   \
-    constexpr Enum& operator|=(Enum& a, Enum b) { return a = a | b; }                                               \
-    constexpr Enum& operator&=(Enum& a, Enum b) { return a = a & b; }                                               \
+    constexpr Enum operator~(Enum a) { return Enum(~::Engine::ToUnderlying(a)); }                                    \
+    constexpr Enum& operator|=(Enum& a, Enum b) { return a = a | b; }                                                \
+    constexpr Enum& operator&=(Enum& a, Enum b) { return a = a & b; }                                                \
     static_assert(std::is_enum_v<Enum>)
 
 namespace Engine {
@@ -68,7 +68,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { DescribeEnum(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    DescribeEnum(value);
+};
 
 template <NamedEnum E>
 std::string EnumName(E value) {
