@@ -3,13 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reflection/object.h"
+#include "engine/scene/game_object.h"
 
 namespace Engine {
 
 class Reader;
-
-inline constexpr int LayerCount = 32;
 
 /// -1 when the project settings name no such layer.
 int NameToLayer(std::string_view name);

@@ -8,9 +8,11 @@
 
 namespace Engine {
 
-/// What the engine needs to know of the game, from "Settings/Project".
+/// What the engine needs to know of the game.
 class ProjectSettings final : public Asset {
 public:
+    static constexpr std::string_view Path = "Settings/Project";
+
     /// The defaults when there is no such file.
     static const ProjectSettings& Get();
 

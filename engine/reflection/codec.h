@@ -50,12 +50,20 @@ Node WriteFields(const Type& type, const void* instance);
 void CopyFields(const Type& type, void* to, const void* from, const Remap& remap);
 void WalkFields(const Type& type, void* instance, FieldVisitor& visitor);
 
+/// A new object of the same class, at its defaults. Throws for a class that cannot be made from its description.
+std::unique_ptr<Object> CreateLike(const Object& original);
 /// A new object of the same class with the same fields. Shared objects in them are copied too; `Ref`s are kept.
 std::unique_ptr<Object> CloneObject(const Object& original, const Remap& remap = {});
 
+/// Narrows the ownership of an object that is known to be a `T`.
+template <class T>
+std::unique_ptr<T> OwnedAs(std::unique_ptr<Object> object) {
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
+}
+
 template <class T>
 std::shared_ptr<T> Clone(const T& original) {
-    return std::static_pointer_cast<T>(std::shared_ptr(CloneObject(original)));
+    return OwnedAs<T>(CloneObject(original));
 }
 
 }  // namespace Engine

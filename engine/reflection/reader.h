@@ -76,8 +76,8 @@ public:
     void Expected(const Node& node, std::string_view what);
 
 protected:
-    /// An object was made for a node, and is about to be read from it.
-    virtual void Made(Object&) {}
+    /// Reads an object that was just made for the node.
+    virtual void ReadMade(Object& object, const Node& fields) { ReadInstance(object.GetType(), &object, fields); }
 
 private:
     Problems& m_problems;

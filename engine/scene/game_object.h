@@ -12,10 +12,17 @@ namespace Engine {
 class Scene;
 
 inline constexpr std::string_view Untagged = "Untagged";
+inline constexpr int LayerCount = 32;
 
 /// A scene object: a name, a tag, a layer, a transform with ordered children, and ordered components.
 class GameObject final : public SceneElement {
+    /// Only the engine makes objects; others call `Create`.
+    struct Passkey {
+        explicit Passkey() = default;
+    };
+
 public:
+    GameObject(std::string name, Passkey);
     /// An empty, active object: below `parent` at its origin, or else a root of the active scene.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
@@ -48,7 +55,6 @@ private:
     friend class Lifecycle;
     friend class SceneElement;
 
-    explicit GameObject(std::string name);
     Component& Attach(std::unique_ptr<Component> component);
 
     std::string m_name;

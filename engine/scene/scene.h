@@ -25,6 +25,9 @@ public:
     /// A copy of the list, in order.
     std::vector<GameObject*> Roots() const;
 
+    /// By a path that begins with the name of a root. It finds inactive objects too.
+    GameObject* Find(std::string_view path) const;
+
     /// A new, empty root.
     GameObject& CreateRoot(std::string name);
     /// Takes the object, wherever it is, as a root of this scene.

@@ -1,0 +1,95 @@
+#include "engine/assets/content_check.h"
+
+#include "engine/assets/private/resource_store.h"
+#include "engine/reflection/codec.h"
+
+namespace Engine {
+namespace {
+
+std::vector<void (*)(ContentCheck&)>& Rules() {
+    static std::vector<void (*)(ContentCheck&)> rules;
+    return rules;
+}
+
+void Collect(GameObject& object, std::vector<Ref<Object>>& all) {
+    all.push_back(&object);
+    for (int i = 0; i < object.ComponentCount(); ++i) all.push_back(&object.ComponentAt(i));
+    for (Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), all);
+}
+
+/// Loads everything, and gives the scenes, which nothing else holds.
+std::vector<std::unique_ptr<Scene>> LoadEverything(ResourceStore& store) {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Documents& documents = store.GetDocuments();
+    for (const std::string& path : documents.PathsIn("")) {
+        if (!IsScenePath(path)) {
+            store.Load(path);
+            continue;
+        }
+        scenes.push_back(store.BuildScene(path));
+        if (const std::string first = documents.ScenePaths(BaseName(path)).front(); first != path) {
+            store.GetProblems().Add(SourceLocation(documents.Find(path)->file.string()), "{0} has the same name", first);
+        }
+    }
+    return scenes;
+}
+
+}  // namespace
+
+/// Checks an object, and then the records and objects that its fields own.
+class ContentCheck::Visitor final : public FieldVisitor {
+public:
+    explicit Visitor(ContentCheck& check) : m_check(check) {}
+
+    void Visit(Object& object) {
+        m_check.m_current = object.Source();
+        try {
+            object.Check(m_check);
+            WalkFields(object.GetType(), &object, *this);
+        } catch (const std::exception& failure) {
+            m_check.Problem("{0}: {1}", object.GetType().Name(), failure.what());
+        }
+    }
+
+    std::vector<Ref<Object>> owned;
+
+private:
+    void VisitOwned(Object& object) override {
+        owned.push_back(&object);
+        const SourceLocation holder = m_check.m_current;
+        if (object.Source().IsKnown()) m_check.m_current = object.Source();
+        object.Check(m_check);
+        m_check.m_current = holder;
+    }
+    ContentCheck* GetCheck() override { return &m_check; }
+
+    ContentCheck& m_check;
+};
+
+ContentRule::ContentRule(void (*check)(ContentCheck&)) { Rules().push_back(check); }
+
+std::vector<std::string> ContentCheck::Run() {
+    ResourceStore& store = ResourceStore::Get();
+    store.KeepProblems();
+    const std::vector<std::unique_ptr<Scene>> scenes = LoadEverything(store);
+
+    ContentCheck check;
+    for (Asset* asset : store.Assets()) check.m_objects.push_back(asset);
+    for (GameObject* root : Scenes::Templates().Roots()) Collect(*root, check.m_objects);
+    for (const auto& scene : scenes) {
+        for (GameObject* root : scene->Roots()) Collect(*root, check.m_objects);
+    }
+
+    Visitor visitor(check);
+    for (Object* object : check.m_objects) {
+        if (object) visitor.Visit(*object);
+    }
+    check.m_objects.insert(check.m_objects.end(), visitor.owned.begin(), visitor.owned.end());
+    for (const auto rule : Rules()) rule(check);
+
+    std::vector<std::string> lines = store.GetProblems().Lines();
+    lines.insert(lines.end(), check.m_problems.Lines().begin(), check.m_problems.Lines().end());
+    return lines;
+}
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/reflection/reader.h"
+
+#include "engine/base/containers.h"
+#include "engine/base/text.h"
+
+namespace Engine {
+namespace {
+
+template <class List, class NameOf>
+std::string ListNames(const List& list, NameOf nameOf) {
+    std::vector<std::string> names;
+    for (const auto& element : list) names.emplace_back(std::invoke(nameOf, element));
+    return names.empty() ? "none" : Join(names, ", ");
+}
+
+/// Whether the node is `{Class: {fields}}` rather than the fields of the wanted class.
+bool NamesAClass(const Node& node, const Type& wanted) {
+    if (!node.IsMap() || node.items.size() != 1) return false;
+    const std::string& key = node.items.front().key;
+    return !wanted.FindField(key) && (!wanted.CanCreate() || !Type::FindAll(key, &TypeOf<Object>()).empty());
+}
+
+}  // namespace
+
+void Reader::Expected(const Node& node, std::string_view what) {
+    Problem(node, "{0}expected {1}, found {2}", node.key.empty() ? "" : node.key + ": ", what, node.Describe());
+}
+
+void Reader::ReadInstance(const Type& type, void* instance, const Node& node) {
+    if (type.m_read && !IsJson()) return type.m_read(instance, *this, node);
+    ReadFields(type, instance, node, {});
+}
+
+void Reader::ReadFields(const Type& type, void* instance, const Node& map,
+                        std::initializer_list<std::string_view> except) {
+    if (!map.IsMap() && !map.IsNull()) return Expected(map, Format("the fields of {0}", type.Name()));
+    for (const Node& item : map.items) {
+        if (Contains(except, item.key)) continue;
+        if (const Field* field = type.FindField(item.key)) {
+            field->codec().Read(field->address(instance), item, *this);
+        } else if (!IsJson()) {
+            Problem(item, "{0} has no field \"{1}\"; it has {2}", type.Name(), item.key,
+                    ListNames(type.Fields(), &Field::name));
+        }
+    }
+}
+
+void Reader::AllowOnly(const Node& map, std::initializer_list<std::string_view> keys) {
+    if (!map.IsMap() && !map.IsNull()) return Expected(map, "a map");
+    for (const Node& item : map.items) {
+        if (!Contains(keys, item.key)) {
+            Problem(item, "unknown key \"{0}\"; expected one of {1}", item.key, ListNames(keys, std::identity()));
+        }
+    }
+}
+
+const Type* Reader::FindClass(std::string_view name, const Type& base, const Node& where) {
+    const std::vector<const Type*> found = Type::FindAll(name, &base);
+    if (found.size() > 1) {
+        Problem(where, "\"{0}\" could mean any of {1}", name, ListNames(found, &Type::FullName));
+    } else if (found.empty() && Type::FindAll(name).empty()) {
+        Problem(where, "unknown class \"{0}\"", name);
+    } else if (found.empty()) {
+        Problem(where, "{0} is not a kind of {1}", name, base.Name());
+    } else if (!found.front()->CanCreate()) {
+        Problem(where, "{0} cannot be made; name a class that derives from it", name);
+    } else {
+        return found.front();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Object> Reader::ReadNewObject(const Node& node, const Wanted& wanted) {
+    const Type& base = wanted.type.IsObject() ? wanted.type : TypeOf<Object>();
+    const Node noFields{.where = node.where};
+    const Type* type = &wanted.type;
+    const Node* fields = &node;
+    if (!IsJson() && node.IsScalar() && !type->m_read) {
+        type = FindClass(node.text, base, node);
+        fields = &noFields;
+    } else if (!IsJson() && NamesAClass(node, *type)) {
+        fields = &node.items.front();
+        type = FindClass(fields->key, base, node);
+    }
+    if (!type) return nullptr;
+
+    std::unique_ptr<Object> object = type->Create();
+    if (!object || !wanted.accepts(*object)) {
+        Expected(node, Format("a kind of {0}, as {{Class: {{fields}}}}", wanted.type.Name()));
+        return nullptr;
+    }
+    object->SetSource(node.where);
+    ReadMade(*object, *fields);
+    return object;
+}
+
+Object* Reader::ReadReference(const Node& node, const Wanted&) {
+    Problem(node, "this file cannot refer to other objects");
+    return nullptr;
+}
+
+}  // namespace Engine
