@@ -28,7 +28,8 @@ std::vector<std::unique_ptr<Scene>> LoadEverything(ResourceStore& store) {
         }
         scenes.push_back(store.BuildScene(path));
         if (const std::string first = documents.ScenePaths(BaseName(path)).front(); first != path) {
-            store.GetProblems().Add(SourceLocation(documents.Find(path)->file.string()), "{0} has the same name", first);
+            store.GetProblems().Add(SourceLocation(documents.Find(path)->file.string()), "{0} has the same name",
+                                    first);
         }
     }
     return scenes;

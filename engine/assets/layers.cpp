@@ -12,7 +12,8 @@ int NameToLayer(std::string_view name) {
 }
 
 std::string LayerToName(int layer) {
-    const auto* entry = FindIf(ProjectSettings::Get().Layers, [layer](const auto& each) { return each.second == layer; });
+    const auto* entry =
+        FindIf(ProjectSettings::Get().Layers, [layer](const auto& each) { return each.second == layer; });
     return entry ? entry->first : std::string();
 }
 

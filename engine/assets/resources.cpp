@@ -7,9 +7,7 @@ namespace Engine {
 
 Importer::Importer(std::string_view extension, Function import) { Importers()[std::string(extension)] = import; }
 
-void Resources::Mount(const std::filesystem::path& folder) {
-    ResourceStore::Get().GetDocuments().Mount(folder);
-}
+void Resources::Mount(const std::filesystem::path& folder) { ResourceStore::Get().GetDocuments().Mount(folder); }
 
 void Resources::AddText(std::string path, std::string yaml) {
     ResourceStore::Get().GetDocuments().AddText(std::move(path), std::move(yaml));

@@ -71,7 +71,8 @@ bool Parse(const Node& node, T& value) {
     return IsBare(node) && Take(ParseDouble(node.text), value);
 }
 Node Print(std::floating_point auto value) {
-    if (!std::isfinite(value)) return Node::Text(std::string(NotFinite[std::isnan(value) ? 0 : value > 0 ? 1 : 2].first));
+    if (!std::isfinite(value))
+        return Node::Text(std::string(NotFinite[std::isnan(value) ? 0 : value > 0 ? 1 : 2].first));
     char digits[32];
     std::string text(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
     return Node::Plain(text.find_first_of(".e") == text.npos ? text + ".0" : text);

@@ -22,6 +22,7 @@ struct TypeAccess;
 #define REFLECTED_RECORD(Class)                \
     friend struct ::Engine::TypeAccess;        \
     using Described = Class;                   \
+    static const bool s_registered;            \
     static const ::Engine::Type& StaticType(); \
     static void DescribeType(::Engine::TypeBuilder<Class>& type)
 

@@ -19,8 +19,7 @@
             ::Engine::TypeAccess::Build<Class, ::Engine::Detail::BaseOrVoid<__VA_ARGS__>>(); \
         return type;                                                                         \
     }                                                                                        \
-    [[maybe_unused]] static const bool SKERROW_JOIN(registered, __COUNTER__) =               \
-        ::Engine::TypeAccess::Register(&::Engine::TypeOf<Class>);                            \
+    const bool Class::s_registered = ::Engine::TypeAccess::Register(&Class::StaticType);     \
     void Class::DescribeType([[maybe_unused]] ::Engine::TypeBuilder<Class>& type)
 
 /// Both halves at once, inside a class template that derives from `Object`. It cannot be found by name.
@@ -56,9 +55,6 @@
 
 /// Attaches any value to the class, for `Type::Attribute` to find by its type.
 #define ATTRIBUTE(...) type.AddAttribute(__VA_ARGS__)
-
-#define SKERROW_JOIN(a, b) SKERROW_JOIN_EXPANDED(a, b)
-#define SKERROW_JOIN_EXPANDED(a, b) a##b
 
 namespace Engine {
 

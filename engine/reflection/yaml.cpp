@@ -120,7 +120,8 @@ private:
         for (const Node& item : map.items) m_sorted.push_back(&item);
         std::ranges::sort(m_sorted, {}, [](const Node* item) { return std::pair(std::string_view(item->key), item); });
         const auto repeat = std::ranges::adjacent_find(m_sorted, {}, &Node::key);
-        if (repeat != m_sorted.end()) throw Failure{repeat[1]->where.Line(), Format("\"{0}\" is given twice", repeat[1]->key)};
+        if (repeat != m_sorted.end())
+            throw Failure{repeat[1]->where.Line(), Format("\"{0}\" is given twice", repeat[1]->key)};
     }
 
     void ParseAlias(Node& node, int depth) {

@@ -5,9 +5,7 @@
 
 namespace Engine {
 
-REFLECT(GameObject, SceneElement) {
-    METHOD(SetActive);
-}
+REFLECT(GameObject, SceneElement) { METHOD(SetActive); }
 
 GameObject::GameObject(std::string name, Passkey) : m_name(std::move(name)) {
     m_gameObject = this;

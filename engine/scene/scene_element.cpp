@@ -83,7 +83,8 @@ bool SceneElement::SendMessage(std::string_view name, const Value& argument) con
 
     std::vector<std::pair<Ref<Component>, const Method*>> receivers;
     for (const auto& component : m_gameObject->m_components) {
-        if (const Method* method = component->GetType().FindMethod(name)) receivers.push_back({component.get(), method});
+        if (const Method* method = component->GetType().FindMethod(name))
+            receivers.push_back({component.get(), method});
     }
     for (const auto& receiver : receivers) {
         Component* component = receiver.first;

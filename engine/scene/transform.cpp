@@ -74,8 +74,8 @@ const Matrix4& Transform::LocalToWorld() const {
 
 Matrix4 Transform::WorldToLocal() const {
     const Matrix4 fromParent =
-        Compose({}, {}, Reciprocal(m_localScale)) * Compose(Inverse(m_localRotation) * -m_localPosition,
-                                                            Inverse(m_localRotation), Vector3(1));
+        Compose({}, {}, Reciprocal(m_localScale)) *
+        Compose(Inverse(m_localRotation) * -m_localPosition, Inverse(m_localRotation), Vector3(1));
     return m_parent ? fromParent * m_parent->WorldToLocal() : fromParent;
 }
 
@@ -143,7 +143,9 @@ std::vector<Transform*> Transform::Children() const {
 Transform* Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    const auto follow = [&](Transform* step) { return !step || slash == path.npos ? step : step->Find(path.substr(slash + 1)); };
+    const auto follow = [&](Transform* step) {
+        return !step || slash == path.npos ? step : step->Find(path.substr(slash + 1));
+    };
 
     if (name == "..") return follow(m_parent);
     if (name == "." || name.empty()) return follow(&GetTransform());

@@ -18,7 +18,10 @@ std::string Unindent(std::string_view text) {
 
 WorldTest::WorldTest()
     : m_listener([this](Log::Level level, std::string_view line) {
-          (level == Log::Level::Error ? m_errors : level == Log::Level::Warning ? m_warnings : m_infos).emplace_back(line);
+          (level == Log::Level::Error     ? m_errors
+           : level == Log::Level::Warning ? m_warnings
+                                          : m_infos)
+              .emplace_back(line);
       }) {
     Log::SetTerminalLevel(std::nullopt);
     m_world.emplace();
@@ -33,7 +36,9 @@ WorldTest::~WorldTest() {
 
 void WorldTest::MountGameContent() { ContentFolders::Default().Mount(); }
 
-void WorldTest::AddContent(std::string path, std::string_view yaml) { Resources::AddText(std::move(path), Unindent(yaml)); }
+void WorldTest::AddContent(std::string path, std::string_view yaml) {
+    Resources::AddText(std::move(path), Unindent(yaml));
+}
 
 GameObject& WorldTest::Spawn(std::string_view yaml) {
     return Instantiate(Load<GameObject>(Format("Spawned{0}", ++m_spawned), yaml));

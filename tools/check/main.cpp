@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     bool loggedError = false;
-    const Log::Listener listener([&](Log::Level level, std::string_view) { loggedError |= level == Log::Level::Error; });
+    const Log::Listener listener(
+        [&](Log::Level level, std::string_view) { loggedError |= level == Log::Level::Error; });
 
     const World world;
     folders.Mount();

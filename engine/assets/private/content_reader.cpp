@@ -33,7 +33,8 @@ Object* Choose(Object& object, std::string_view className, const Wanted& wanted)
         candidates.push_back(&sceneObject->GetTransform());
         for (int i = 0; i < sceneObject->ComponentCount(); ++i) candidates.push_back(&sceneObject->ComponentAt(i));
     }
-    const std::vector<const Type*> classes = className.empty() ? std::vector{&TypeOf<Object>()} : Type::FindAll(className);
+    const std::vector<const Type*> classes =
+        className.empty() ? std::vector{&TypeOf<Object>()} : Type::FindAll(className);
     for (Object* candidate : candidates) {
         const auto isOfClass = [&](const Type* type) { return candidate->GetType().Is(*type); };
         if (wanted.accepts(*candidate) && FindIf(classes, isOfClass)) return candidate;
@@ -107,7 +108,8 @@ Object* ContentReader::ReadEmbeddedAsset(const Node& node, const Wanted& wanted)
 Object* ContentReader::FindResource(std::string_view path, const Node& where) {
     Object* object = m_store.Load(path);
     // A file that is there but does not load has reported its own problem.
-    if (!object && (IsScenePath(path) || !m_store.GetDocuments().Find(path))) Problem(where, "{0}", ExplainMissing(path));
+    if (!object && (IsScenePath(path) || !m_store.GetDocuments().Find(path)))
+        Problem(where, "{0}", ExplainMissing(path));
     return object;
 }
 

@@ -66,7 +66,8 @@ std::vector<std::string> Documents::PathsIn(std::string_view folder) {
     // Entries that a collection adds sort after it, so this same walk meets them.
     const std::string prefix = folder.empty() ? "" : std::string(folder) + '/';
     std::vector<std::string> paths;
-    for (auto item = m_entries.lower_bound(prefix); item != m_entries.end() && item->first.starts_with(prefix); ++item) {
+    for (auto item = m_entries.lower_bound(prefix); item != m_entries.end() && item->first.starts_with(prefix);
+         ++item) {
         Parse(item->first, item->second);
         if (!item->second.isCollection) paths.push_back(item->first);
     }
@@ -94,7 +95,8 @@ void Documents::Parse(const std::string& path, Entry& entry) {
 
 void Documents::AddEntries(const std::string& path, const Node& collection) {
     const Node& entries = *collection.Find("entries");
-    if (!entries.IsMap()) return m_problems.Add(entries.where, "entries: expected a map, found {0}", entries.Describe());
+    if (!entries.IsMap())
+        return m_problems.Add(entries.where, "entries: expected a map, found {0}", entries.Describe());
 
     Node shared = Node::Map();
     std::ranges::copy_if(collection.items, std::back_inserter(shared.items),

@@ -48,7 +48,8 @@ void FileLoad::MakeScene(Scene& scene, const std::string& path, const Node& orig
 void FileLoad::ReadAllFields() {
     for (const UnreadFields& unread : m_unread) {
         if (Object* object = unread.object) {
-            Attempt(*object, m_store.GetProblems(), [&] { m_reader.ReadObject(*object, *unread.fields, unread.scope); });
+            Attempt(*object, m_store.GetProblems(),
+                    [&] { m_reader.ReadObject(*object, *unread.fields, unread.scope); });
         }
     }
 }
@@ -138,8 +139,9 @@ Object* FileLoad::MakeAsset(const Node& document) {
     m_objects.push_back(&asset);
     for (const Node* layer : layers) {
         Node& fields = m_madeNodes.emplace_back(*layer);
-        std::erase_if(fields.items,
-                      [](const Node& item) { return item.key == "asset" || item.key == "template" || item.key == "with"; });
+        std::erase_if(fields.items, [](const Node& item) {
+            return item.key == "asset" || item.key == "template" || item.key == "with";
+        });
         m_unread.push_back({&asset, &fields, nullptr});
     }
     return &asset;

@@ -17,7 +17,9 @@ struct List {
 /// By phase, then by update order.
 WorldLocal<std::map<std::size_t, std::map<int, List>>> lists;
 
-List& ListOf(const Component& component, std::size_t phase) { return (*lists)[phase][component.GetType().UpdateOrder()]; }
+List& ListOf(const Component& component, std::size_t phase) {
+    return (*lists)[phase][component.GetType().UpdateOrder()];
+}
 
 }  // namespace
 
