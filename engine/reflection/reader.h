@@ -15,7 +15,7 @@ struct Wanted {
 
     template <class T>
     static Wanted Of() {
-        return {TypeOf<T>(), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; }};
+        return {TypeOf<T>(), [](Object& object) { return Cast<T>(&object) != nullptr; }};
     }
 };
 
