@@ -25,6 +25,8 @@ private:
     void Update() override;
 
     Routine Poll();
+    /// Gives none when the scene is already there.
+    static std::shared_ptr<AsyncOperation> LoadScene(const std::string& name);
     void FindProxys();
     void LoadFinished();
     void UnloadScene(const std::string& name);
@@ -32,6 +34,7 @@ private:
     std::vector<Request> m_pending;
     std::vector<Request> m_loaded;
     Request m_loading;
+    bool m_inFlight = false;
     bool m_calledOff = false;  ///< `m_loading` was unloaded before it arrived.
     /// A scene lingers to the end of the frame in which it is unloaded, and must not be taken for loaded then.
     std::map<std::string, std::shared_ptr<AsyncOperation>> m_unloads;

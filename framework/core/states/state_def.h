@@ -26,8 +26,8 @@ public:
     void SetGroupID(int id) { m_groupId = id; }
     Color Tint() const;
 
-    const Type* StateType() const;
-    void SetStateType(const Type* type);
+    const Type* StateType() const { return m_stateType; }
+    void SetStateType(const Type* type) { m_stateType = type; }
     bool IsComponent() const;
     const std::string& PrefabResourcePath() const { return m_prefabResourcePath; }
     /// Cuts the path of a file in a "Resources" folder down to a resource path.
@@ -44,7 +44,7 @@ public:
 
     std::vector<StatePoint>& StatePoints() { return m_statePoints; }
     const std::vector<StatePoint>& StatePoints() const { return m_statePoints; }
-    void SetStatePoints(std::vector<StatePoint> points) { m_statePoints = std::move(points); }
+    void SetStatePoints(const std::vector<std::string>& entries, const std::vector<std::string>& exits);
     std::vector<std::string> PointNames(StatePointType type) const;
     /// Ignores case. -1 when there is no such point.
     int PointIndex(std::string_view name, StatePointType type) const;
@@ -73,10 +73,11 @@ private:
     void Read(Reader& reader, const Node& node);
     void OnLoaded() override;
     void Check(ContentCheck& check) const override;
+    void TakePointsFromClass();
     IState* CreateSceneObject(const StateMachine* machine);
 
     int m_groupId = -1;
-    std::string m_typeName;
+    const Type* m_stateType = nullptr;
     std::vector<std::string> m_dataKeys;
     std::string m_prefabResourcePath;  ///< A template that carries the state component.
     std::string m_sceneName;
@@ -87,6 +88,5 @@ private:
     bool m_loadChildStates = false;   ///< It is not entered until everything inside it has loaded.
 
     Ref<IState> m_sceneObject;
-    mutable std::optional<const Type*> m_stateType;
     std::unique_ptr<GraphLinks> m_writtenLinks;
 };

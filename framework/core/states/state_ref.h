@@ -41,6 +41,8 @@ public:
     SourceLocation Source;
 
     explicit StateRef(::StateDef* definition = nullptr);
+    /// Copies what is authored, and nothing of a run.
+    StateRef(const StateRef& original);
     ~StateRef() override;
 
     // As authored. Copies share the links and the data.
@@ -62,7 +64,6 @@ public:
         return Resources::As<T>(m_dataObject);
     }
     void SetDataObject(Object* object) { m_dataObject = object; }
-    /// Copies what is authored, and nothing of a run.
     std::unique_ptr<StateRef> Clone() const;
 
     // Points. An index counts entries and exits together.
@@ -150,7 +151,6 @@ private:
         std::vector<StatePointRef> m_statePointReferences;
     };
 
-    StateRef(const StateRef& original);
     std::unique_ptr<StateRef> Unroll(StateMachine& machine, StateRef* parent) const;
     const StatePoint* PointAt(int index) const;
 
