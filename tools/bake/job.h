@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/reflection/node.h"
 
 namespace Bake {
 
@@ -40,6 +41,8 @@ public:
 
     void Error(int line, std::string message) { Error(m_source, line, std::move(message)); }
     void Error(const std::filesystem::path& file, int line, std::string message);
+    /// Takes over what reading YAML found.
+    void Report(const Engine::Problems& problems);
     bool Failed() const { return !m_problems.empty(); }
 
     /// Where to keep a file for another program. It goes with the job.
