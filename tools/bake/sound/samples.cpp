@@ -26,7 +26,8 @@ std::optional<std::string> RunSox(Job& job, const Samples& samples, const std::v
 
 Samples Samples::FromBytes(std::string_view bytes, int channels) {
     Samples samples{channels, std::vector<float>(bytes.size() / sizeof(float))};
-    if (!samples.values.empty()) std::memcpy(samples.values.data(), bytes.data(), samples.values.size() * sizeof(float));
+    if (!samples.values.empty())
+        std::memcpy(samples.values.data(), bytes.data(), samples.values.size() * sizeof(float));
     return samples;
 }
 

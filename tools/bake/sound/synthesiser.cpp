@@ -31,8 +31,9 @@ float FrequencyAt(const Sweep& sweep, float progress, float tuning) {
 
 float VolumeAt(const SoundLayer& layer, float time) {
     if (time >= layer.length) return 0;
-    const float envelope = time < layer.attack ? time / layer.attack
-                                               : std::pow((layer.length - time) / (layer.length - layer.attack), layer.decay);
+    const float envelope = time < layer.attack
+                               ? time / layer.attack
+                               : std::pow((layer.length - time) / (layer.length - layer.attack), layer.decay);
     return envelope * (1 - layer.tremolo * (0.5f + 0.5f * std::sin(kTurn * layer.wobble * time)));
 }
 
