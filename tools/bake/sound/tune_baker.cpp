@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kInstruments = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // In decibels below full scale. A loop is background music, and stays under the effects; a fanfare is one of them.
-constexpr float kLoopLoudness = -26;
+constexpr float kLoopLoudness = -30;
 constexpr float kFanfareLoudness = -18;
 constexpr float kHighestPeak = -3;
 
