@@ -1,0 +1,39 @@
+#include "engine/device/language.h"
+
+#include <cstdlib>
+
+#include "engine/base/text.h"
+
+namespace Engine {
+
+SystemLanguage LanguageFromLocale(std::string_view locale) {
+    using enum SystemLanguage;
+    // A code with a region comes before the bare one.
+    // clang-format off
+    static constexpr std::pair<std::string_view, SystemLanguage> Codes[] = {
+        {"af", Afrikaans}, {"ar", Arabic}, {"be", Belarusian}, {"bg", Bulgarian}, {"bs", SerboCroatian}, {"c", English},
+        {"ca", Catalan}, {"cs", Czech}, {"da", Danish}, {"de", German}, {"el", Greek}, {"en", English}, {"es", Spanish},
+        {"et", Estonian}, {"eu", Basque}, {"fi", Finnish}, {"fo", Faroese}, {"fr", French}, {"he", Hebrew},
+        {"hr", SerboCroatian}, {"hu", Hungarian}, {"id", Indonesian}, {"is", Icelandic}, {"it", Italian},
+        {"ja", Japanese}, {"ko", Korean}, {"lt", Lithuanian}, {"lv", Latvian}, {"nb", Norwegian}, {"nl", Dutch},
+        {"nn", Norwegian}, {"no", Norwegian}, {"pl", Polish}, {"posix", English}, {"pt", Portuguese}, {"ro", Romanian},
+        {"ru", Russian}, {"sk", Slovak}, {"sl", Slovenian}, {"sr", SerboCroatian}, {"sv", Swedish}, {"th", Thai},
+        {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese}, {"zh cn", ChineseSimplified},
+        {"zh hk", ChineseTraditional}, {"zh tw", ChineseTraditional}, {"zh", Chinese}};
+    // clang-format on
+
+    const std::string words = Join(Split(ToLower(locale), "_-.@:"), " ") + ' ';
+    for (const auto& [code, language] : Codes) {
+        if (words.starts_with(std::string(code) + ' ')) return language;
+    }
+    return Unknown;
+}
+
+SystemLanguage EnvironmentLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale) return LanguageFromLocale(locale);
+    }
+    return SystemLanguage::English;
+}
+
+}  // namespace Engine

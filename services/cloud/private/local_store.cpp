@@ -1,0 +1,115 @@
+#include "services/cloud/private/local_store.h"
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/base/world_local.h"
+#include "engine/scene/world.h"
+
+namespace Services {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view SaveName = "save.db";
+constexpr std::string_view GoodCopyName = "save.good.db";
+constexpr double RetrySeconds = 1;
+
+WorldLocal<LocalStore> store;
+const FrameHook commitSaves(FramePhase::Commit, [] { store->Commit(); });
+
+}  // namespace
+
+LocalStore& LocalStore::Get() { return *store; }
+
+void LocalStore::Open(const fs::path& folder) {
+    *this = {};
+    SaveFile::Found found = SaveFile::Read(folder / SaveName);
+    m_folder = folder;
+    if (found.status != SaveFile::Status::Good) return Recover(found.status);
+    m_save = std::move(found.save);
+    KeepGoodCopy();
+}
+
+void LocalStore::KeepGoodCopy() const {
+    const fs::path draft = File("save.draft.db");
+    try {
+        fs::remove(draft);
+        Database database(draft);
+        // The draft needs no journal: it counts only once it has been renamed.
+        database.Run("PRAGMA journal_mode = OFF");
+        SaveFile::Write(database, m_save, DatasetNames());
+        fs::rename(draft, File(GoodCopyName));
+    } catch (const std::exception& error) {
+        Log::Warning("Could not keep a copy of the save in {0}: {1}", m_folder.string(), error.what());
+    }
+}
+
+void LocalStore::Recover(SaveFile::Status status) {
+    SaveFile::Found copy = SaveFile::Read(File(GoodCopyName));
+    const bool hasCopy = copy.status == SaveFile::Status::Good;
+    if (status == SaveFile::Status::Absent && !hasCopy) return;
+
+    Log::Warning("The save in {0} is {1}; {2}", m_folder.string(),
+                 status == SaveFile::Status::Damaged ? "damaged and is set aside" : "missing",
+                 hasCopy ? "using the last good copy" : "there is no good copy, so starting afresh");
+    m_save = std::move(copy.save);
+    m_changedDatasets = DatasetNames();
+    m_changed = true;
+    m_mustSetAside = true;
+    Commit();
+}
+
+void LocalStore::SetAside() const {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(SaveFile::LogOf(aside)); ++number) {
+        aside = File(Format("save.damaged-{0}.db", number));
+    }
+    // The log goes first, so that it can never be replayed into the new file.
+    const fs::path file = File(SaveName);
+    if (fs::exists(SaveFile::LogOf(file))) fs::rename(SaveFile::LogOf(file), SaveFile::LogOf(aside));
+    if (fs::exists(file)) fs::rename(file, aside);
+}
+
+std::set<std::string> LocalStore::DatasetNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : m_save.datasets) names.insert(entry.first);
+    return names;
+}
+
+void LocalStore::SetIdentity(std::string identity) {
+    m_save.identity = std::move(identity);
+    m_changed = true;
+}
+
+LocalDataset& LocalStore::Edit(const std::string& name) {
+    m_changed = true;
+    m_changedDatasets.insert(name);
+    return m_save.datasets[name];
+}
+
+void LocalStore::EmptyDatasets() {
+    for (const std::string& name : DatasetNames()) Edit(name) = {};
+}
+
+void LocalStore::Commit() {
+    if (!m_changed || m_folder.empty()) return;
+    if (m_retryAt && Time::Realtime() < *m_retryAt && !World::IsEnding()) return;
+    try {
+        if (m_mustSetAside) SetAside();
+        m_mustSetAside = false;
+        if (!m_database) m_database = SaveFile::OpenForWriting(File(SaveName));
+        SaveFile::Write(*m_database, m_save, m_changedDatasets);
+        m_changed = false;
+        m_changedDatasets.clear();
+        if (std::exchange(m_retryAt, std::nullopt)) Log::Info("The game is saved again");
+    } catch (const std::exception& error) {
+        m_database.reset();
+        if (!m_retryAt)
+            Log::Error("Could not save the game in {0}: {1}. Will keep trying", m_folder.string(), error.what());
+        m_retryAt = Time::Realtime() + RetrySeconds;
+    }
+}
+
+}  // namespace Services

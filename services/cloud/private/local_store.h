@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/cloud/private/save_file.h"
+
+namespace Services {
+
+/// The device's save: held in memory, and written at the end of each frame that changed it.
+///
+/// "save.db" is the save itself, and "save.good.db" a copy made at each start that found it sound. A damaged save is
+/// renamed "save.damaged-N.db" and the copy takes its place.
+class LocalStore {
+public:
+    static LocalStore& Get();
+
+    void Open(const std::filesystem::path& folder);
+
+    const std::string& Identity() const { return m_save.identity; }
+    void SetIdentity(std::string identity);
+    const LocalDataset& Read(const std::string& name) { return m_save.datasets[name]; }
+    LocalDataset& Edit(const std::string& name);
+    void EmptyDatasets();
+
+    /// What cannot be written stays in memory, and is tried again together with whatever has changed since.
+    void Commit();
+
+private:
+    std::filesystem::path File(std::string_view name) const { return m_folder / name; }
+    std::set<std::string> DatasetNames() const;
+    void KeepGoodCopy() const;
+    void Recover(SaveFile::Status status);
+    void SetAside() const;
+
+    std::filesystem::path m_folder;
+    Save m_save;
+    std::optional<Database> m_database;
+
+    bool m_changed = false;
+    std::set<std::string> m_changedDatasets;
+    bool m_mustSetAside = false;
+    /// In real seconds; none while writing works.
+    std::optional<double> m_retryAt;
+};
+
+}  // namespace Services

@@ -1,0 +1,130 @@
+#include "services/cloud/private/synchronisation.h"
+
+#include "engine/base/containers.h"
+#include "engine/base/world_local.h"
+#include "engine/scene/guarded.h"
+#include "services/cloud/private/cloud_file.h"
+#include "services/cloud/private/local_store.h"
+
+namespace Services {
+namespace {
+
+Engine::WorldLocal<std::filesystem::path> cloudPath;
+
+template <class Handler, class... Arguments>
+void AskToGoOn(const Handler& handler, Arguments&... arguments) {
+    if (handler && !Handler(handler)(arguments...)) throw SyncError("it was called off");
+}
+
+/// One dataset's exchange with the cloud.
+class Exchange {
+public:
+    Exchange(Dataset& dataset, CloudFile& cloud, std::string identity)
+        : m_dataset(dataset),
+          m_local(LocalStore::Get().Edit(dataset.Name())),
+          m_cloud(cloud),
+          m_identity(std::move(identity)),
+          m_owner(m_identity + '/' + dataset.Name()) {}
+
+    std::vector<Record> Run() {
+        if (m_local.cloudId != m_cloud.Id() || m_local.identity != m_identity) Introduce();
+        ExchangeDeletions();
+        m_remote = m_cloud.Records(m_owner);
+        Pull();
+        if (!m_conflicts.empty()) AskToGoOn(m_dataset.OnSyncConflict, m_dataset, m_conflicts);
+        Push();
+        return m_updated;
+    }
+
+private:
+    /// This cloud has never seen the records under this identity, so each is offered as new.
+    void Introduce() {
+        if (!m_local.identity.empty() && m_local.identity != m_identity) {
+            const std::vector<std::string> merged{m_dataset.Name() + '.' + m_local.identity};
+            AskToGoOn(m_dataset.OnDatasetMerged, m_dataset, merged);
+        }
+        // What was deleted under another identity is no reason to delete this one's.
+        if (m_local.identity != m_identity) m_local.deletePending = false;
+        std::erase_if(m_local.records, [](const Record& record) { return record.IsDeleted(); });
+        for (Record& record : m_local.records) {
+            record.SyncCount = 0;
+            record.IsModified = true;
+        }
+        m_local.cloudId = m_cloud.Id();
+        m_local.identity = m_identity;
+        m_local.deletions = m_cloud.Deletions(m_owner);
+    }
+
+    void ExchangeDeletions() {
+        if (std::exchange(m_local.deletePending, false)) {
+            m_cloud.Delete(m_owner);
+        } else if (m_cloud.Deletions(m_owner) > m_local.deletions) {
+            AskToGoOn(m_dataset.OnDatasetDeleted, m_dataset);
+            m_local.records.clear();
+        }
+        m_local.deletions = m_cloud.Deletions(m_owner);
+    }
+
+    void Pull() {
+        for (const Record& remote : m_remote) {
+            Record& local = m_local.FindOrAdd(remote.Key);
+            if (local.SyncCount == remote.SyncCount) continue;
+            if (local.Value == remote.Value) {
+                local = remote;
+            } else if (local.IsModified) {
+                m_conflicts.push_back({local, remote});
+            } else {
+                m_updated.push_back(local = remote);
+            }
+        }
+    }
+
+    void Push() {
+        for (Record& local : m_local.records) {
+            const Record* remote = Engine::FindIf(m_remote, [&](const Record& each) { return each.Key == local.Key; });
+            if (remote && !local.IsModified) continue;
+            local.SyncCount = (remote ? remote->SyncCount : 0) + 1;
+            local.IsModified = false;
+            m_cloud.Write(m_owner, local);
+        }
+    }
+
+    Dataset& m_dataset;
+    LocalDataset& m_local;
+    CloudFile& m_cloud;
+    std::string m_identity;
+    std::string m_owner;
+    std::vector<Record> m_remote;
+    std::vector<SyncConflict> m_conflicts;
+    std::vector<Record> m_updated;
+};
+
+}  // namespace
+
+void SetCloudFile(std::filesystem::path file) { *cloudPath = std::move(file); }
+
+std::vector<Record> SynchroniseWithCloud(Dataset& dataset, CognitoAWSCredentials& credentials) {
+    if (cloudPath->empty()) throw SyncError("there is no cloud");
+    LocalStore& store = LocalStore::Get();
+    const LocalDataset before = store.Read(dataset.Name());
+    IdentityChangedArgs identity{credentials.AccountId()};
+    std::vector<Record> updated;
+    try {
+        CloudFile cloud(*cloudPath);
+        identity.NewIdentityId = cloud.Identify(identity.OldIdentityId, credentials.Logins());
+        updated = Exchange(dataset, cloud, identity.NewIdentityId).Run();
+        cloud.Commit();
+    } catch (const std::exception& error) {
+        store.Edit(dataset.Name()) = before;
+        if (dynamic_cast<const DatabaseError*>(&error)) throw SyncError(error.what());
+        throw;
+    }
+
+    if (identity.NewIdentityId != identity.OldIdentityId) {
+        store.SetIdentity(identity.NewIdentityId);
+        Engine::Guarded(nullptr, [&] { credentials.IdentityChangedEvent(credentials, identity); });
+    }
+    return updated;
+}
+
+}  // namespace Services
