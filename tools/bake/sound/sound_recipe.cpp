@@ -91,8 +91,8 @@ void SoundRecipe::Read(Engine::Reader& reader, const Engine::Node& node) {
     limits.Check("drive", drive, 0, 20);
     limits.Check("reverb", reverb, 0, 100);
     limits.Check("loop", loop, 0, kLongest);
-    // Vorbis overshoots a little.
-    limits.Check("peak", peak, -60, -2);
+    // Vorbis can overshoot a saturated sound by nearly 3 dB.
+    limits.Check("peak", peak, -60, -4);
 }
 
 }  // namespace Bake
