@@ -33,7 +33,7 @@ REFLECT(Hull) {
 namespace {
 
 /// The sheer grows from nothing at the waterline to all of it at this height.
-constexpr float kFullSheerHeight = 1;
+constexpr float kFullSheerHeight = 2;
 /// A fitting shorter than this stays straight across a station.
 constexpr float kStiffLength = 2;
 /// Every other plank is this much darker.

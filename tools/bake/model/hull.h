@@ -17,7 +17,7 @@ REFLECT_ENUM(Fit, deck, side, across);
 
 /// The form of a ship, which all its hull shapes and fittings share.
 struct Lines {
-    REFLECTED(Lines);
+    REFLECTED_RECORD(Lines);
     Engine::Curve beam;     ///< Half the width, by z. Its keys are the stations at which planks bend.
     Engine::Curve section;  ///< The share of that width, by height.
     Engine::Curve sheer;    ///< How far the decks rise, by z. The waterline stays level.
@@ -29,7 +29,7 @@ struct Lines {
 
 /// A band of planks that reaches up to a height.
 struct Strake {
-    REFLECTED(Strake);
+    REFLECTED_RECORD(Strake);
     float to = 0;
     std::string color;
     int planks = 1;
@@ -37,7 +37,7 @@ struct Strake {
 
 /// A closed stretch of a ship between two heights: the main hull, or a castle on it.
 struct Hull {
-    REFLECTED(Hull);
+    REFLECTED_RECORD(Hull);
     Lines lines;                  ///< Given by the part, not by the shape's own keys.
     std::optional<Vector2> span;  ///< From and to z; the whole ship if left out.
     float from = 0;

@@ -8,7 +8,7 @@ namespace Bake {
 
 /// A contour of an island, and the ground from it to the next one inland.
 struct Contour {
-    REFLECTED(Contour);
+    REFLECTED_RECORD(Contour);
     float at = 1;  ///< Its share of the island's radius.
     float height = 0;
     std::string color;
@@ -17,7 +17,7 @@ struct Contour {
 
 /// A round patch of an island that is raised, or levelled for building on.
 struct Patch {
-    REFLECTED(Patch);
+    REFLECTED_RECORD(Patch);
     Vector2 at;  ///< x and z.
     float radius = 10;
     float height = 0;
@@ -26,7 +26,7 @@ struct Patch {
 
 /// An island around the origin: contours inside a wandering coast, open underneath.
 struct Land {
-    REFLECTED(Land);
+    REFLECTED_RECORD(Land);
     Vector2 radius{50};
     std::vector<Contour> contours;  ///< From under the sea inwards.
     std::vector<Patch> hills;

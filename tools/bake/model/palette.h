@@ -10,7 +10,7 @@ namespace Bake {
 
 /// What a colour's name stands for. Written as "#RRGGBB", as another colour's name, or as a map.
 struct Swatch {
-    REFLECTED(Swatch);
+    REFLECTED_RECORD(Swatch);
     Engine::Color color = Engine::Color::White;
     float vary = 0;  ///< The share by which each face may be lighter or darker.
     std::string material = "Materials/Painted";

@@ -8,7 +8,7 @@ namespace Bake {
 
 /// One entry of a recipe, apart from its shape and the parts below it.
 struct Part : Pose {
-    REFLECTED(Part);
+    REFLECTED_RECORD(Part);
     std::string name;
     std::string use;
 

@@ -1,6 +1,7 @@
 #include "tools/bake/model/placement.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/reflection/reflect.h"
 #include "tools/bake/model/land.h"

@@ -9,7 +9,7 @@ namespace Bake {
 
 /// Where a part, or one copy of it, goes.
 struct Pose {
-    REFLECTED(Pose);
+    REFLECTED_RECORD(Pose);
     Vector3 at;
     Engine::Quaternion turn;
     Vector3 scale{1};
@@ -19,7 +19,7 @@ struct Pose {
 
 /// Copies in a row or round a circle: each is one step and one turn on from the last.
 struct Series {
-    REFLECTED(Series);
+    REFLECTED_RECORD(Series);
     int count = 1;
     Vector3 step;
     Engine::Quaternion turn;
@@ -29,7 +29,7 @@ struct Series {
 
 /// Copies strewn over an ellipse, each facing its own way.
 struct Scatter {
-    REFLECTED(Scatter);
+    REFLECTED_RECORD(Scatter);
     int count = 1;
     Vector2 around;  ///< The middle, in x and z.
     Vector2 radius{10};
@@ -46,7 +46,7 @@ struct Scatter {
 
 /// Breaks a part along its seams into ragged sections.
 struct Breakup {
-    REFLECTED(Breakup);
+    REFLECTED_RECORD(Breakup);
     std::vector<Vector3> around;  ///< A face goes with the nearest of these points, give or take `ragged`.
     float ragged = 1;
 

@@ -6,6 +6,8 @@ namespace Bake {
 
 using namespace Engine;
 
+REFLECT(Plate) { READER(Read); }
+
 REFLECT(Cloth) {
     FIELD(corners);
     FIELD(cells);
@@ -56,6 +58,15 @@ void AddRope(Faces& faces, const Vector3& from, const Vector3& to, float radius)
 }
 
 }  // namespace
+
+void Plate::Read(Reader& reader, const Node& node) { reader.Read(node, size); }
+
+std::string Plate::Fault() const { return size.x > 0 && size.y > 0 ? "" : "a plate needs a size above 0"; }
+
+Faces Plate::Build() const {
+    const float x = size.x / 2, y = size.y / 2;
+    return {Face{{{{x, y, 0}, {0, 0}}, {{-x, y, 0}, {1, 0}}, {{-x, -y, 0}, {1, 1}}, {{x, -y, 0}, {0, 1}}}}};
+}
 
 std::string Cloth::Fault() const {
     if (corners[0] == corners[2]) return "cloth needs its corners";

@@ -6,7 +6,7 @@ namespace Bake {
 
 /// A box around the origin. Written as just its size, or as a map.
 struct Box {
-    REFLECTED(Box);
+    REFLECTED_RECORD(Box);
     Vector3 size{1};
     Vector2 top{1};  ///< The top's share of the base in x and z: [1, 0] makes a gable and 0 a pyramid.
 
@@ -22,7 +22,7 @@ struct Block : Box {
 
 /// A profile turned about y. Its ends are closed, unless it returns to its first point to make a ring.
 struct Lathe {
-    REFLECTED(Lathe);
+    REFLECTED_RECORD(Lathe);
     std::vector<Vector2> profile;  ///< Radius and height, up the outside.
     int sides = 8;
     std::vector<std::string> colors;  ///< For each step of the profile.
@@ -33,7 +33,7 @@ struct Lathe {
 
 /// A faceted ball around the origin; a rough one is a rock, a bush or a puff of cloud.
 struct Ball {
-    REFLECTED(Ball);
+    REFLECTED_RECORD(Ball);
     Vector3 radius{1};
     int detail = 1;   ///< 0 to 3 give 8, 20, 80 and 320 faces.
     float rough = 0;  ///< The share of the radius by which a corner may stray.
@@ -46,7 +46,7 @@ struct Ball {
 
 /// An outline in z and y, as seen from the side, given a thickness in x.
 struct Slab {
-    REFLECTED(Slab);
+    REFLECTED_RECORD(Slab);
     std::vector<Vector2> outline;
     float width = 1;
 
@@ -56,7 +56,7 @@ struct Slab {
 
 /// A spar, a rope, a trunk or a limb through some points.
 struct Tube {
-    REFLECTED(Tube);
+    REFLECTED_RECORD(Tube);
     std::vector<Vector3> points;
     std::vector<float> radii{0.1f};  ///< Spread evenly from end to end.
     int sides = 5;
