@@ -25,6 +25,14 @@ struct Style {
     Lines lines;
 };
 
+/// The recipe and the piece that a `use` names: "piece" in the same file, all of "Models/X", or "Models/X#piece".
+std::pair<std::string, std::string> Resolve(const Node& use) {
+    const std::size_t mark = use.text.find('#');
+    if (mark != std::string::npos) return {use.text.substr(0, mark), use.text.substr(mark + 1)};
+    if (ContainsText(use.text, "/")) return {use.text, ""};
+    return {ReplaceAll(use.where.File(), kSuffix, ""), use.text};
+}
+
 /// Builds one model, reading each file that it uses once.
 class RecipeBuilder {
 public:
@@ -52,23 +60,18 @@ private:
         return entry->second ? &*entry->second : nullptr;
     }
 
-    /// "piece" is in the same file, "Models/X" a whole recipe and "Models/X#piece" a piece of another.
-    const Node* FindUsed(const Node& use) {
-        const std::string_view here = use.where.File();
-        const std::size_t mark = use.text.find('#');
-        if (mark == std::string::npos && ContainsText(use.text, "/")) return Load(use.text);
-
-        const bool local = mark == std::string::npos;
-        const Node* file = Load(local ? std::string(here.substr(0, here.size() - kSuffix.size())) : use.text.substr(0, mark));
+    void AddUsed(Model& model, const Node& use, Style style) {
+        const auto [path, piece] = Resolve(use);
+        const Node* file = Load(path);
         const Node* pieces = file ? file->Find("pieces") : nullptr;
-        return pieces ? pieces->Find(local ? use.text : use.text.substr(mark + 1)) : nullptr;
-    }
-
-    void AddUsed(Model& model, const Node& use, const Style& style) {
-        const Node* used = FindUsed(use);
+        const Node* used = piece.empty() ? file : pieces ? pieces->Find(piece) : nullptr;
         if (!used) return m_reader.Problem(use, "there is no recipe or piece \"{0}\"", use.text);
         if (!m_inUse.insert(used).second) return m_reader.Problem(use, "\"{0}\" uses itself", use.text);
-        AddPart(model, *used, style);
+
+        Palette filePalette;
+        m_reader.Read(*file, "palette", filePalette);
+        style.palette.merge(filePalette);
+        AddPart(model, *used, std::move(style));
         m_inUse.erase(used);
     }
 
@@ -87,11 +90,11 @@ private:
         style.palette.merge(part.palette);  // The outer entry stays, so that whoever uses a recipe can recolour it.
         if (part.fit && style.lines.beam.Keys().empty()) return m_reader.Problem(node, "there are no lines to fit to");
 
-        Model model = BuildContents(node, style);
-        part.MakeNode(model);
+        m_namedAt[part.name] = node.where;
         Model copies;
         for (const Matrix4& place : Places(part, node, parent.faces)) {
-            Model copy = model;
+            Model copy = BuildContents(node, style);  // Afresh, so that each copy has shades of its own.
+            part.MakeNode(copy);
             copy.Transform(place);
             copies.Add(std::move(copy));
         }
@@ -108,11 +111,10 @@ private:
     }
 
     void Paint(Faces& faces, const Node& node, const Style& style) {
-        RandomGenerator random(faces.size());
         for (Face& face : faces) {
             if (face.swatch.empty()) face.swatch = style.color;
             if (const Swatch* swatch = FindSwatch(face.swatch, style.palette, m_commonPalette)) {
-                swatch->Paint(face, random);
+                swatch->Paint(face, m_random);
             } else {
                 m_reader.Problem(node, "the palette has no colour \"{0}\"", face.swatch);
             }
@@ -150,10 +152,11 @@ private:
         return model;
     }
 
-    void NumberNodes(Model& model, SourceLocation where) {
+    void NumberNodes(Model& model, SourceLocation file) {
         std::map<std::string, int> counts;
         std::set<std::string> names;
         model.ForEachNode([&](Model& node) {
+            const SourceLocation where = m_namedAt.try_emplace(node.name, file).first->second;
             node.name = ReplaceAll(node.name, "#", ToText(counts[node.name]++));
             if (!names.insert(node.name).second) m_problems.Add(where, "two nodes are named \"{0}\"", node.name);
         });
@@ -162,8 +165,10 @@ private:
     const RecipeSource& m_source;
     Problems& m_problems;
     Reader m_reader;
+    RandomGenerator m_random;
     Palette m_commonPalette;
     std::map<std::string, std::optional<Node>> m_files;
+    std::map<std::string, SourceLocation> m_namedAt;
     std::set<const Node*> m_inUse;
 };
 
