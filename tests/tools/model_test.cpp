@@ -115,7 +115,8 @@ TEST_F(ModelRecipe, CopiesAreNumberedAndKeepTheirPivots) {
 }
 
 TEST_F(ModelRecipe, APieceKeepsItsFilesColoursUnlessItsUserChangesThem) {
-    m_files["Models/Kit.model.yaml"] = "{palette: {wall: red}, pieces: {pane: {plate: 1, color: wall}, window: {use: pane}}}";
+    m_files["Models/Kit.model.yaml"] =
+        "{palette: {wall: red}, pieces: {pane: {plate: 1, color: wall}, window: {use: pane}}}";
     const Faces faces = Build(R"(parts:
   - {use: Models/Kit#window}
   - {use: Models/Kit#window, palette: {wall: white}})")
@@ -207,7 +208,9 @@ turn: [0, 90, 0]
 parts: [{plate: 1, at: [2, 0, 0], turn: [0, 90, 0], color: grey}, {plate: 1, color: paint}])"));
     tinygltf::Model gltf;
     std::string error;
-    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(&gltf, &error, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) << error;
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(
+        &gltf, &error, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+        << error;
 
     const tinygltf::Node& root = gltf.nodes.at(gltf.scenes.at(0).nodes.at(0));
     const tinygltf::Node& gun = gltf.nodes.at(root.children.at(0));

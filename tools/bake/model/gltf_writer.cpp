@@ -143,7 +143,8 @@ private:
 
         tinygltf::Accessor accessor;
         accessor.bufferView = Append(m_gltf.bufferViews, std::move(view));
-        accessor.componentType = std::is_integral_v<T> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
+        accessor.componentType =
+            std::is_integral_v<T> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
         accessor.count = values.size();
         accessor.type = type;
         return Append(m_gltf.accessors, std::move(accessor));

@@ -56,11 +56,13 @@ void Lines::Bend(Model& model, Fit fit) const {
 }
 
 std::string Hull::Fault() const {
-    if (lines.beam.Keys().size() < 2 || lines.section.Keys().empty()) return "a hull needs lines with a beam and a section";
+    if (lines.beam.Keys().size() < 2 || lines.section.Keys().empty())
+        return "a hull needs lines with a beam and a section";
     if (span && span->x >= span->y) return "a hull's span runs from stern to bow";
     float height = from;
     for (const Strake& strake : strakes) {
-        if (strake.to <= height || !IsCount(strake.planks, 1)) return "each strake needs planks, and must end above the last";
+        if (strake.to <= height || !IsCount(strake.planks, 1))
+            return "each strake needs planks, and must end above the last";
         height = strake.to;
     }
     if (deck <= from || deck > height) return "a hull's deck must lie within its strakes";

@@ -60,7 +60,8 @@ void Stitch(Faces& faces, const Ring& outer, const Ring& inner, const std::strin
 
 std::string Land::Fault() const {
     const auto rises = [](const Contour& outer, const Contour& inner) { return inner.at >= outer.at; };
-    if (contours.size() < 2 || contours.back().at != 0 || std::ranges::adjacent_find(contours, rises) != contours.end()) {
+    if (contours.size() < 2 || contours.back().at != 0 ||
+        std::ranges::adjacent_find(contours, rises) != contours.end()) {
         return "land needs contours that shrink, the last of them at 0";
     }
     const bool fits = cell > 0 && std::max(radius.x, radius.y) * contours.front().at / cell <= kMaxCount;

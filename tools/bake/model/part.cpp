@@ -41,9 +41,11 @@ Faces BuildShape(const Node& node, const Lines& lines, Reader& reader) {
 }
 
 const std::map<std::string, Faces (*)(const Node&, const Lines&, Reader&)> kShapes{
-    {"ball", BuildShape<Ball>}, {"block", BuildShape<Block>}, {"box", BuildShape<Box>},   {"cloth", BuildShape<Cloth>},
-    {"hull", BuildShape<Hull>}, {"land", BuildShape<Land>},   {"lathe", BuildShape<Lathe>}, {"leaf", BuildShape<Leaf>},
-    {"net", BuildShape<Net>},   {"plate", BuildShape<Plate>}, {"rope", BuildShape<Rope>},   {"slab", BuildShape<Slab>}, {"tube", BuildShape<Tube>}};
+    {"ball", BuildShape<Ball>},   {"block", BuildShape<Block>}, {"box", BuildShape<Box>},
+    {"cloth", BuildShape<Cloth>}, {"hull", BuildShape<Hull>},   {"land", BuildShape<Land>},
+    {"lathe", BuildShape<Lathe>}, {"leaf", BuildShape<Leaf>},   {"net", BuildShape<Net>},
+    {"plate", BuildShape<Plate>}, {"rope", BuildShape<Rope>},   {"slab", BuildShape<Slab>},
+    {"tube", BuildShape<Tube>}};
 
 }  // namespace
 

@@ -124,7 +124,8 @@ Faces Rope::Build() const {
 
 std::string Net::Fault() const {
     if (corners[0] == corners[2]) return "a net needs its corners";
-    return IsCount(ropes, 2) && IsCount(rungs, 0) ? "" : Format("a net has 2 to {0} ropes and 0 to {0} rungs", kMaxCount);
+    return IsCount(ropes, 2) && IsCount(rungs, 0) ? ""
+                                                  : Format("a net has 2 to {0} ropes and 0 to {0} rungs", kMaxCount);
 }
 
 Faces Net::Build() const {

@@ -19,12 +19,12 @@ struct Plate {
 /// A sail, a flag or an awning, seen from both sides. Two corners at one point make a triangle.
 struct Cloth {
     REFLECTED_RECORD(Cloth);
-    std::array<Vector3, 4> corners;  ///< Where the picture's top left, top right, bottom right and bottom left go.
-    std::array<int, 2> cells{4, 4};  ///< Across and down.
-    Vector3 belly;                   ///< How far the wind pushes its fullest part.
-    float slack = 0;                 ///< The share of that by which the sides and the foot give way.
-    float arch = 0;                  ///< How far the middle of the foot is lifted.
-    Vector3 ripple;                  ///< The size of the waves at its right edge.
+    std::array<Vector3, 4> corners;   ///< Where the picture's top left, top right, bottom right and bottom left go.
+    std::array<int, 2> cells{4, 4};   ///< Across and down.
+    Vector3 belly;                    ///< How far the wind pushes its fullest part.
+    float slack = 0;                  ///< The share of that by which the sides and the foot give way.
+    float arch = 0;                   ///< How far the middle of the foot is lifted.
+    Vector3 ripple;                   ///< The size of the waves at its right edge.
     std::vector<std::string> colors;  ///< For each column.
 
     std::string Fault() const;

@@ -237,7 +237,8 @@ Faces Slab::Build() const {
 std::string Tube::Fault() const {
     if (points.size() < 2 || radii.empty()) return "a tube needs 2 or more points and a radius";
     if (std::ranges::adjacent_find(points) != points.end()) return "a tube cannot repeat a point";
-    return IsCount(sides, 3) && IsCount(steps, 1) ? "" : Format("a tube has 3 to {0} sides and 1 to {0} steps", kMaxCount);
+    return IsCount(sides, 3) && IsCount(steps, 1) ? ""
+                                                  : Format("a tube has 3 to {0} sides and 1 to {0} steps", kMaxCount);
 }
 
 Faces Tube::Build() const {

@@ -35,8 +35,8 @@ struct Lathe {
 struct Ball {
     REFLECTED_RECORD(Ball);
     Vector3 radius{1};
-    int detail = 1;   ///< 0 to 3 give 8, 20, 80 and 320 faces.
-    float rough = 0;  ///< The share of the radius by which a corner may stray.
+    int detail = 1;                   ///< 0 to 3 give 8, 20, 80 and 320 faces.
+    float rough = 0;                  ///< The share of the radius by which a corner may stray.
     float floor = -Engine::Infinity;  ///< It is pressed flat below this height.
     int seed = 0;
 
@@ -60,7 +60,7 @@ struct Tube {
     std::vector<Vector3> points;
     std::vector<float> radii{0.1f};  ///< Spread evenly from end to end.
     int sides = 5;
-    int steps = 1;  ///< More than 1 divides each stretch, and rounds the bends.
+    int steps = 1;                    ///< More than 1 divides each stretch, and rounds the bends.
     std::vector<std::string> colors;  ///< For each step.
 
     std::string Fault() const;
