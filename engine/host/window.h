@@ -45,7 +45,7 @@ public:
     void UpdateScreen() const;
     /// What has happened since the last call, oldest first.
     std::vector<WindowEvent> Poll();
-    /// Draws the world as it is now and shows it. While nobody can see the window it draws nothing.
+    /// Draws the world as it is now and shows it; offscreen, waits until it is drawn. Minimised, it draws nothing.
     void Draw();
 
     bool IsOffscreen() const;

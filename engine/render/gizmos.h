@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/triangles.h"
@@ -32,8 +33,8 @@ public:
 private:
     Vertex At(const Vector3& point) const;
     void Solid(const Triangles& shape, const Vector3& center, const Vector3& size);
-    template <class Corner>
-    void Cage(Corner corner);
+    /// The twelve edges between eight corners, each named by -1 or 1 along every axis.
+    void Cage(const std::function<Vector3(const Vector3& side)>& corner);
 
     std::vector<Vertex> m_lines;
     std::vector<Vertex> m_solids;

@@ -35,13 +35,17 @@ public:
     /// Waits until all drawing is done, for timing it.
     void Finish();
 
-    /// Samples per pixel. It starts at 4 on a GPU, and at 1 where the processor does the drawing.
+    /// Whether the processor does the drawing.
+    bool IsSoftware() const { return m_software; }
+    /// Samples per pixel. It starts at 4 on a GPU, and at 1 in software.
     void SetAntiAliasing(int samples);
     int AntiAliasing() const;
     const DrawStatistics& Statistics() const;
 
 private:
     struct Parts;
+
+    bool m_software;
     std::unique_ptr<Parts> m_parts;
 };
 

@@ -46,6 +46,7 @@ private:
         float angle = 0;
         float spin = 0;
         float shade = 1;
+        float scale = 1;  ///< Of the object when it was emitted, unless it is local.
     };
 
     REFLECTED(ParticleSystem);
@@ -54,7 +55,7 @@ private:
     void Submit(DrawList& list) override;
 
     template <class Visit>
-    void ForEachSystem(Visit visit) const;
+    static void ForEachSystem(const Transform& root, Visit visit);
     void Begin();
     void Emit(float seconds);
     void Spawn(const Vector3& offset);
@@ -95,6 +96,7 @@ private:
     Facing m_facing = Facing::Camera;
     float m_stretch = 0.1f;  ///< Seconds of its way that `Facing::Velocity` adds to its length.
     Ref<Mesh> m_mesh;        ///< Tumbles in place of the square.
+    Vector3 m_meshScale{1, 1, 1};
 
     std::vector<Particle> m_particles;
     RandomGenerator m_random;

@@ -9,6 +9,7 @@
 namespace Engine {
 
 /// A ribbon along the way its object has lately come. It starts afresh whenever it is enabled.
+/// Its texture coordinates run from 0 to 1 across it, and along it with age.
 class TrailRenderer final : public Renderer {
 public:
     /// Forgets the way so far, as after a jump.
@@ -29,6 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Submit(DrawList& list) override;
+    float HalfWidthAt(const Point& point) const;
 
     float m_lifetime = 1;
     float m_spacing = 1;  ///< Units between points.

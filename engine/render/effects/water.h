@@ -14,6 +14,9 @@ REFLECT_ENUM(WaterQuality, Low, Medium, High);
 /// A sea at its object's height, out to the horizon on every side. Its waves stay put when the object moves.
 class Water final : public Renderer {
 public:
+    /// The last enabled; none when there is none.
+    static const Water* Current();
+
     WaterQuality Quality = WaterQuality::High;
     bool BlendsEdges = true;  ///< Whether each `Shore` shows.
     bool ReflectsSky = true;
@@ -24,6 +27,8 @@ public:
 
 private:
     REFLECTED(Water);
+    void OnEnable() override;
+    void OnDisable() override;
     void Submit(DrawList& list) override;
 };
 

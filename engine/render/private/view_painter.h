@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/private/painter.h"
+
+namespace Engine {
+
+/// Gathers and draws what a camera sees, and the overlay canvases.
+class ViewPainter {
+public:
+    explicit ViewPainter(Painter& painter);
+
+    void PaintCamera(const Camera& camera, Surface& surface);
+    void PaintOverlays(Surface& surface);
+
+private:
+    void AddRenderers(const Camera& camera);
+    void AddGizmos();
+
+    Painter& m_painter;
+    DrawList m_list;
+    Shader m_plainShader;
+    Material m_plain{&m_plainShader};
+    Triangles m_gizmoLines;
+    Triangles m_gizmoSolids;
+};
+
+}  // namespace Engine
