@@ -1,8 +1,8 @@
 #include "engine/host/window.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "engine/device/screen.h"
 #include "engine/render/graphics.h"
@@ -39,7 +39,8 @@ SDL_Window* Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // `Graphics` draws into its own buffers.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -63,10 +64,8 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, float pointSize) {
         return WindowEvent{kind, {(x + 0.5f) * pointSize, Screen::Height() - (y + 0.5f) * pointSize}};
     };
     switch (event.type) {
-        case SDL_QUIT:
-            return WindowEvent{Kind::Quit};
-        case SDL_MOUSEMOTION:
-            return mouse(Kind::PointerMove, event.motion.x, event.motion.y);
+        case SDL_QUIT: return WindowEvent{Kind::Quit};
+        case SDL_MOUSEMOTION: return mouse(Kind::PointerMove, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -76,19 +75,15 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, float pointSize) {
             wheel.wheel = event.wheel.preciseY;
             return wheel;
         }
-        case SDL_FINGERDOWN:
-            return Touch(Kind::PointerDown, event.tfinger);
-        case SDL_FINGERMOTION:
-            return Touch(Kind::PointerMove, event.tfinger);
-        case SDL_FINGERUP:
-            return Touch(Kind::PointerUp, event.tfinger);
+        case SDL_FINGERDOWN: return Touch(Kind::PointerDown, event.tfinger);
+        case SDL_FINGERMOTION: return Touch(Kind::PointerMove, event.tfinger);
+        case SDL_FINGERUP: return Touch(Kind::PointerUp, event.tfinger);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
             return WindowEvent{.kind = event.key.state ? Kind::KeyDown : Kind::KeyUp,
                                .text = SDL_GetKeyName(event.key.keysym.sym)};
-        case SDL_TEXTINPUT:
-            return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+        case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent{Kind::FocusGained};
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent{Kind::FocusLost};

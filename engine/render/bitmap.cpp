@@ -1,9 +1,9 @@
 #include "engine/render/bitmap.h"
 
+#include <cstring>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
-
-#include <cstring>
 
 #include "engine/base/maths.h"
 
@@ -27,7 +27,8 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
 
     Bitmap bitmap(width, height);
     const std::size_t rowBytes = width * sizeof(Pixel);
-    for (int y = 0; y < height; ++y) std::memcpy(static_cast<void*>(&bitmap.At(0, height - 1 - y)), rows.get() + y * rowBytes, rowBytes);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<void*>(&bitmap.At(0, height - 1 - y)), rows.get() + y * rowBytes, rowBytes);
     return bitmap;
 }
 

@@ -23,9 +23,11 @@ void Gizmos::WireBox(const Vector3& center, const Vector3& size) {
 
 void Gizmos::WireSphere(const Vector3& center, float radius) {
     constexpr float step = 15;
-    for (const auto& [axis, spoke] : {std::pair(Axis::Up, Axis::Right), {Axis::Right, Axis::Up}, {Axis::Forward, Axis::Up}}) {
+    for (const auto& [axis, spoke] :
+         {std::pair(Axis::Up, Axis::Right), {Axis::Right, Axis::Up}, {Axis::Forward, Axis::Up}}) {
         for (float angle = 0; angle < 360; angle += step) {
-            Line(center + AngleAxis(angle, axis) * spoke * radius, center + AngleAxis(angle + step, axis) * spoke * radius);
+            Line(center + AngleAxis(angle, axis) * spoke * radius,
+                 center + AngleAxis(angle + step, axis) * spoke * radius);
         }
     }
 }
@@ -44,7 +46,8 @@ void Gizmos::Frustum(float fieldOfView, float nearPlane, float farPlane, float a
 }
 
 void Gizmos::Solid(const Triangles& shape, const Vector3& center, const Vector3& size) {
-    for (const std::uint32_t index : shape.Indices()) m_solids.push_back(At(center + shape.Vertices()[index].position * size));
+    for (const std::uint32_t index : shape.Indices())
+        m_solids.push_back(At(center + shape.Vertices()[index].position * size));
 }
 
 void Gizmos::Cage(const std::function<Vector3(const Vector3&)>& corner) {

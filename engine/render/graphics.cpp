@@ -51,7 +51,8 @@ void Graphics::DrawFrame() {
     frame.Clear(Color::Black);
     for (Camera* camera : Camera::All()) {
         DrawCamera(*camera);
-        if (camera->Target() && camera == Camera::Main()) m_parts->effects.Stretch(camera->Target()->GetSurface(), frame);
+        if (camera->Target() && camera == Camera::Main())
+            m_parts->effects.Stretch(camera->Target()->GetSurface(), frame);
     }
     m_parts->views.PaintOverlays(frame);
 }

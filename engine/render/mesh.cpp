@@ -18,7 +18,9 @@ void AddSphere(TriangleSoup& soup) {
     constexpr int rows = 6, columns = 10;
     const auto corner = [](int column, int row) {
         const Vector2 uv(float(column) / columns, float(row) / rows);
-        const Vector3 out = row == 0 ? Axis::Down : row == rows ? Axis::Up : Euler(90 - 180 * uv.y, -360 * uv.x, 0) * Axis::Forward;
+        const Vector3 out = row == 0      ? Axis::Down
+                            : row == rows ? Axis::Up
+                                          : Euler(90 - 180 * uv.y, -360 * uv.x, 0) * Axis::Forward;
         return Vertex{.position = out * 0.5f, .uv = uv};
     };
     for (int row = 0; row < rows; ++row) {

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// The meshes and the hierarchy of a glTF file. It serves as a template in which each node is an object, with one
-/// `MeshRenderer` for each of its materials. "#node" is the mesh of a node's first material, and "#node 2" of its second.
+/// `MeshRenderer` for each of its materials. "#node" is the mesh of a node's first material, and "#node 2" of its
+/// second.
 class Model final : public Asset {
 public:
     struct Surface {

@@ -27,7 +27,8 @@ bool Shader::HasProperty(const std::string& name) const {
 
 const Shader& Shader::InUse() const {
     const Shader* shader = this;
-    while (shader->Lod > m_maximumLod && shader->Fallback && shader->Fallback->Lod < shader->Lod) shader = shader->Fallback;
+    while (shader->Lod > m_maximumLod && shader->Fallback && shader->Fallback->Lod < shader->Lod)
+        shader = shader->Fallback;
     return *shader;
 }
 

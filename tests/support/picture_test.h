@@ -28,5 +28,6 @@ private:
 MATCHER_P(LooksLike, expected, "") {
     *result_listener << "#" << arg.ToHex() << " is not like #" << expected.ToHex();
     const Color difference = arg - expected;
-    return std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b), std::abs(difference.a)}) < 0.03f;
+    return std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b), std::abs(difference.a)}) <
+           0.03f;
 }

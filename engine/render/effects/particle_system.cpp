@@ -80,7 +80,8 @@ void ParticleSystem::Clear() {
 
 bool ParticleSystem::IsPlaying() const {
     bool playing = false;
-    ForEachSystem(GetTransform(), [&](ParticleSystem& system) { playing |= system.m_emitting || !system.m_particles.empty(); });
+    ForEachSystem(GetTransform(),
+                  [&](ParticleSystem& system) { playing |= system.m_emitting || !system.m_particles.empty(); });
     return playing;
 }
 
@@ -110,7 +111,8 @@ void ParticleSystem::Begin() {
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
     const float kept = std::exp(-m_drag * seconds);
-    const Vector3 gained = (m_local ? GetTransform().InverseTransformDirection(m_acceleration) : m_acceleration) * seconds;
+    const Vector3 gained =
+        (m_local ? GetTransform().InverseTransformDirection(m_acceleration) : m_acceleration) * seconds;
     for (Particle& particle : m_particles) {
         particle.age += seconds;
         particle.velocity = particle.velocity * kept + gained * particle.scale;

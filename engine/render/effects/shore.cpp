@@ -73,13 +73,16 @@ bool IsReached(const Bitmap& field, int left, int bottom) {
 TriangleSoup CoverReached(const Bitmap& field, const Vector2& origin, float texel, float width) {
     const auto corner = [&](int x, int y) {
         const Vector2 at = origin + Vector2(x, y) * texel;
-        return Vertex{.position = {at.x, 0, at.y}, .uv = Vector2(x, y) / Vector2(field.Width(), field.Height()), .uv1 = {width, 0}};
+        return Vertex{.position = {at.x, 0, at.y},
+                      .uv = Vector2(x, y) / Vector2(field.Width(), field.Height()),
+                      .uv1 = {width, 0}};
     };
     TriangleSoup soup;
     for (int y = 0; y < field.Height(); y += TileTexels) {
         for (int x = 0; x < field.Width(); x += TileTexels) {
             if (!IsReached(field, x, y)) continue;
-            soup.AddQuad(corner(x, y), corner(x, y + TileTexels), corner(x + TileTexels, y + TileTexels), corner(x + TileTexels, y));
+            soup.AddQuad(corner(x, y), corner(x, y + TileTexels), corner(x + TileTexels, y + TileTexels),
+                         corner(x + TileTexels, y));
         }
     }
     return soup;
@@ -116,7 +119,8 @@ void Shore::Survey() const {
     const glm::ivec2 size = glm::ivec2(glm::ceil((max - min) / (texel * TileTexels))) * TileTexels;
 
     Bitmap& field = m_distances->EditPixels() = Bitmap(size.x, size.y, Pixel::From(Color::White));
-    for (const Segment& segment : line) Stamp(field, {(segment[0] - min) / texel, (segment[1] - min) / texel}, m_width / texel);
+    for (const Segment& segment : line)
+        Stamp(field, {(segment[0] - min) / texel, (segment[1] - min) / texel}, m_width / texel);
     CoverReached(field, min, texel, m_width).CopyTo(m_tiles);
 }
 

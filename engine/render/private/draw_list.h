@@ -35,7 +35,8 @@ struct DrawItem {
     int instanceCount = 0;
 };
 
-/// What one view shows, gathered from the renderers and then put in the order in which it is cheapest, or right, to draw.
+/// What one view shows, gathered from the renderers and then put in the order in which it is cheapest, or right, to
+/// draw.
 class DrawList {
 public:
     void Begin(const Matrix4& viewProjection, const Vector3& eye = {}, const Quaternion& rotation = {});

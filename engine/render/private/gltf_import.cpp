@@ -1,6 +1,6 @@
-#include <tiny_gltf.h>
-
 #include <cstring>
+
+#include <tiny_gltf.h>
 
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
@@ -16,7 +16,9 @@ constexpr std::string_view DefaultMaterial = "Materials/Painted";
 
 Vector3 LeftHanded(const Vector3& v) { return {-v.x, v.y, v.z}; }
 
-float OnScreen(float linear) { return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f; }
+float OnScreen(float linear) {
+    return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+}
 
 template <class T>
 double NumberAt(const unsigned char* bytes, bool normalized) {
@@ -34,8 +36,10 @@ public:
         m_stride = m_accessor.ByteStride(view);
         m_numberSize = tinygltf::GetComponentSizeInBytes(m_accessor.componentType);
         m_numbers = std::min(tinygltf::GetNumComponentsInType(m_accessor.type), 4);
-        const double end = double(view.byteOffset) + m_accessor.byteOffset + (Count() - 1.0) * m_stride + m_numbers * m_numberSize;
-        if (m_stride <= 0 || Count() == 0 || end > data.size()) throw std::runtime_error("data lies outside its buffer");
+        const double end =
+            double(view.byteOffset) + m_accessor.byteOffset + (Count() - 1.0) * m_stride + m_numbers * m_numberSize;
+        if (m_stride <= 0 || Count() == 0 || end > data.size())
+            throw std::runtime_error("data lies outside its buffer");
         m_first = data.data() + view.byteOffset + m_accessor.byteOffset;
     }
 
@@ -77,7 +81,9 @@ std::vector<Vertex> ReadVertices(const tinygltf::Model& file, const tinygltf::Pr
     read("POSITION", [](Vertex& vertex, const Vector4& v) { vertex.position = LeftHanded(v); });
     read("NORMAL", [](Vertex& vertex, const Vector4& v) { vertex.normal = LeftHanded(v); });
     read("TEXCOORD_0", [](Vertex& vertex, const Vector4& v) { vertex.uv = {v.x, 1 - v.y}; });
-    read("COLOR_0", [](Vertex& vertex, const Vector4& v) { vertex.color = {OnScreen(v.x), OnScreen(v.y), OnScreen(v.z), v.w}; });
+    read("COLOR_0", [](Vertex& vertex, const Vector4& v) {
+        vertex.color = {OnScreen(v.x), OnScreen(v.y), OnScreen(v.z), v.w};
+    });
     return vertices;
 }
 
@@ -107,7 +113,8 @@ Model::Part ReadPart(const tinygltf::Model& file, int index, std::vector<bool>& 
     if (const auto& r = node.rotation; r.size() == 4) part.rotation = Quaternion(r[3], r[0], -r[1], -r[2]);
     if (const auto& s = node.scale; s.size() == 3) part.scale = {s[0], s[1], s[2]};
     if (node.mesh >= 0) {
-        for (const auto& primitive : file.meshes.at(node.mesh).primitives) part.surfaces.push_back(ReadSurface(file, primitive));
+        for (const auto& primitive : file.meshes.at(node.mesh).primitives)
+            part.surfaces.push_back(ReadSurface(file, primitive));
     }
     for (const int child : node.children) part.children.push_back(ReadPart(file, child, seen));
     return part;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <optional>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"

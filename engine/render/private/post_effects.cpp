@@ -52,7 +52,8 @@ PostEffects::Pass::Pass(std::string fragmentCode) {
     shader.FragmentCode = std::move(fragmentCode);
 }
 
-PostEffects::PostEffects(Painter& painter) : m_painter(painter), m_copy(CopyCode), m_blur(BlurCode), m_grade(GradeCode) {
+PostEffects::PostEffects(Painter& painter)
+    : m_painter(painter), m_copy(CopyCode), m_blur(BlurCode), m_grade(GradeCode) {
     m_blur.shader.Floats = {{"_StepX", 0}, {"_StepY", 0}};
     m_grade.shader.Floats["_Side"] = 0;
     m_grade.shader.Textures["_Lookup"] = BlankTexture::White;

@@ -127,8 +127,7 @@ Program& ProgramCache::For(const Shader& shader, const std::string& defines) {
     const std::string shared = Declarations(shader, defines);
     const std::string vertex =
         shared + std::string(VertexPrelude) + Varyings(shader, "out") + "#line 1\n" + shader.VertexCode;
-    const std::string fragment =
-        shared + Varyings(shader, "in") + "out vec4 Result;\n#line 1\n" + shader.FragmentCode;
+    const std::string fragment = shared + Varyings(shader, "in") + "out vec4 Result;\n#line 1\n" + shader.FragmentCode;
     known = {&shader, &m_bySource.try_emplace(vertex + fragment, shader, vertex, fragment).first->second};
     return *known.program;
 }

@@ -44,7 +44,8 @@ void AddPuff(std::vector<Facet>& facets, const Vector3& base, float radius, floa
     for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
         for (int i = 0, next = 1; i < sides; ++i, next = (i + 1) % sides) {
             if (ring > 0) facets.push_back({rings[ring][i], rings[ring][next], rings[ring + 1][next]});
-            if (ring + 2 < profile.size()) facets.push_back({rings[ring][i], rings[ring + 1][next], rings[ring + 1][i]});
+            if (ring + 2 < profile.size())
+                facets.push_back({rings[ring][i], rings[ring + 1][next], rings[ring + 1][i]});
         }
     }
 }
@@ -73,7 +74,8 @@ void AddClouds(TriangleSoup& soup) {
     std::erase_if(facets, [](const Facet& f) {
         return Dot(Cross(f[1].position - f[0].position, f[2].position - f[0].position), f[0].position) >= 0;
     });
-    std::ranges::stable_sort(facets, {}, [](const Facet& f) { return -Length(f[0].position + f[1].position + f[2].position); });
+    std::ranges::stable_sort(facets, {},
+                             [](const Facet& f) { return -Length(f[0].position + f[1].position + f[2].position); });
     for (const Facet& facet : facets) soup.AddFacet(facet[0], facet[1], facet[2]);
 }
 

@@ -46,7 +46,9 @@ TEST_F(RenderAssetsTest, AModelIsATemplateInOurOwnSpace) {
     const Mesh& mesh = Require(Resources::Load<Mesh>("Models/Ships/Hawk#hull"));
     EXPECT_EQ(hull[0]->SharedMesh(), &mesh);
     const auto corner = [&](int i) { return mesh.Vertices()[mesh.Indices()[i]]; };
-    EXPECT_GT(Dot(Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position), corner(0).normal), 0);
+    EXPECT_GT(
+        Dot(Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position), corner(0).normal),
+        0);
 }
 
 TEST_F(RenderAssetsTest, ADamagedPictureLogsOneErrorAndGivesAStandIn) {
@@ -67,7 +69,8 @@ TEST_F(RenderAssetsTest, ADamagedModelLogsOneErrorAndGivesAnEmptyObject) {
     for (std::size_t at = 0; (at = overlong.find("\"count\":", at)) != overlong.npos;) {
         for (at += 8; std::isdigit(overlong[at]); ++at) overlong[at] = '9';
     }
-    const std::pair<std::string, std::string> cases[]{{"empty", ""}, {"cut", whole.substr(0, 300)}, {"overlong", overlong}};
+    const std::pair<std::string, std::string> cases[]{
+        {"empty", ""}, {"cut", whole.substr(0, 300)}, {"overlong", overlong}};
     for (const auto& [name, bytes] : cases) {
         AddFile(name + ".glb", bytes);
         EXPECT_EQ(Spawn("template: " + name).GetComponentInChildren<MeshRenderer>(), nullptr);

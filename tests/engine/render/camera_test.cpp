@@ -9,7 +9,8 @@ using CameraTest = WorldTest;
 
 TEST_F(CameraTest, ConvertsBetweenWorldAndWindowPixels) {
     Screen::SetSize(200, 100);
-    auto& camera = Spawn<Camera>("{position: [5, 0, 0], rotation: [0, 90, 0], scale: 3, components: [Camera: {fieldOfView: 90}]}");
+    auto& camera =
+        Spawn<Camera>("{position: [5, 0, 0], rotation: [0, 90, 0], scale: 3, components: [Camera: {fieldOfView: 90}]}");
     camera.SetTarget(&CreateAsset<RenderTexture>(20, 10));
 
     EXPECT_THAT(camera.WorldToScreenPoint({15, 5, -10}), IsWithin(0.01f, Vector3(150, 75, 10)));

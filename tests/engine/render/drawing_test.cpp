@@ -46,7 +46,7 @@ protected:
     /// Makes the canvas one white rectangle from its origin.
     static void Fill(CanvasDrawing& canvas, const Vector2& size) {
         std::vector<Vertex> corners;
-        for (const Vector2 at : {Vector2(0, 0), {0, 1}, {1, 1}, {1, 0}}) {
+        for (const Vector2& at : {Vector2(0, 0), {0, 1}, {1, 1}, {1, 0}}) {
             corners.push_back({.position = {at * size, 0}, .uv = at, .uv1 = at});
         }
         canvas.Geometry.Set(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
@@ -175,7 +175,8 @@ TEST_F(DrawingTest, WorldCanvasesAndSpritesStandAmongTheMeshes) {
     Fill(canvas, {8, 4});
     canvas.Where = CanvasDrawing::Space::World;
     Square({0, 0, -1}, Color::Red);
-    auto& sprite = Spawn<SpriteRenderer>("{position: [-6, 0, 0], components: [SpriteRenderer: {material: Materials/Unlit}]}");
+    auto& sprite =
+        Spawn<SpriteRenderer>("{position: [-6, 0, 0], components: [SpriteRenderer: {material: Materials/Unlit}]}");
     sprite.SetSprite(&CreateAsset<Sprite>(Bitmap(4, 1, Pixel::From(Color::White)), Sprite::Border()));
     sprite.SetTint(Color::Green);
     Draw();
@@ -309,7 +310,7 @@ TEST_F(DrawingTest, GizmosShowOnlyWhenAskedFor) {
 
 TEST_F(DrawingTest, AScreenOfAnySizeIsDrawn) {
     camera->GetGameObject().AddComponent<BlurEffect>();
-    for (const glm::ivec2 size : {glm::ivec2(0, 0), {1, 700}, {3000, 1}}) {
+    for (const glm::ivec2& size : {glm::ivec2(0, 0), {1, 700}, {3000, 1}}) {
         Screen::SetSize(size.x, size.y);
         EXPECT_EQ(Draw().Width(), Screen::Width());
         EXPECT_THAT(PixelAt(0, 0), LooksLike(Color::Blue));
