@@ -1,5 +1,7 @@
 #include "framework/core/states/graph_node.h"
 
+#include "engine/render/gizmos.h"
+
 std::vector<std::string> GraphNode::NameParts() const { return Split(ReplaceAll(Name(), "state_", ""), "+"); }
 
 std::string GraphNode::DisplayName() const {
@@ -17,4 +19,10 @@ void GraphNode::SetBounds(const Rect& bounds) {
 
 bool GraphNode::HitTest(const Vector2& point, const Vector3& position, const Vector3& size) {
     return Rect{position.x, position.y, size.x, size.y}.Contains(point);
+}
+
+void GraphNode::Draw(Gizmos& gizmos, Style style) const {
+    gizmos.Tint = FillColor();
+    if (style == Style::Filled) gizmos.Box(Center(), m_size);
+    gizmos.WireBox(Center(), m_size);
 }

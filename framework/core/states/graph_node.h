@@ -2,9 +2,15 @@
 
 #include "engine/core.h"
 
+namespace Engine {
+class Gizmos;
+}
+
 /// A box in a drawing of a graph. A running game reads only its name, its id and `debugOnly`.
 class GraphNode {
 public:
+    enum class Style { Filled, Outline };
+
     Vector3 Position;
     bool debugOnly = false;  ///< It exists only in a machine in debug mode.
     Vector3 Offset;
@@ -40,6 +46,9 @@ public:
     virtual bool HitTest(const Vector2& point) const { return HitTest(point, m_size); }
     bool HitTest(const Vector2& point, const Vector3& size) const { return HitTest(point, Position, size); }
     static bool HitTest(const Vector2& point, const Vector3& position, const Vector3& size);
+
+    /// The box alone: gizmos have no text, so whoever draws the graph adds `ShortName`.
+    virtual void Draw(Gizmos& gizmos, Style style = Style::Filled) const;
 
 private:
     std::vector<std::string> NameParts() const;
