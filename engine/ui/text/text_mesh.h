@@ -30,7 +30,7 @@ private:
     void Submit(DrawList& list) override;
 
     std::vector<Letter> Letters() const;
-    void BuildMesh();
+    void UpdateMesh();
 
     std::string m_text;
     Ref<Font> m_font;

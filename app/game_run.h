@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/host/run_options.h"
+#include "engine/scene/world.h"
+
+/// One launch of the game, from its first scene to its end. The game and the play driver both start it through this
+/// class, so whatever a run needs set up, such as the device and the services, is set up in its constructor.
+class GameRun {
+public:
+    /// Throws `std::runtime_error`, with one line for the player, when the game cannot start.
+    GameRun(const Engine::RunOptions& options, const Engine::Window& window, Engine::WorldOptions world);
+
+    Engine::World& GetWorld() { return m_world; }
+
+private:
+    Engine::World m_world;
+};

@@ -1,0 +1,20 @@
+#include <iostream>
+
+#include "app/game_run.h"
+#include "engine/core.h"
+#include "engine/host/main_loop.h"
+
+int main(int argc, char** argv) try {
+    const std::variant<RunOptions, int> parsed = ParseRunOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const RunOptions& options = std::get<RunOptions>(parsed);
+
+    StartLog(options);
+    Window window(options.window);
+    GameRun run(options, window, RealWorldOptions());
+    RunMainLoop(window, run.GetWorld());
+    return 0;
+} catch (const std::exception& failure) {
+    std::cerr << "skerrow: " << failure.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,70 @@
+#include "engine/host/run_options.h"
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/host/private/command_line.h"
+
+namespace Engine {
+namespace {
+
+constexpr int LargestScreenSide = 16384;
+
+std::filesystem::path DefaultDataDir() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::filesystem::path(value ? value : "");
+    };
+    const std::filesystem::path data = variable("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "skerrow";
+}
+
+}  // namespace
+
+void AddRunOptions(CLI::App& commandLine, RunOptions& options) {
+    const auto setSize = [&options](const std::string& text) {
+        const std::optional<glm::ivec2> size = ParseScreenSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a size such as 1280x720, found " + text);
+        options.window.width = size->x;
+        options.window.height = size->y;
+    };
+    commandLine.add_option("--data-dir", options.dataDir, "Where saves and the log go")->type_name("DIR");
+    commandLine.add_option("--cloud", options.cloud, "The store that devices synchronise through")->type_name("FILE");
+    commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    commandLine.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+    commandLine.add_flag("--fullscreen", options.window.fullScreen, "Fill the screen; Alt+Enter switches");
+    commandLine.add_option("--language", options.language, "The device's language")->type_name("CODE");
+    commandLine.add_flag("--mute", options.mute, "Play no sound");
+    commandLine.add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
+    commandLine.add_flag("--verbose", options.verbose, "Show the whole log in the terminal");
+    commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
+    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
+}
+
+std::variant<RunOptions, int> ParseRunOptions(int argc, const char* const* argv) {
+    RunOptions options{.dataDir = DefaultDataDir()};
+    CLI::App commandLine("Skerrow, a game of pirate naval battles.");
+    AddRunOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    return options;
+}
+
+std::optional<glm::ivec2> ParseScreenSize(std::string_view text) {
+    const std::vector<std::string> sides = Split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LargestScreenSide) return std::nullopt;
+    return size;
+}
+
+void StartLog(const RunOptions& options) {
+    Log::SetTerminalLevel(options.verbose ? Log::Level::Info : Log::Level::Warning);
+    std::error_code failure;
+    std::filesystem::create_directories(options.dataDir, failure);
+    if (failure || !Log::WriteToFile(options.dataDir / "skerrow.log")) {
+        throw std::runtime_error("Cannot write to the data folder " + options.dataDir.string());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#include "tools/drive/driver.h"
+
+#include <chrono>
+
+#include "engine/base/files.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+
+namespace Drive {
+namespace {
+
+WindowOptions WindowFor(const DriveOptions& options) {
+    WindowOptions window = options.run.window;
+    window.offscreen = !options.showWindow;
+    window.vsync = options.showWindow && !options.drawEveryFrame;
+    return window;
+}
+
+}  // namespace
+
+Driver::Driver(DriveOptions options)
+    : m_options(std::move(options)),
+      m_listener([this](Log::Level level, std::string_view line) {
+          if (level == Log::Level::Error && !m_firstError) m_firstError = line;
+      }),
+      m_window(WindowFor(m_options)) {}
+
+void Driver::Launch() {
+    WorldOptions world;
+    if (m_run) world.utcNow = Time::UtcNow();
+    Quit();
+    m_run.emplace(m_options.run, m_window, world);
+    StepFrame();
+}
+
+void Driver::Quit() {
+    m_run.reset();
+    ThrowIfErrorLogged();
+}
+
+void Driver::StepFrame() {
+    if (m_options.showWindow) {
+        for (const WindowEvent& event : m_window.Poll()) {
+            if (event.kind == WindowEvent::Kind::Quit) throw Failure("the window was closed");
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    m_run->GetWorld().Step(FrameTime);
+    if (m_options.drawEveryFrame || m_options.showWindow) m_window.Draw();
+    if (m_options.drawEveryFrame) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        m_frameTimes.push_back(spent.count());
+    }
+    ThrowIfErrorLogged();
+}
+
+void Driver::StepSeconds(float seconds) {
+    for (int frames = RoundToInt(seconds / FrameTime); frames > 0; --frames) StepFrame();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float limit) {
+    for (int frames = RoundToInt(limit / FrameTime); !condition(); --frames) {
+        if (frames <= 0) throw Failure("waited {0} s for {1}", limit, what);
+        StepFrame();
+    }
+}
+
+void Driver::Drag(const Vector2& from, const Vector2& to, float seconds) {
+    InputFeed::Press(from);
+    StepFrame();
+    const int frames = std::max(1, RoundToInt(seconds / FrameTime));
+    for (int frame = 1; frame <= frames; ++frame) {
+        InputFeed::Move(Lerp(from, to, static_cast<float>(frame) / frames));
+        StepFrame();
+    }
+    InputFeed::Release();
+    StepFrame();
+}
+
+void Driver::PressBack() {
+    InputFeed::PressKey(Key::Escape);
+    StepFrame();
+    InputFeed::ReleaseKey(Key::Escape);
+    StepFrame();
+}
+
+std::filesystem::path Driver::Screenshot(std::filesystem::path name) {
+    if (name.extension() != ".png") name += ".png";
+    const std::filesystem::path file = m_options.pictures / name;
+    Graphics& graphics = Require(Graphics::Current());
+    graphics.DrawFrame();
+    if (!WriteFile(file, graphics.ReadFrame().ToPng())) throw Failure("cannot write {0}", file.string());
+    return file;
+}
+
+void Driver::ThrowIfErrorLogged() const {
+    if (m_firstError) throw Failure("an error was logged: {0}", *m_firstError);
+}
+
+}  // namespace Drive

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "app/game_run.h"
+#include "tools/drive/script.h"
+
+namespace Drive {
+
+struct DriveOptions {
+    RunOptions run;
+    std::filesystem::path pictures;
+    bool drawEveryFrame = false;
+    bool showWindow = false;
+};
+
+/// The game as the steps of a script hold it: they move its clock and its pointer, and take pictures of it.
+/// Whatever moves the clock throws a `Failure` as soon as an error is logged.
+class Driver {
+public:
+    static constexpr float FrameTime = 1.0f / 60;
+    /// In the game's real seconds.
+    static constexpr float DefaultTimeLimit = 60;
+
+    explicit Driver(DriveOptions options);
+
+    const DriveOptions& Options() const { return m_options; }
+    bool IsRunning() const { return m_run.has_value(); }
+    /// Ends the run, if there is one, and launches the game on the same data folder at the same date.
+    void Launch();
+    void Quit();
+
+    void StepFrame();
+    void StepSeconds(float seconds);
+    /// Throws, saying that it waited for `what`, when the time is up.
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, float limit = DefaultTimeLimit);
+
+    /// In window pixels. Each returns after the frame of the release.
+    void Tap(const Vector2& point) { Drag(point, point, 0); }
+    void Drag(const Vector2& from, const Vector2& to, float seconds);
+    void PressBack();
+
+    /// Writes a PNG below the folder for pictures, and gives its path.
+    std::filesystem::path Screenshot(std::filesystem::path name);
+    /// In milliseconds, when every frame is drawn.
+    const std::vector<double>& FrameTimes() const { return m_frameTimes; }
+
+private:
+    void ThrowIfErrorLogged() const;
+
+    DriveOptions m_options;
+    std::optional<std::string> m_firstError;
+    Log::Listener m_listener;
+    Window m_window;
+    std::optional<GameRun> m_run;
+    std::vector<double> m_frameTimes;
+};
+
+}  // namespace Drive

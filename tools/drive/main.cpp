@@ -1,0 +1,93 @@
+#include <iostream>
+
+#include "engine/base/files.h"
+#include "engine/host/private/command_line.h"
+#include "tools/drive/steps.h"
+
+using namespace Drive;
+
+namespace {
+
+/// What ctest takes for a skipped test.
+constexpr int SkippedStatus = 77;
+
+struct Invocation {
+    DriveOptions options;
+    std::filesystem::path script;
+    bool releaseOnly = false;
+    bool slowBuild = false;
+};
+
+void AddOptions(CLI::App& commandLine, Invocation& invocation) {
+    DriveOptions& options = invocation.options;
+    commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    AddRunOptions(commandLine, options.run);
+    commandLine.add_option("--out", options.pictures, "Where pictures go")->type_name("DIR");
+    commandLine.add_flag("--draw", options.drawEveryFrame, "Draw every frame and print frame times");
+    commandLine.add_flag("--window", options.showWindow, "Play in a window");
+    commandLine.add_flag("--release-only", invocation.releaseOnly, "Marks a script as too long for a slow build");
+    commandLine.add_flag("--slow-build", invocation.slowBuild, "Skip a script that is marked --release-only");
+    commandLine.add_option("SCRIPT", invocation.script, "The steps, or - for standard input")->required();
+}
+
+void PrintFrameTimes(std::vector<double> times) {
+    if (times.empty()) return;
+    std::ranges::sort(times);
+    const auto at = [&](int percent) { return times[(times.size() - 1) * percent / 100]; };
+    std::cout << Format("{0} frames: median {1:0.0} ms, 90% {2:0.0} ms, 99% {3:0.0} ms, longest {4:0.0} ms\n",
+                        times.size(), at(50), at(90), at(99), at(100));
+}
+
+bool Play(Driver& driver, const Script& script, const std::string& name) {
+    std::string doing = "starting";
+    try {
+        driver.Launch();
+        for (const ScriptLine& line : script.lines) {
+            doing = Format("{0}: {1}", line.where, line.text);
+            Log::Info("{0}", doing);
+            Step::Run(driver, line.text);
+        }
+        doing = "quitting";
+        driver.Quit();
+        return true;
+    } catch (const std::exception& failure) {
+        std::cout << doing << "\nFAILED: " << failure.what() << '\n';
+        if (!driver.IsRunning()) return false;
+        ShowSection::PrintAll(std::cout);
+        std::cout << "picture: " << driver.Screenshot(name + "_failure").string() << '\n';
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Invocation invocation;
+    CLI::App commandLine("Plays Skerrow by a script; docs/play_tests.md lists the steps.");
+    AddOptions(commandLine, invocation);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // The script's own options go first, so that the command line overrides them.
+    const Script script = Script::Read(invocation.script);
+    std::vector<const char*> arguments(argv, argv + argc);
+    for (auto option = script.options.rbegin(); option != script.options.rend(); ++option) {
+        arguments.insert(arguments.begin() + 1, option->c_str());
+    }
+    CLI11_PARSE(commandLine, CountOf(arguments), arguments.data());
+    if (invocation.releaseOnly && invocation.slowBuild) return SkippedStatus;
+
+    DriveOptions& options = invocation.options;
+    const TemporaryFolder temporary;
+    if (options.run.dataDir.empty()) options.run.dataDir = temporary.Path();
+    if (options.pictures.empty()) options.pictures = std::filesystem::canonical("/proc/self/exe").parent_path() / "pictures";
+    options.run.mute |= !options.showWindow;
+    StartLog(options.run);
+
+    Driver driver(options);
+    const bool passed = Play(driver, script, invocation.script == "-" ? "script" : invocation.script.stem().string());
+    PrintFrameTimes(driver.FrameTimes());
+    return passed ? 0 : 1;
+} catch (const std::exception& failure) {
+    std::cerr << "skerrow-drive: " << failure.what() << '\n';
+    return 1;
+}

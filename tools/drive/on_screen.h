@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/text/text.h"
+
+// What a player can see of the UI. The lists are in drawing order.
+
+namespace Drive {
+
+std::vector<Text*> TextsOnScreen();
+std::vector<Selectable*> ControlsOnScreen();
+
+/// Without tags, and on one line.
+std::string Wording(const Text& text);
+/// The wording of the control's own texts.
+std::vector<std::string> Captions(const Selectable& control);
+/// In window pixels.
+Vector2 CenterOf(const Selectable& control);
+/// Whether a press at its centre would work it.
+bool CanPress(const Selectable& control);
+
+}  // namespace Drive

@@ -1,0 +1,44 @@
+// wait and expect, and their forms that read the screen's texts.
+
+#include "tools/drive/on_screen.h"
+#include "tools/drive/steps.h"
+
+namespace Drive {
+namespace {
+
+std::string WhatWasFound(const Question& question) { return question.found ? "; found " + question.found() : ""; }
+
+void WaitStep(Driver& driver, Words& words) {
+    if (words.NextIsNumber()) return driver.StepSeconds(words.Number("seconds"));
+    const Question question = Condition::Read(words);
+    const float limit = words.Take("within") ? words.Number("seconds") : Driver::DefaultTimeLimit;
+    words.ExpectEnd();
+    try {
+        driver.WaitUntil(question.holds, "this", limit);
+    } catch (const Failure& failure) {
+        throw Failure("{0}{1}", failure.what(), WhatWasFound(question));
+    }
+}
+
+void ExpectStep(Driver&, Words& words) {
+    const Question question = Condition::Read(words);
+    if (!question.holds()) throw Failure("this does not hold{0}", WhatWasFound(question));
+}
+
+Question ShowsText(Words& words) {
+    return {[wanted = words.Word("a text")] {
+        return std::ranges::any_of(TextsOnScreen(), [&](Text* text) { return ContainsText(Wording(*text), wanted); });
+    }};
+}
+
+Question HasOverflow(Words&) {
+    return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
+}
+
+const Step wait("wait", &WaitStep);
+const Step expect("expect", &ExpectStep);
+const Condition text("text", &ShowsText);
+const Condition overflow("overflow", &HasOverflow);
+
+}  // namespace
+}  // namespace Drive

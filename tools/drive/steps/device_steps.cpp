@@ -1,0 +1,28 @@
+// The device around the game: clock, restart and resize.
+
+#include "engine/device/screen.h"
+#include "tools/drive/steps.h"
+
+namespace Drive {
+namespace {
+
+void MoveClock(Driver& driver, Words& words) {
+    const float hours = words.Number("hours, such as +2");
+    if (hours < 0) throw Failure("the clock only goes forward");
+    Time::Skip(TimeSpan::FromHours(hours));
+    driver.StepFrame();
+}
+
+void Resize(Driver& driver, Words& words) {
+    const std::optional<glm::ivec2> size = ParseScreenSize(words.Word("a size"));
+    if (!size) throw Failure("expected a size such as 1280x720");
+    Screen::SetSize(size->x, size->y);
+    driver.StepFrame();
+}
+
+const Step clock("clock", &MoveClock);
+const Step restart("restart", [](Driver& driver, Words&) { driver.Launch(); });
+const Step resize("resize", &Resize);
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,57 @@
+// monkey: random play.
+
+#include "engine/device/screen.h"
+#include "tools/drive/on_screen.h"
+#include "tools/drive/steps.h"
+
+namespace Drive {
+namespace {
+
+/// A screen on which nothing can be pressed and no text changes for this many seconds has no way on.
+constexpr double DeadEndSeconds = 30;
+
+std::vector<Selectable*> PressableControls() {
+    std::vector<Selectable*> controls = ControlsOnScreen();
+    std::erase_if(controls, [](const Selectable* control) { return !CanPress(*control); });
+    return controls;
+}
+
+std::string AllWording() {
+    std::string all;
+    for (const Text* text : TextsOnScreen()) all += Wording(*text) + '\n';
+    return all;
+}
+
+void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>& controls) {
+    const Vector2 from = Vector2{random.Value(), random.Value()} * Screen::Size();
+    const Vector2 to = Vector2{random.Value(), random.Value()} * Screen::Size();
+    const int percent = random.Range(0, 100);
+    if (percent < 55 && !controls.empty()) {
+        driver.Tap(CenterOf(*controls[random.Range(0, CountOf(controls))]));
+    } else if (percent < 75) {
+        driver.Tap(from);
+    } else if (percent < 95) {
+        driver.Drag(from, to, random.Range(0.05f, 0.6f));
+    } else {
+        driver.PressBack();
+    }
+    driver.StepSeconds(random.Range(0.0f, 0.5f));
+}
+
+void Monkey(Driver& driver, Words& words) {
+    const double end = Time::Realtime() + words.Number("seconds");
+    RandomGenerator random(driver.Options().run.seed.value_or(0) + Time::FrameCount());
+    std::string wording;
+    for (double lastAlive = Time::Realtime(); Time::Realtime() < end;) {
+        const std::vector<Selectable*> controls = PressableControls();
+        const std::string before = std::exchange(wording, AllWording());
+        if (!controls.empty() || wording != before) lastAlive = Time::Realtime();
+        if (Time::Realtime() - lastAlive > DeadEndSeconds) throw Failure("this screen has no way on");
+        Act(driver, random, controls);
+    }
+}
+
+const Step monkey("monkey", &Monkey);
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,83 @@
+// click, tap, drag, hold, pinch and key.
+
+#include "engine/input/input.h"
+#include "tools/drive/on_screen.h"
+#include "tools/drive/steps.h"
+
+namespace Drive {
+namespace {
+
+constexpr float DefaultDragSeconds = 0.3f;
+
+/// Which control a step means: NAME [N] or text "CAPTION" [N].
+struct ControlChoice {
+    explicit ControlChoice(Words& words) : byCaption(words.Take("text")), wanted(words.Word("a name or a text")) {
+        if (words.NextIsNumber()) ordinal = ToInt(words.Number("a number"));
+        if (ordinal && *ordinal < 1) throw Failure("controls count from 1");
+    }
+
+    /// Without a number it is the first that can be pressed, so that a dialog's button wins over one it covers.
+    Selectable* Find() const {
+        int seen = 0;
+        for (Selectable* control : ControlsOnScreen()) {
+            if (byCaption ? !Contains(Captions(*control), wanted) : control->Name() != wanted) continue;
+            if ((!ordinal || ++seen == *ordinal) && CanPress(*control)) return control;
+        }
+        return nullptr;
+    }
+
+    bool byCaption;
+    std::string wanted;
+    std::optional<int> ordinal;
+};
+
+void Click(Driver& driver, Words& words) {
+    const ControlChoice choice(words);
+    words.ExpectEnd();
+    Ref<Selectable> control;
+    driver.WaitUntil([&] { return (control = choice.Find()) != nullptr; },
+                     Format("\"{0}\" to be on screen, uncovered and enabled", choice.wanted));
+    InputFeed::Press(CenterOf(*control));
+    driver.StepFrame();
+    // It may be sliding in.
+    if (control) InputFeed::Move(CenterOf(*control));
+    InputFeed::Release();
+    driver.StepFrame();
+}
+
+void Drag(Driver& driver, Words& words) {
+    const Vector2 from = words.ScreenPoint();
+    const Vector2 to = words.ScreenPoint();
+    driver.Drag(from, to, words.AtEnd() ? DefaultDragSeconds : words.Number("seconds"));
+}
+
+void Hold(Driver& driver, Words& words) {
+    const Vector2 point = words.ScreenPoint();
+    driver.Drag(point, point, words.Number("seconds"));
+}
+
+void Pinch(Driver& driver, Words& words) {
+    InputFeed::Move(words.ScreenPoint());
+    InputFeed::Pinch(words.Number("pixels"));
+    driver.StepFrame();
+}
+
+void PressKey(Driver& driver, Words& words) {
+    if (!words.Take("back")) throw Failure("the only key is \"back\"");
+    driver.PressBack();
+}
+
+Question CanBePressed(Words& words) {
+    return {[choice = ControlChoice(words)] { return choice.Find() != nullptr; }};
+}
+
+const Step click("click", &Click);
+const Step tap("tap", [](Driver& driver, Words& words) { driver.Tap(words.ScreenPoint()); });
+const Step drag("drag", &Drag);
+const Step hold("hold", &Hold);
+const Step pinch("pinch", &Pinch);
+const Step key("key", &PressKey);
+const Condition button("button", &CanBePressed);
+
+}  // namespace
+}  // namespace Drive
