@@ -55,6 +55,7 @@ void Collect(const Transform& transform, ShownGraphic context, std::vector<Shown
         context.clip = context.clip ? context.clip->Intersection(clip) : clip;
     }
     if (Graphic* graphic = transform.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled()) {
+        context.tint = context.tint * graphic->StateTint();
         shown.push_back(context);
         shown.back().graphic = graphic;
         shown.back().takesPointer &= graphic->TakesPointer();
@@ -170,14 +171,14 @@ void Canvas::UpdateDrawing() {
 std::vector<Canvas::Piece> Canvas::Pieces() const {
     const Resolution2D resolution{m_inWorld ? 1 : OverlayScale(), m_inWorld};
     std::vector<Piece> pieces;
-    for (const auto& [graphic, toCanvas, alpha, clip, takesPointer] : Graphics()) {
+    for (const auto& [graphic, toCanvas, alpha, tint, clip, takesPointer] : Graphics()) {
         if (alpha <= 0 || graphic->Alpha() <= 0) continue;
         if (clip && !clip->Overlaps(BoundsInCanvas(graphic->GetRect().LocalRect(), toCanvas))) continue;
         const std::int64_t version = graphic->UpdateMesh(resolution);
         if (graphic->GetMesh().indices.empty()) continue;
         pieces.push_back({&graphic->GetMesh(), version,
                           IsOverlay() && graphic->SnapsToPixels() ? SnappedToPixels(toCanvas) : toCanvas,
-                          graphic->StateTint() * Color::White.WithAlpha(alpha), clip, graphic->MainTexture(),
+                          tint * Color::White.WithAlpha(alpha), clip, graphic->MainTexture(),
                           graphic->GetMaterial()});
     }
     return pieces;

@@ -8,7 +8,7 @@ namespace Engine {
 class Graphic;
 class Sprite;
 
-/// The base of the controls that the pointer can press. It shows its state on one graphic, its face.
+/// The base of the controls that the pointer can press. It shows its state on one graphic, its face, and what lies on that.
 class Selectable : public UiComponent {
 public:
     /// The control's own flag, which its look follows.
@@ -40,7 +40,7 @@ private:
     Ref<Graphic> m_face;  ///< The graphic on its own object if none is given.
     Color m_normalColor = Color::White;
     Color m_pressedColor{0.8f, 0.8f, 0.8f};
-    Color m_disabledColor{0.6f, 0.6f, 0.6f, 0.7f};
+    Color m_disabledColor{0.72f, 0.72f, 0.72f};
     Ref<Sprite> m_pressedSprite;
     Ref<Sprite> m_disabledSprite;
     float m_pressedScale = 1;  ///< Of the face's object, with all below it.

@@ -33,7 +33,7 @@ public:
 
     // For controls and canvases.
 
-    /// Multiplies the colour, to show the state of a control.
+    /// Multiplies its colour and those of the graphics below it, to show the state of a control.
     Color StateTint() const { return m_stateTint; }
     void SetStateTint(const Color& tint) { m_stateTint = tint; }
     /// Brings the mesh up to date. Gives a number that differs whenever the mesh does.

@@ -60,7 +60,7 @@ void TextMesh::Submit(DrawList& list) {
     const Matrix4& toWorld = GetTransform().LocalToWorld();
     const Bounds bounds = m_triangles.LocalBounds().Transformed(toWorld);
     if (!list.Sees(bounds)) return;
-    const Material* material = SharedMaterial() ? SharedMaterial() : Resources::Load<Material>("Materials/UI");
+    const Material* material = SharedMaterial() ? SharedMaterial() : Resources::Load<Material>("Materials/Unlit");
     list.Add({&m_triangles, material, &GlyphAtlas::For(true).GetTexture().OnGpu()}, bounds.center, {.model = toWorld});
 }
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# usage: driver.sh SKERROW_DRIVE
+# A script that should fail does, and says why: otherwise no play test would mean anything.
+drive=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+status=0
+
+fails() { # script, what the output must hold
+    local output
+    output=$(printf '%b\n' "$1" | "$drive" --scene gallery --size 320x180 --out "$out" - 2>&1)
+    if [ $? -ne 1 ] || [[ $output != *"$2"* ]]; then
+        printf 'expected "%s" to fail with "%s", but got:\n%s\n' "$1" "$2" "$output"
+        status=1
+    fi
+}
+
+fails '# comment\nexpect text "Kraken"' '-:2: expect text "Kraken"'
+[ -s "$out/script_failure.png" ] || { echo "a failure left no picture"; status=1; }
+fails 'wait no text "Set Sail" within 1' 'set_sail "Set Sail" at'
+fails 'click settings\nexpect button set_sail' '(covered)'
+fails 'dance' '"dance" is not a step'
+fails 'tap 0.5 2' 'not from 0 to 1'
+fails 'wait 1 2' 'did not expect "2"'
+fails 'expect text "open' '-:1: a quotation mark is not closed'
+fails 'include missing.play' 'cannot read missing.play'
+exit $status

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# usage: xvfb-run window.sh SKERROW
+# The real game, in a real window, takes a click before and after a resize, and quits cleanly.
+set -euo pipefail
+data=$(mktemp -d)
+log=$data/skerrow.log
+SDL_VIDEODRIVER=x11 "$1" --scene gallery --size 960x540 --data-dir "$data" --mute &
+game=$!
+trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$data"' EXIT
+
+await() {
+    for _ in $(seq 600); do
+        if grep -qs "$1" "$log"; then return; fi
+        kill -0 $game
+        sleep 0.1
+    done
+    echo "never logged: $1"
+    cat "$log"
+    exit 1
+}
+
+await "The window is 960x540"
+window=$(xdotool search --name '^Skerrow$')
+xdotool mousemove --window "$window" 845 495 click 1
+await "Clicked .*/set_sail"
+
+xdotool windowsize "$window" 3 2
+await "The window is 3x2"
+xdotool windowsize "$window" 640 480
+await "The window is 640x480"
+xdotool mousemove --window "$window" 563 409 click 1
+await "Clicked .*/customise"
+
+kill -TERM $game
+wait $game
+! grep -i error "$log"
