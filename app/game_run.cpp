@@ -25,7 +25,8 @@ void OpenFirstScene(const RunOptions& options) {
 
 }  // namespace
 
-GameRun::GameRun(const RunOptions& options, const Window& window, WorldOptions world) : m_world(Seeded(world, options)) {
+GameRun::GameRun(const RunOptions& options, const Window& window, WorldOptions world)
+    : m_world(Seeded(world, options)) {
     window.UpdateScreen();
     ContentFolders::Default().Mount();
     OpenFirstScene(options);

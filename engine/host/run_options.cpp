@@ -39,7 +39,8 @@ void AddRunOptions(CLI::App& commandLine, RunOptions& options) {
     commandLine.add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
     commandLine.add_flag("--verbose", options.verbose, "Show the whole log in the terminal");
     commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
-    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
+    commandLine.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
 }
 
 std::variant<RunOptions, int> ParseRunOptions(int argc, const char* const* argv) {

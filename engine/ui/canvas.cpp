@@ -131,7 +131,8 @@ std::optional<Vector3> Canvas::ScreenToWorld(const Vector2& screenPoint) const {
     const Camera* camera = ViewingCamera();
     if (!camera) return std::nullopt;
     const Ray ray = camera->ScreenPointToRay(screenPoint);
-    const std::optional<float> distance = Plane::Through(GetTransform().Position(), GetTransform().Forward()).Raycast(ray);
+    const std::optional<float> distance =
+        Plane::Through(GetTransform().Position(), GetTransform().Forward()).Raycast(ray);
     return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
 }
 
@@ -178,8 +179,7 @@ std::vector<Canvas::Piece> Canvas::Pieces() const {
         if (graphic->GetMesh().indices.empty()) continue;
         pieces.push_back({&graphic->GetMesh(), version,
                           IsOverlay() && graphic->SnapsToPixels() ? SnappedToPixels(toCanvas) : toCanvas,
-                          tint * Color::White.WithAlpha(alpha), clip, graphic->MainTexture(),
-                          graphic->GetMaterial()});
+                          tint * Color::White.WithAlpha(alpha), clip, graphic->MainTexture(), graphic->GetMaterial()});
     }
     return pieces;
 }

@@ -13,9 +13,9 @@ class Camera;
 struct ShownGraphic {
     Graphic* graphic = nullptr;
     Matrix4 toCanvas{1};
-    float alpha = 1;           ///< Of its canvas groups.
+    float alpha = 1;            ///< Of its canvas groups.
     Color tint = Color::White;  ///< Of the controls that it is a part of.
-    std::optional<Rect> clip;  ///< In the canvas's own space.
+    std::optional<Rect> clip;   ///< In the canvas's own space.
     bool takesPointer = true;
 };
 

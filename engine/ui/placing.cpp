@@ -10,9 +10,9 @@ using Names = std::map<std::string, Vector4, std::less<>>;
 
 const Names& Points() {
     static const Names names{
-        {"top_left", {0, 1, 0, 1}},     {"top", {0.5, 1, 0.5, 1}},        {"top_right", {1, 1, 1, 1}},
-        {"left", {0, 0.5, 0, 0.5}},     {"center", {0.5, 0.5, 0.5, 0.5}}, {"right", {1, 0.5, 1, 0.5}},
-        {"bottom_left", {0, 0, 0, 0}},  {"bottom", {0.5, 0, 0.5, 0}},     {"bottom_right", {1, 0, 1, 0}}};
+        {"top_left", {0, 1, 0, 1}},    {"top", {0.5, 1, 0.5, 1}},        {"top_right", {1, 1, 1, 1}},
+        {"left", {0, 0.5, 0, 0.5}},    {"center", {0.5, 0.5, 0.5, 0.5}}, {"right", {1, 0.5, 1, 0.5}},
+        {"bottom_left", {0, 0, 0, 0}}, {"bottom", {0.5, 0, 0.5, 0}},     {"bottom_right", {1, 0, 1, 0}}};
     return names;
 }
 

@@ -79,7 +79,8 @@ int main(int argc, char** argv) try {
     DriveOptions& options = invocation.options;
     const TemporaryFolder temporary;
     if (options.run.dataDir.empty()) options.run.dataDir = temporary.Path();
-    if (options.pictures.empty()) options.pictures = std::filesystem::canonical("/proc/self/exe").parent_path() / "pictures";
+    if (options.pictures.empty())
+        options.pictures = std::filesystem::canonical("/proc/self/exe").parent_path() / "pictures";
     options.run.mute |= !options.showWindow;
     StartLog(options.run);
 

@@ -24,7 +24,8 @@ struct Question {
     std::function<std::string()> found;  ///< Optional: what there is instead, for the message of a failure.
 };
 
-/// A form that follows `wait` and `expect`, with or without `no`. The one with an empty keyword gets what no other does.
+/// A form that follows `wait` and `expect`, with or without `no`. The one with an empty keyword gets what no other
+/// does.
 class Condition {
 public:
     Condition(std::string keyword, Question (*read)(Words&));

@@ -8,7 +8,8 @@ namespace Engine {
 class Graphic;
 class Sprite;
 
-/// The base of the controls that the pointer can press. It shows its state on one graphic, its face, and what lies on that.
+/// The base of the controls that the pointer can press. It shows its state on one graphic, its face, and what lies on
+/// that.
 class Selectable : public UiComponent {
 public:
     /// The control's own flag, which its look follows.

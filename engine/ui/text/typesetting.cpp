@@ -39,7 +39,8 @@ struct Markup {
 
 TextLine MakeLine(std::span<const Letter> letters) {
     TextLine line{letters};
-    for (const Letter& letter : letters) line.width += letter.advance + (&letter == letters.data() ? 0 : letter.kerning);
+    for (const Letter& letter : letters)
+        line.width += letter.advance + (&letter == letters.data() ? 0 : letter.kerning);
     return line;
 }
 

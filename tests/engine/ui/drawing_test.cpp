@@ -1,9 +1,7 @@
-#include "engine/device/screen.h"
-#include "engine/host/window.h"
-#include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "tests/support/picture_test.h"
 #include "tests/support/ui_test.h"
 
 namespace {
@@ -54,39 +52,36 @@ TEST_F(CanvasTest, AMeshEffectRunsWhenTheMeshIsMadeAndNotWhenItMoves) {
     EXPECT_EQ(canvas.Drawing().Geometry.Vertices().front().uv1, Vector2(-200, -25));
 }
 
-/// Opens before the world does.
-struct OffscreenWindow {
-    Window window{{.offscreen = true}};
-};
-
-class UiPixelTest : public OffscreenWindow, public UiTest {
+class UiPixelTest : public PictureTest {
 protected:
-    UiPixelTest() { Spawn("components: [Canvas: {order: -1}, Image: {color: \"#000000\"}]"); }
+    UiPixelTest() : PictureTest(1280, 720) { MountGameContent(); }
 
-    void Draw() {
+    /// On black.
+    GameObject& SpawnCanvas(const std::string& children) {
+        return Spawn("components: [Canvas, Image: {color: '#000000'}]\nchildren:" + children);
+    }
+    const Bitmap& StepAndDraw() {
         Step();
-        Graphics::Current()->DrawFrame();
-        m_frame = Graphics::Current()->ReadFrame();
+        return Draw();
     }
     /// From the middle of the screen.
-    int RedAt(int x, int y) const { return m_frame.At(640 + x, 360 + y).r; }
-    int RedPixels() const {
-        return std::ranges::count_if(m_frame.Pixels(), [](const Pixel& pixel) { return pixel.r > 200 && pixel.g < 50; });
-    }
-
-    Bitmap m_frame;
+    float RedAt(int x, int y) const { return PixelAt(640 + x, 360 + y).r; }
 };
+
+int RedPixels(const Bitmap& picture) {
+    return std::ranges::count_if(picture.Pixels(), [](const Pixel& pixel) { return pixel.r > 200 && pixel.g < 50; });
+}
 
 TEST_F(UiPixelTest, AFillStopsAtItsFraction) {
     SpawnCanvas(R"(
       - components: [RectTransform: {position: [0, 200], size: [400, 20]}, Image: {fill_direction: Right, fill: 0.75}]
       - components: [RectTransform: {size: 200}, Image: {fill_direction: Clockwise, fill: 0.375}]
     )");
-    Draw();
-    EXPECT_EQ(RedAt(99, 200), 255);
+    StepAndDraw();
+    EXPECT_EQ(RedAt(99, 200), 1);
     EXPECT_EQ(RedAt(100, 200), 0);
-    EXPECT_EQ(RedAt(95, 95), 255);
-    EXPECT_EQ(RedAt(60, -50), 255);
+    EXPECT_EQ(RedAt(95, 95), 1);
+    EXPECT_EQ(RedAt(60, -50), 1);
     EXPECT_EQ(RedAt(50, -60), 0);
     EXPECT_EQ(RedAt(-5, 50), 0);
 }
@@ -97,8 +92,8 @@ TEST_F(UiPixelTest, AMaskHidesWhatLiesOutsideItAndGroupsMultiplyAlpha) {
         children:
           - components: [RectTransform: {size: [400, 20]}, Image, CanvasGroup: {alpha: 0.5}]
     )");
-    Draw();
-    EXPECT_NEAR(RedAt(49, 0), 64, 1);
+    StepAndDraw();
+    EXPECT_NEAR(RedAt(49, 0), 0.25f, 0.01f);
     EXPECT_EQ(RedAt(51, 0), 0);
 }
 
@@ -107,23 +102,22 @@ TEST_F(UiPixelTest, ASlicedBorderKeepsItsWidth) {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 4; ++x) pixels.At(x, y).r = 255;
     }
-    SpawnCanvas("\n - {name: image, components: [RectTransform: {size: 400}, Image]}");
-    At<Image>("image").SetSprite(&CreateAsset<Sprite>(pixels, Sprite::Border{6, 6, 6, 6}));
-    Draw();
-    EXPECT_EQ(RedAt(-198, 0), 255);
+    const GameObject& canvas = SpawnCanvas("\n - components: [RectTransform: {size: 400}, Image]");
+    canvas.GetTransform().Child(0).GetComponent<Image>()->SetSprite(
+        &CreateAsset<Sprite>(pixels, Sprite::Border{6, 6, 6, 6}));
+    StepAndDraw();
+    EXPECT_EQ(RedAt(-198, 0), 1);
     EXPECT_EQ(RedAt(-194, 0), 0);
 }
 
 TEST_F(UiPixelTest, TextsAndTextMeshesShowInTheirColours) {
     SpawnCanvas("\n - components: [Text: {text: 'a<color=#FF0000>H</color>', size: 100}]");
-    Draw();
-    EXPECT_GT(RedPixels(), 500);
+    EXPECT_GT(RedPixels(StepAndDraw()), 500);
 
     for (Canvas* canvas : Canvas::BackToFront()) canvas->SetEnabled(false);
     Spawn("components: [Camera]");
     Spawn("{position: [0, 0, 10], components: [TextMesh: {text: H, size: 2, color: '#FF0000'}]}");
-    Draw();
-    EXPECT_GT(RedPixels(), 500);
+    EXPECT_GT(RedPixels(StepAndDraw()), 500);
 }
 
 }  // namespace
