@@ -10,6 +10,7 @@ namespace Engine {
 class ScrollRect final : public UiComponent, public DragHandler {
 public:
     RectTransform* Content() const { return m_content; }
+    bool Scrolls(UiAxis axis) const { return m_content && (axis == AxisX ? m_horizontal : m_vertical); }
 
     /// 0 shows the left end and 1 the right; it passes those while the content is pulled beyond an end. Content that is
     /// shorter than the view lies at that fraction of the spare room.
@@ -38,7 +39,6 @@ private:
     void OnEndDrag() override { m_drag.reset(); }
     bool OnWheel(float pixels) override;
 
-    bool Scrolls(UiAxis axis) const { return m_content && (axis == AxisX ? m_horizontal : m_vertical); }
     /// How much longer the content is than the view.
     float Hidden(UiAxis axis) const;
     /// How far the view's left or bottom edge lies beyond the content's.
