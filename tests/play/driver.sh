@@ -19,6 +19,8 @@ fails '# comment\nexpect text "Kraken"' '-:2: expect text "Kraken"'
 [ -s "$out/script_failure.png" ] || { echo "a failure left no picture"; status=1; }
 fails 'wait no text "Set Sail" within 1' 'set_sail "Set Sail" at'
 fails 'click settings\nexpect button set_sail' '(covered)'
+fails 'wait state StateSceneProxy within 1' 'wait state StateSceneProxy'
+fails 'expect no state Kraken' '"Kraken" is not the name of exactly one state class'
 fails 'dance' '"dance" is not a step'
 fails 'tap 0.5 2' 'not from 0 to 1'
 fails 'wait 1 2' 'did not expect "2"'
