@@ -26,10 +26,14 @@ void AddDome(TriangleSoup& soup) {
     soup.JoinGrid(elevations.size(), segments + 1);
 }
 
-using Facet = std::array<Vertex, 3>;
+/// A lumpy half ball with a flat underside; a cloud is a row of them.
+struct Puff {
+    Vector3 base;
+    float radius;
+    float rank;
+};
 
-/// A lumpy half ball with a flat underside.
-void AddPuff(std::vector<Facet>& facets, const Vector3& base, float radius, float rank, RandomGenerator& random) {
+void AddPuff(TriangleSoup& soup, const Puff& puff, RandomGenerator& random) {
     constexpr int sides = 7;
     constexpr std::array<Vector2, 5> profile{{{0, -0.04f}, {0.82f, 0}, {1, 0.3f}, {0.66f, 0.72f}, {0, 0.9f}}};
     const float turn = random.Range(0.0f, 360.0f);
@@ -37,46 +41,42 @@ void AddPuff(std::vector<Facet>& facets, const Vector3& base, float radius, floa
     for (std::size_t ring = 0; ring < profile.size(); ++ring) {
         for (int i = 0; i < sides; ++i) {
             const Vector3 out = Direction(turn + 360.0f * (i - 0.5f * ring) / sides, 0) * random.Range(0.88f, 1.12f);
-            rings[ring][i] = {.position = base + (out * profile[ring].x + Axis::Up * profile[ring].y) * radius,
-                              .uv = {1, rank}};
+            const Vector3 offset = out * profile[ring].x + Axis::Up * profile[ring].y;
+            rings[ring][i] = {.position = puff.base + offset * puff.radius, .uv = {1, puff.rank}};
         }
     }
+    const auto addIfSeen = [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        if (Dot(Cross(b.position - a.position, c.position - a.position), a.position) < 0) soup.AddFacet(a, b, c);
+    };
     for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
         for (int i = 0, next = 1; i < sides; ++i, next = (i + 1) % sides) {
-            if (ring > 0) facets.push_back({rings[ring][i], rings[ring][next], rings[ring + 1][next]});
-            if (ring + 2 < profile.size())
-                facets.push_back({rings[ring][i], rings[ring + 1][next], rings[ring + 1][i]});
+            addIfSeen(rings[ring][i], rings[ring][next], rings[ring + 1][next]);
+            addIfSeen(rings[ring][i], rings[ring + 1][next], rings[ring + 1][i]);
         }
     }
 }
 
 // The eye is always at the centre, so what it cannot see is left out and the rest is sorted once and for all.
 void AddClouds(TriangleSoup& soup) {
-    constexpr int clouds = 26;
-    constexpr float goldenAngle = 137.5f;
+    constexpr int clouds = 25;
+    constexpr std::array elevations{10.0f, 2.2f, 17.0f, 5.5f, 1.0f};
     RandomGenerator random(5);
-    std::vector<Facet> facets;
+    std::vector<Puff> puffs;
     for (int cloud = 0; cloud < clouds; ++cloud) {
-        const float heading = cloud * goldenAngle;
-        const float elevation = std::array{9.0f, 2.2f, 16.0f, 4.5f, 1.0f}[cloud % 5] * random.Range(0.8f, 1.3f);
-        const float size = (0.028f + 0.0028f * elevation) * random.Range(0.8f, 1.25f);
+        const float heading = (cloud + random.Range(-0.4f, 0.4f)) * 360 / clouds;
+        const float elevation = elevations[cloud % elevations.size()] * random.Range(0.8f, 1.3f);
         const Vector3 center = Direction(heading, elevation) * (2 - elevation / 25);
-        const int puffs = random.Range(4, 7);
-        for (int puff = 0; puff < puffs; ++puff) {
-            const float along = 2.0f * puff / (puffs - 1) - 1;
-            const Vector3 offset = Direction(heading + 90, 0) * (along * puffs * 0.36f) +
-                                   Direction(heading, 0) * random.Range(-0.4f, 0.4f);
-            const float radius = (1.15f - 0.68f * std::abs(along)) * random.Range(0.8f, 1.25f);
-            const float scale = size * Length(center);
-            AddPuff(facets, center + offset * scale, radius * scale, (cloud + 0.5f) / clouds, random);
+        const float size = (0.028f + 0.0028f * elevation) * random.Range(0.8f, 1.25f) * Length(center);
+        const float rank = Repeat(cloud * 0.618f + 0.1f, 1);
+        const int count = random.Range(4, 7);
+        for (int i = 0; i < count; ++i) {
+            const float along = 2.0f * i / (count - 1) - 1;
+            const Vector3 offset = Direction(heading + 90, 0) * (along * count * 0.34f) + Direction(heading, 0) * random.Range(-0.3f, 0.3f);
+            puffs.push_back({center + offset * size, (1.15f - 0.62f * std::abs(along)) * random.Range(0.85f, 1.25f) * size, rank});
         }
     }
-    std::erase_if(facets, [](const Facet& f) {
-        return Dot(Cross(f[1].position - f[0].position, f[2].position - f[0].position), f[0].position) >= 0;
-    });
-    std::ranges::stable_sort(facets, {},
-                             [](const Facet& f) { return -Length(f[0].position + f[1].position + f[2].position); });
-    for (const Facet& facet : facets) soup.AddFacet(facet[0], facet[1], facet[2]);
+    std::ranges::stable_sort(puffs, {}, [](const Puff& puff) { return -Length(puff.base); });
+    for (const Puff& puff : puffs) AddPuff(soup, puff, random);
 }
 
 }  // namespace
