@@ -3,6 +3,10 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/device/screen.h"
 #include "engine/render/graphics.h"
@@ -46,6 +50,16 @@ SDL_Window* Open(const WindowOptions& options) {
                          (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, flags);
+}
+
+/// Mesa's driver keeps a few allocations in statics, which the leak checker takes for leaks once the driver is
+/// unloaded.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        if (std::string_view(library->l_name).ends_with("_dri.so")) dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD);
+    }
+#endif
 }
 
 bool IsFullScreenKey(const SDL_Event& event) {
@@ -99,6 +113,7 @@ struct Window::Native {
         window.reset(Open(options));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
         if (!context) Fail("Cannot draw, because OpenGL ES 3 is not available");
+        KeepDriverLoaded();
         SDL_GL_SetSwapInterval(options.vsync);
         graphics.emplace();
     }

@@ -71,8 +71,10 @@ void AddClouds(TriangleSoup& soup) {
         const int count = random.Range(4, 7);
         for (int i = 0; i < count; ++i) {
             const float along = 2.0f * i / (count - 1) - 1;
-            const Vector3 offset = Direction(heading + 90, 0) * (along * count * 0.34f) + Direction(heading, 0) * random.Range(-0.3f, 0.3f);
-            puffs.push_back({center + offset * size, (1.15f - 0.62f * std::abs(along)) * random.Range(0.85f, 1.25f) * size, rank});
+            const Vector3 offset = Direction(heading + 90, 0) * (along * count * 0.34f) +
+                                   Direction(heading, 0) * random.Range(-0.3f, 0.3f);
+            puffs.push_back(
+                {center + offset * size, (1.15f - 0.62f * std::abs(along)) * random.Range(0.85f, 1.25f) * size, rank});
         }
     }
     std::ranges::stable_sort(puffs, {}, [](const Puff& puff) { return -Length(puff.base); });

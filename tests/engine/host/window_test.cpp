@@ -22,7 +22,8 @@ TEST_F(WindowTest, GivesEachWorldItsSizeAndDraws) {
 
 TEST_F(WindowTest, SaysInOneLineWhenThereIsNoOpenGl) {
     setenv("SDL_VIDEODRIVER", "dummy", true);
-    EXPECT_THAT([] { Window window; }, testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("[^\n]*OpenGL ES 3[^\n]*")));
+    EXPECT_THAT([] { Window window; },
+                testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("[^\n]*OpenGL ES 3[^\n]*")));
     unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(Graphics::Current(), nullptr);
 }
