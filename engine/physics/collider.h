@@ -12,7 +12,6 @@ class btConvexShape;
 namespace Engine {
 
 class Collider;
-class Mesh;
 class Rigidbody;
 struct ColliderProxy;
 struct PlacedShape;
@@ -103,7 +102,7 @@ private:
 };
 REFLECT_ENUM(CapsuleCollider::Along, X, Y, Z);
 
-/// The convex hull of some points and of the vertices of a mesh.
+/// The convex hull of some points.
 class ConvexCollider final : public Collider {
 private:
     REFLECTED(ConvexCollider);
@@ -111,7 +110,6 @@ private:
     std::unique_ptr<btConvexShape> MakeShape(const Vector3& scale) const override;
 
     std::vector<Vector3> m_points;
-    Ref<Mesh> m_mesh;
 };
 
 }  // namespace Engine
