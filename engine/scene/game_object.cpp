@@ -5,7 +5,10 @@
 
 namespace Engine {
 
-REFLECT(GameObject, SceneElement) { METHOD(SetActive); }
+REFLECT(GameObject, SceneElement) {
+    METHOD(SetActive);
+    type.AddProperty<&GameObject::ActiveSelf>("active", [](GameObject& self, bool active) { self.SetActive(active); });
+}
 
 GameObject::GameObject(std::string name, Passkey) : m_name(std::move(name)) {
     m_gameObject = this;
