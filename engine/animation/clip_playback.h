@@ -17,11 +17,13 @@ public:
     /// Moves the clip on by `seconds` times `speed`, poses the object, and then sends the events that were passed. What
     /// receives one may start or clear this playback.
     void Advance(float seconds, float speed = 1);
+    void Pose();
     void Clear();
     /// Gives the members back the values they had at the start, and clears.
     void Undo();
 
-    bool HasStarted() const { return m_root; }
+    /// Started, and not moved on since.
+    bool IsFresh() const { return m_fresh; }
     /// In lengths of the clip, counting on past 1. A clip without length is always at 1.
     float NormalizedTime() const;
     bool IsFading() const { return m_fadeTime < m_fade; }
@@ -38,7 +40,6 @@ private:
     };
 
     static std::optional<Binding> Bind(const AnimationTrack& track, GameObject& root);
-    void Pose();
     void SendEvents(double from, bool includeFrom);
 
     Ref<const AnimationClip> m_clip;
@@ -47,7 +48,7 @@ private:
     double m_time = 0;
     float m_fade = 0;
     float m_fadeTime = 0;
-    bool m_fresh = false;    ///< Not advanced since it started.
+    bool m_fresh = false;
     bool m_settled = false;  ///< The last pose is written, and the members are left alone.
     int m_run = 0;           ///< Changes with every start and clearing.
 };

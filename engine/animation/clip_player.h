@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Plays one clip on its object, for an animation that needs no states.
+/// Plays one clip on its object, for an animation that needs no states. Disabling it ends the clip.
 class ClipPlayer final : public Animated {
 public:
     /// From the start, even when it is already playing.
@@ -18,6 +18,7 @@ public:
 private:
     REFLECTED(ClipPlayer);
     void OnEnable() override;
+    void OnDisable() override;
     void Check(ContentCheck& check) const override;
 
     Ref<AnimationClip> m_clip;

@@ -115,9 +115,7 @@ std::unique_ptr<btConvexShape> CapsuleCollider::MakeShape(const Vector3& scale) 
     return std::make_unique<btCapsuleShape>(radius, straight);
 }
 
-REFLECT(ConvexCollider, Collider) {
-    FIELD_AS(m_points, "points");
-}
+REFLECT(ConvexCollider, Collider) { FIELD_AS(m_points, "points"); }
 
 void ConvexCollider::Check(ContentCheck& check) const {
     if (m_points.size() < 4) check.Problem("a convex collider needs four points or more");

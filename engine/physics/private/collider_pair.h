@@ -12,7 +12,8 @@ namespace Engine {
 /// Two colliders that are near each other, and whether they touch.
 class ColliderPair {
 public:
-    ColliderPair(ColliderProxy& first, ColliderProxy& second, btCollisionDispatcher& dispatcher) : a(first), b(second), m_algorithm(nullptr, {dispatcher}) {}
+    ColliderPair(ColliderProxy& first, ColliderProxy& second, btCollisionDispatcher& dispatcher)
+        : a(first), b(second), m_algorithm(nullptr, {dispatcher}) {}
 
     bool IsTrigger() const { return a.trigger || b.trigger; }
     /// Whether touching pushes them apart.

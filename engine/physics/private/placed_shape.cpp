@@ -72,7 +72,9 @@ std::optional<RaycastHit> Sweep(const ShapeAt& moving, const Vector3& direction,
         if (travelled > maxDistance) return std::nullopt;
 
         const std::optional<Gap> next = GapBetween(moving.Shifted(direction * travelled), still);
-        if (!next) return RaycastHit{nullptr, gap->point + ProjectOnPlane(direction * advance, gap->normal), gap->normal, travelled};
+        if (!next)
+            return RaycastHit{nullptr, gap->point + ProjectOnPlane(direction * advance, gap->normal), gap->normal,
+                              travelled};
         if (next->width < TouchDistance) return RaycastHit{nullptr, next->point, next->normal, travelled};
         gap = next;
     }

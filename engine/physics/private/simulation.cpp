@@ -84,7 +84,8 @@ void Simulation::ForgetDisabledColliders() {
 
 void Simulation::LoadBodies(const Vector3& gravity) {
     for (BodyState* body : m_bodies) body->Begin();
-    if (!std::ranges::is_sorted(m_bodies, {}, &BodyState::depth)) std::ranges::stable_sort(m_bodies, {}, &BodyState::depth);
+    if (!std::ranges::is_sorted(m_bodies, {}, &BodyState::depth))
+        std::ranges::stable_sort(m_bodies, {}, &BodyState::depth);
     m_dynamic.clear();
     std::ranges::copy_if(m_bodies, std::back_inserter(m_dynamic), &BodyState::dynamic);
 
@@ -148,7 +149,8 @@ std::unique_ptr<btTypedConstraint> Simulation::ConstraintOf(Joint& joint) {
 
     btRigidBody& other = connected && connected->dynamic ? hold.body->m_state->solved : m_ground;
     auto constraint = joint.MakeConstraint(
-        own->solved, other, own->solved.getWorldTransform().inverseTimes(ToBullet(joint.WorldAnchor(), joint.WorldFrame())),
+        own->solved, other,
+        own->solved.getWorldTransform().inverseTimes(ToBullet(joint.WorldAnchor(), joint.WorldFrame())),
         other.getWorldTransform().inverseTimes(held));
     constraint->setBreakingImpulseThreshold(std::min(joint.m_breakForce * Time::FixedDeltaTime, SIMD_INFINITY));
     return constraint;

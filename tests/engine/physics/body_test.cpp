@@ -28,7 +28,8 @@ TEST_F(BodyTest, ShapesComeToRestOnTheGroundAndFallWhenItGoes) {
     std::vector<Rigidbody*> bodies;
     for (const auto& [shape, height] : shapes) {
         const int x = 10 * CountOf(bodies);
-        bodies.push_back(&Spawn<Rigidbody>(Format("{{position: [{0}, 6, 0], components: [Rigidbody, {1}]}}", x, shape)));
+        bodies.push_back(
+            &Spawn<Rigidbody>(Format("{{position: [{0}, 6, 0], components: [Rigidbody, {1}]}}", x, shape)));
     }
     FixedSteps(250);
     for (int i = 0; i < CountOf(bodies); ++i) {

@@ -32,9 +32,10 @@ protected:
     static std::vector<std::string> Heard() { return std::exchange(*heard, {}); }
 
     GameObject& SpawnWall(std::string_view name, float z, bool trigger) {
-        return Spawn(Format("{{name: {0}, position: [0, 0, {1}], components: [ContactEar, "
-                            "BoxCollider: {{size: [10, 10, 0.05], trigger: {2}}}]}}",
-                            name, z, trigger ? "true" : "false"));
+        return Spawn(
+            Format("{{name: {0}, position: [0, 0, {1}], components: [ContactEar, "
+                   "BoxCollider: {{size: [10, 10, 0.05], trigger: {2}}}]}}",
+                   name, z, trigger ? "true" : "false"));
     }
 };
 
@@ -87,7 +88,8 @@ TEST_F(ContactTest, AShipMovedByItsTransformMeetsAStaticVolumeOnTheColliderAndOn
         components: [ContactEar, Rigidbody: {kinematic: true}]
         children:
           - {name: bow, components: [ContactEar, SphereCollider: {trigger: true}]}
-    )").GetTransform();
+    )")
+                          .GetTransform();
     FixedSteps(2);
     ship.SetPosition({0, 0, 9});
     FixedSteps(5);

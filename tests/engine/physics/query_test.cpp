@@ -18,8 +18,11 @@ TEST_F(QueryTest, RaysAndSpheresFindTheTruePointOnEveryShape) {
         {"position: [1, 0, 10], rotation: [0, 45, 0], components: [BoxCollider: {size: 4}]", 0, {0, 0, 8.172f}, 8.172f},
         {"position: [3, 0, 10], scale: [1, 5, 1], components: [SphereCollider: {radius: 1}]", 0, {0, 0, 6}, 6},
         {"position: [0, 0, 10], components: [CapsuleCollider: {along: Z, height: 6}]", 0, {0, 0, 7}, 7},
-        {"position: [0, 0, 10], components: [ConvexCollider: {points: [[-2, -2, 0], [2, -2, 0], [0, 2, 0], [0, 0, 3]]}]",
-         1, {0, 0, 10}, 9},
+        {"position: [0, 0, 10], components: [ConvexCollider: {points: [[-2, -2, 0], [2, -2, 0], [0, 2, 0], [0, 0, "
+         "3]]}]",
+         1,
+         {0, 0, 10},
+         9},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.object);
