@@ -1,5 +1,7 @@
 #include "framework/core/extension_methods.h"
 
+#include "engine/animation/animator.h"
+
 namespace ExtensionMethods {
 
 float magnitude2D(const Vector3& v) { return Length(Vector2(v.x, v.z)); }
@@ -53,5 +55,11 @@ Quaternion SmoothDamp(const Quaternion& from, const Quaternion& dest, Vector3& v
     }
     return Euler(angles);
 }
+
+bool AnimationComplete(const Animator& animator, std::string_view tag) {
+    return !animator.InTransition() && animator.CurrentState().normalizedTime >= 1 && IsCurrentAnimation(animator, tag);
+}
+
+bool IsCurrentAnimation(const Animator& animator, std::string_view tag) { return animator.CurrentState().tag == tag; }
 
 }  // namespace ExtensionMethods

@@ -4,6 +4,12 @@
 
 #include "engine/core.h"
 
+namespace Engine {
+class Animator;
+class BoxCollider;
+class Rigidbody;
+}  // namespace Engine
+
 /// Small operations on the engine's objects.
 namespace ExtensionMethods {
 
@@ -64,5 +70,22 @@ void SetLayersExplicit(GameObject* go, int layer, const std::vector<std::string>
 /// Smooths each Euler angle on its own, over this frame's time.
 Quaternion SmoothDamp(const Quaternion& from, const Quaternion& dest, Vector3& velocity, float smoothing,
                       float maxAngleSpeed);
+
+/// A point inside the box, in world space.
+Vector3 Random(const BoxCollider& collider);
+/// Where the body will be after `t` seconds of free flight.
+Vector3 PredictPosition(const Rigidbody& body, float t);
+
+// Over all bodies on the object and below it, active or not.
+float TotalMass(const GameObject& obj);
+float MaxMass(const GameObject& obj);
+/// Maps masses up to `referenceMass` onto those up to `maxMass`. The curves give drags by share of the reference.
+void ScaleMass(GameObject& obj, float referenceMass, float minMass, float maxMass, const Curve& linearDrag,
+               const Curve& angularDrag);
+
+/// Whether a state with that tag has played through once, and no transition is under way.
+bool AnimationComplete(const Animator& animator, std::string_view tag);
+/// During a transition, it asks about the state that comes next.
+bool IsCurrentAnimation(const Animator& animator, std::string_view tag);
 
 }  // namespace ExtensionMethods

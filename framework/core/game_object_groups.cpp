@@ -1,6 +1,34 @@
 #include "framework/core/game_object_groups.h"
 
+#include "engine/animation/animator.h"
 #include "engine/reflection/reflect.h"
+
+namespace {
+
+constexpr std::string_view ShowParameter = "show";
+
+Animator* WorkingAnimator(const GameObject& object) {
+    Animator* animator = object.GetComponent<Animator>();
+    return animator && animator->Controller() ? animator : nullptr;
+}
+
+void Hide(GameObject& object) {
+    if (Animator* animator = WorkingAnimator(object); animator && object.ActiveSelf()) {
+        animator->SetBool(ShowParameter, false);
+    } else {
+        object.SetActive(false);
+    }
+}
+
+void Show(GameObject& object) {
+    object.SetActive(true);
+    if (Animator* animator = WorkingAnimator(object)) {
+        animator->SetBool(ShowParameter, true);
+        animator->Advance(Time::DeltaTime());
+    }
+}
+
+}  // namespace
 
 REFLECT(GameObjectGroups::ObjectGroup) {
     FIELD(Name);
@@ -28,11 +56,11 @@ void GameObjectGroups::SetSelectedIndex(int index) {
     m_selected = index;
     if (m_allObjects.empty()) GetAllObjects();
     for (int i = 0; i < CountOf(m_allObjects); ++i) {
-        if (m_allObjects[i]) m_allObjects[i]->SetActive(false);
+        if (m_allObjects[i]) Hide(*m_allObjects[i]);
     }
     if (!HasIndex(m_groups, m_selected)) return;
     for (GameObject* object : m_groups[m_selected].Objects) {
-        if (object) object->SetActive(true);
+        if (object) Show(*object);
     }
 }
 

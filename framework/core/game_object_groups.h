@@ -2,7 +2,8 @@
 
 #include "engine/core.h"
 
-/// Named groups of scene objects, of which one is shown at a time.
+/// Named groups of scene objects, of which one is shown at a time. An object with an animator is not switched off:
+/// its bool "show" tells it to animate in and out.
 class GameObjectGroups final : public Component {
 public:
     /// An object may be in several groups.

@@ -4,6 +4,10 @@
 
 #include "engine/core.h"
 
+namespace Engine {
+class Texture;
+}
+
 class StateMachine;
 
 /// Marks an object of a proxy scene that is to survive the loading of that scene.
@@ -23,6 +27,11 @@ class SceneProxyDescription final : public Object {
 public:
     /// With `Update`, a `StateSceneProxy` makes the scene the active one. The others do nothing.
     enum class SceneProxyLightmapping { DoNothing, ClearExisting, Update };
+    /// A scene's baked light. Nothing reads it at run time.
+    struct LightmapTextures {
+        Ref<Texture> m_near;
+        Ref<Texture> m_far;
+    };
 
     Event<SceneProxyDescription&> OnLoaded;
     std::string m_sceneName;

@@ -1,5 +1,7 @@
 #include "framework/core/tools/gizmo_helpers.h"
 
+#include "engine/physics/collider.h"
+
 namespace GizmoHelpers {
 
 void DrawDirecton(Gizmos& gizmos, const Vector3& from, const Vector3& to) {
@@ -16,6 +18,19 @@ void DrawDirecton(Gizmos& gizmos, const Vector3& from, const Vector3& to) {
 void DrawDirecton(Gizmos& gizmos, const Vector3& from, const Vector3& to, const Color& colour) {
     gizmos.Tint = colour;
     DrawDirecton(gizmos, from, to);
+}
+
+void Draw(Gizmos& gizmos, const Collider& collider, const Color& colour) {
+    gizmos.Matrix = collider.GetTransform().LocalToWorld();
+    if (const auto* sphere = Cast<const SphereCollider>(&collider)) {
+        DrawSphere(gizmos, sphere->Center(), sphere->Radius(), colour);
+    } else if (const auto* box = Cast<const BoxCollider>(&collider)) {
+        gizmos.Tint = colour.WithAlpha(colour.a / 2);
+        gizmos.Box(box->Center(), box->Size());
+        gizmos.Tint = colour;
+        gizmos.WireBox(box->Center(), box->Size());
+    }
+    gizmos.Matrix = Matrix4(1);
 }
 
 void DrawSphere(Gizmos& gizmos, const Vector3& position, float radius, const Color& colour) {
