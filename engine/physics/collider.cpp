@@ -8,6 +8,7 @@
 #include "engine/assets/content_check.h"
 #include "engine/physics/private/simulation.h"
 #include "engine/reflection/reflect.h"
+#include "engine/render/mesh.h"
 
 namespace Engine {
 namespace {
@@ -115,15 +116,19 @@ std::unique_ptr<btConvexShape> CapsuleCollider::MakeShape(const Vector3& scale) 
     return std::make_unique<btCapsuleShape>(radius, straight);
 }
 
-REFLECT(ConvexCollider, Collider) { FIELD_AS(m_points, "points"); }
+REFLECT(ConvexCollider, Collider) { FIELD_AS(m_points, "points");
+    FIELD_AS(m_mesh, "mesh"); }
 
 void ConvexCollider::Check(ContentCheck& check) const {
-    if (m_points.size() < 4) check.Problem("a convex collider needs four points or more");
+    if (!m_mesh && m_points.size() < 4) check.Problem("a convex collider needs a mesh, or four points or more");
 }
 
 std::unique_ptr<btConvexShape> ConvexCollider::MakeShape(const Vector3& scale) const {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vector3& point : m_points) hull->addPoint(ToBullet(point * scale), false);
+    if (m_mesh) {
+        for (const Vertex& vertex : m_mesh->Vertices()) hull->addPoint(ToBullet(vertex.position * scale), false);
+    }
     if (hull->getNumPoints() == 0) hull->addPoint({0, 0, 0}, false);
     hull->optimizeConvexHull();
     hull->setMargin(Margin);

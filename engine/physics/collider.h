@@ -12,6 +12,7 @@ class btConvexShape;
 namespace Engine {
 
 class Collider;
+class Mesh;
 class Rigidbody;
 struct ColliderProxy;
 struct PlacedShape;
@@ -102,7 +103,7 @@ private:
 };
 REFLECT_ENUM(CapsuleCollider::Along, X, Y, Z);
 
-/// The convex hull of some points.
+/// The convex hull of some points and of the vertices of a mesh.
 class ConvexCollider final : public Collider {
 private:
     REFLECTED(ConvexCollider);
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<btConvexShape> MakeShape(const Vector3& scale) const override;
 
     std::vector<Vector3> m_points;
+    Ref<Mesh> m_mesh;
 };
 
 }  // namespace Engine

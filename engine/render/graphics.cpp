@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/device/screen.h"
+#include "engine/physics/drawn_poses.h"
 #include "engine/render/private/post_effects.h"
 #include "engine/render/private/view_painter.h"
 
@@ -46,6 +47,7 @@ Graphics::~Graphics() {
 Graphics* Graphics::Current() { return current; }
 
 void Graphics::DrawFrame() {
+    const DrawnPoses poses;
     statistics = {};
     Surface& frame = m_parts->Frame();
     frame.Clear(Color::Black);

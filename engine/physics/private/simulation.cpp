@@ -15,17 +15,12 @@ namespace {
 /// Keeps a resting pair near, and spares the tree an update for every small move.
 constexpr float NearMargin = 0.05f;
 constexpr float TreeMargin = 0.5f;
-constexpr int Outermost = 1000;
 
 WorldLocal<Simulation> simulation;
 
-template <void (Simulation::*Method)()>
-void RunIfUsed() {
-    if (Simulation* made = simulation.IfMade()) (made->*Method)();
-}
-const FrameHook step(FramePhase::Physics, &RunIfUsed<&Simulation::Step>);
-const FrameHook poseForDrawing(FramePhase::Effects, &RunIfUsed<&Simulation::PoseForDrawing>, -Outermost);
-const FrameHook restoreAfterDrawing(FramePhase::Draw, &RunIfUsed<&Simulation::RestoreAfterDrawing>, Outermost);
+const FrameHook step(FramePhase::Physics, [] {
+ if (Simulation* used = Simulation::IfUsed()) used->Step();
+});
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.Min()), ToBullet(bounds.Max()));
@@ -42,6 +37,7 @@ struct LeafVisitor final : btDbvt::ICollide {
 }  // namespace
 
 Simulation& Simulation::Get() { return *simulation; }
+Simulation* Simulation::IfUsed() { return simulation.IfMade(); }
 
 // Without flags it asks nothing of an object's shape, which ours do not have: a body may have many colliders.
 Simulation::Simulation() { m_dispatcher.setDispatcherFlags(0); }
@@ -236,23 +232,6 @@ std::vector<ContactReport> Simulation::UpdatePairs() {
     std::erase_if(m_pairs, [](const auto& entry) { return !entry.second.near; });
     std::stable_sort(reports.begin(), reports.end());
     return reports;
-}
-
-void Simulation::PoseForDrawing() {
-    const float behind = 1 - Time::FixedStepFraction();
-    for (const BodyState* body : m_bodies) {
-        Transform& transform = body->owner.GetTransform();
-        if (body->stride == Vector3() || transform.Position() != body->end) continue;
-        m_drawn.push_back({&transform, body->end - body->stride * behind, transform.LocalPosition()});
-    }
-    for (const DrawnBody& body : m_drawn) body.transform->SetPosition(body.drawnAt);
-}
-
-void Simulation::RestoreAfterDrawing() {
-    for (const DrawnBody& body : m_drawn) {
-        if (body.transform) body.transform->SetLocalPosition(body.localPosition);
-    }
-    m_drawn.clear();
 }
 
 }  // namespace Engine

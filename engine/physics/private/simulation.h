@@ -22,6 +22,7 @@ namespace Engine {
 class Simulation {
 public:
     static Simulation& Get();
+    static Simulation* IfUsed();
     Simulation();
 
     ColliderProxy& Add(Collider& collider);
@@ -33,9 +34,8 @@ public:
 
     void Step();
 
-    /// Frames fall between steps, so while one is drawn the bodies stand part of the way through their last step.
-    void PoseForDrawing();
-    void RestoreAfterDrawing();
+    /// Parents before their children, as of the last step.
+    const std::vector<BodyState*>& Bodies() const { return m_bodies; }
 
     /// Calls `visit(Collider&, const PlacedShape&)`, which must not enable any.
     template <class Visit>
@@ -47,12 +47,6 @@ public:
     }
 
 private:
-    struct DrawnBody {
-        Ref<Transform> transform;
-        Vector3 drawnAt;
-        Vector3 localPosition;
-    };
-
     void ForgetDisabledColliders();
     void LoadBodies(const Vector3& gravity);
     void Solve();
@@ -76,10 +70,9 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> m_proxies;
     std::int64_t m_nextId = 0;
     std::map<std::pair<std::int64_t, std::int64_t>, ColliderPair> m_pairs;
-    std::vector<BodyState*> m_bodies;  ///< Parents before their children, as of the last step.
+    std::vector<BodyState*> m_bodies;
     std::vector<BodyState*> m_dynamic;
     std::vector<Joint*> m_joints;
-    std::vector<DrawnBody> m_drawn;
 };
 
 }  // namespace Engine

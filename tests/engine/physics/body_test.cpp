@@ -1,3 +1,4 @@
+#include "engine/physics/drawn_poses.h"
 #include "engine/physics/joint.h"
 #include "tests/engine/physics/physics_test.h"
 
@@ -146,17 +147,15 @@ TEST_F(BodyTest, WhatIsNotANumberHarmsNoOtherBody) {
     EXPECT_EQ(TakeWarnings().size(), 1u);
 }
 
-WorldLocal<std::function<void()>> onDraw;
-const FrameHook drawing(FramePhase::Draw, [] {
-    if (*onDraw) (*onDraw)();
-});
-
 TEST_F(BodyTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     Rigidbody& ball = SpawnBall({}, {0, 0, 60});
     Step(3);
     std::vector<float> drawn;
-    *onDraw = [&] { drawn.push_back(ball.Position().z); };
-    Step(12);
+    for (int i = 0; i < 12; ++i) {
+ Step();
+ const DrawnPoses poses;
+ drawn.push_back(ball.Position().z);
+}
     for (int i = 1; i < CountOf(drawn); ++i) EXPECT_NEAR(drawn[i] - drawn[i - 1], 1, 0.01f);
     EXPECT_NEAR(ball.Position().z, 12 * 1.2f, 0.001f);
 }

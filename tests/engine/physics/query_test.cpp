@@ -23,6 +23,7 @@ TEST_F(QueryTest, RaysAndSpheresFindTheTruePointOnEveryShape) {
          1,
          {0, 0, 10},
          9},
+        {"position: [0, 0, 10], scale: 4, components: [ConvexCollider: {mesh: {shape: Box}}]", 0, {0, 0, 8}, 8},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.object);
