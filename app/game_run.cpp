@@ -3,6 +3,7 @@
 #include "engine/assets/content_folders.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_loading.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core.h"
 
 namespace {
@@ -29,5 +30,6 @@ GameRun::GameRun(const RunOptions& options, const Window& window, WorldOptions w
     : m_world(Seeded(world, options)) {
     window.UpdateScreen();
     ContentFolders::Default().Mount();
+    if (!options.mute) Audio::OpenDevice();
     OpenFirstScene(options);
 }

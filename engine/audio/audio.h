@@ -13,7 +13,8 @@ namespace Engine {
 struct PlayedSound {
     std::string variation;
     float length = 0;  ///< Seconds, at the pitch that it plays at.
-    int voice = 0;     ///< For `Audio::Stop`.
+    bool loops = false;
+    int voice = 0;  ///< For `Audio::Stop`.
 };
 
 /// The audio manager. It is always there, runs on real time, and answers the same with or without a device. Its names

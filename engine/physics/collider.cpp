@@ -116,8 +116,10 @@ std::unique_ptr<btConvexShape> CapsuleCollider::MakeShape(const Vector3& scale) 
     return std::make_unique<btCapsuleShape>(radius, straight);
 }
 
-REFLECT(ConvexCollider, Collider) { FIELD_AS(m_points, "points");
-    FIELD_AS(m_mesh, "mesh"); }
+REFLECT(ConvexCollider, Collider) {
+    FIELD_AS(m_points, "points");
+    FIELD_AS(m_mesh, "mesh");
+}
 
 void ConvexCollider::Check(ContentCheck& check) const {
     if (!m_mesh && m_points.size() < 4) check.Problem("a convex collider needs a mesh, or four points or more");

@@ -11,8 +11,10 @@ namespace {
 // Trails and particles must start where their body is seen.
 constexpr int Outermost = 1000;
 WorldLocal<std::optional<DrawnPoses>> forEffects;
-const FrameHook beforeEffects(FramePhase::Effects, [] { forEffects->emplace(); }, -Outermost);
-const FrameHook afterEffects(FramePhase::Effects, [] { forEffects->reset(); }, Outermost);
+const FrameHook beforeEffects(
+    FramePhase::Effects, [] { forEffects->emplace(); }, -Outermost);
+const FrameHook afterEffects(
+    FramePhase::Effects, [] { forEffects->reset(); }, Outermost);
 
 }  // namespace
 

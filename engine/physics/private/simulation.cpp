@@ -19,7 +19,7 @@ constexpr float TreeMargin = 0.5f;
 WorldLocal<Simulation> simulation;
 
 const FrameHook step(FramePhase::Physics, [] {
- if (Simulation* used = Simulation::IfUsed()) used->Step();
+    if (Simulation* used = Simulation::IfUsed()) used->Step();
 });
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {

@@ -152,10 +152,10 @@ TEST_F(BodyTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     Step(3);
     std::vector<float> drawn;
     for (int i = 0; i < 12; ++i) {
- Step();
- const DrawnPoses poses;
- drawn.push_back(ball.Position().z);
-}
+        Step();
+        const DrawnPoses poses;
+        drawn.push_back(ball.Position().z);
+    }
     for (int i = 1; i < CountOf(drawn); ++i) EXPECT_NEAR(drawn[i] - drawn[i - 1], 1, 0.01f);
     EXPECT_NEAR(ball.Position().z, 12 * 1.2f, 0.001f);
 }
