@@ -46,7 +46,8 @@ private:
     bool m_touching = false;
     bool m_tested = false;
     std::unique_ptr<btCollisionAlgorithm, Release> m_algorithm;
-    btPersistentManifold* m_contacts = nullptr;  ///< The algorithm's.
+    std::unique_ptr<btPersistentManifold> m_roundContacts;
+    btPersistentManifold* m_contacts = nullptr;  ///< Those, or the algorithm's.
 };
 
 }  // namespace Engine

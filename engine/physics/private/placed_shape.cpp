@@ -9,23 +9,6 @@ namespace {
 constexpr float TouchDistance = 1e-3f;
 constexpr int MaxAdvances = 32;
 
-/// The shortest way between two shapes.
-struct Gap {
-    float width;     ///< Negative where they overlap by less than their margins.
-    Vector3 normal;  ///< From the second to the first.
-    Vector3 point;   ///< On the second.
-};
-
-/// None where they overlap by more than their margins.
-std::optional<Gap> GapBetween(const ShapeAt& a, const ShapeAt& b) {
-    btGjkEpaSolver2::sResults found;
-    const btVector3 guess = a.pose.invXform(b.pose.getOrigin()) * -1;
-    if (!btGjkEpaSolver2::Distance(&a.shape, a.pose, &b.shape, b.pose, guess, found)) return std::nullopt;
-    const Vector3 normal = FromBullet(a.pose.getBasis() * found.normal);
-    return Gap{found.distance - a.shape.getMargin() - b.shape.getMargin(), normal,
-               FromBullet(found.witnesses[1]) + normal * b.shape.getMargin()};
-}
-
 bool RayMeetsBox(const Ray& ray, float maxDistance, const Bounds& box) {
     float enter = 0;
     float leave = maxDistance;
@@ -49,6 +32,15 @@ Bounds BoundsOf(const ShapeAt& at) {
     btVector3 min, max;
     at.shape.getAabb(at.pose, min, max);
     return Bounds::FromMinMax(FromBullet(min), FromBullet(max));
+}
+
+std::optional<Gap> GapBetween(const ShapeAt& a, const ShapeAt& b) {
+    btGjkEpaSolver2::sResults found;
+    const btVector3 guess = a.pose.invXform(b.pose.getOrigin()) * -1;
+    if (!btGjkEpaSolver2::Distance(&a.shape, a.pose, &b.shape, b.pose, guess, found)) return std::nullopt;
+    const Vector3 normal = FromBullet(a.pose.getBasis() * found.normal);
+    return Gap{found.distance - a.shape.getMargin() - b.shape.getMargin(), normal,
+               FromBullet(found.witnesses[1]) + normal * b.shape.getMargin()};
 }
 
 bool Overlap(const ShapeAt& a, const ShapeAt& b) {

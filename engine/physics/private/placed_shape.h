@@ -32,7 +32,16 @@ struct PlacedShape {
     operator ShapeAt() const { return {*convex, pose}; }
 };
 
+/// The shortest way between two shapes.
+struct Gap {
+    float width;     ///< Negative where they overlap by less than their margins.
+    Vector3 normal;  ///< From the second to the first.
+    Vector3 point;   ///< On the second.
+};
+
 Bounds BoundsOf(const ShapeAt& at);
+/// None where they overlap by more than their margins. A round shape's margin is its radius.
+std::optional<Gap> GapBetween(const ShapeAt& a, const ShapeAt& b);
 bool Overlap(const ShapeAt& a, const ShapeAt& b);
 
 /// Where `moving` first touches `still` as it slides along a unit direction; none if it starts inside. The hit names no

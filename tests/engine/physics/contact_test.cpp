@@ -55,6 +55,27 @@ TEST_F(ContactTest, AFastBallIsStoppedByAThinWallAndReportedWithTheVelocityItCam
     }
 }
 
+TEST_F(ContactTest, NoShapeAtAnySlantGetsThroughAGreatThinSheetFarFromTheOrigin) {
+    Transform& sheet = Spawn(R"(
+        name: sheet
+        position: [700, 0, -900]
+        rotation: [20, 35, 0]
+        components: [ContactEar, BoxCollider: {size: [2000, 2000, 0.05]}]
+    )").GetTransform();
+    for (int i = 0; i < 600; ++i) {
+        const char* shape = std::array{"Sphere", "Box", "Capsule"}[i % 3];
+        auto& shot = Spawn<Rigidbody>(Format("{{name: shot, components: [Rigidbody, {0}Collider]}}", shape));
+        const Vector3 start(Random().InsideUnitCircle() * 800.0f, Random().Range(-6.0f, -2.0f));
+        shot.GetTransform().SetPosition(sheet.TransformPoint(start));
+        shot.GetTransform().SetRotation(Random().Rotation());
+        shot.SetVelocity(sheet.TransformDirection(Normalized(Vector3(Random().InsideUnitCircle() * 4.0f, 1))) * 200.0f);
+        FixedSteps(15);
+        ASSERT_THAT(Heard(), testing::Contains("sheet hit shot")) << shape << i;
+        ASSERT_LT(sheet.InverseTransformPoint(shot.Position()).z, 0) << shape << i;
+        DestroyNow(&shot.GetGameObject());
+    }
+}
+
 TEST_F(ContactTest, AFastBallMeetsThinTriggersInOrderAndNothingBehindAWall) {
     SpawnWall("behind", 11.5f, true);
     SpawnWall("wall", 11, false);
