@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/containers.h"
 
@@ -13,6 +15,19 @@ constexpr float LongestUnstreamed = 3;
 /// With `ChunkCount` of them queued, a frame can stall for two seconds before the music does.
 constexpr float ChunkSeconds = 0.25f;
 constexpr int ChunksPerFrame = 2;
+
+/// On a machine without sound, the libraries below OpenAL would fill the terminal with their complaints.
+ALCdevice* OpenDefaultQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    if (terminal < 0) return alcOpenDevice(nullptr);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    return device;
+}
 
 std::unique_ptr<Output> OpenOn(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
@@ -38,7 +53,7 @@ bool Fill(ALuint buffer, Decoder& decoder, float seconds, bool mono) {
 
 }  // namespace
 
-std::unique_ptr<Output> Output::OpenDefault() { return OpenOn(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<Output> Output::OpenDefault() { return OpenOn(OpenDefaultQuietly(), nullptr); }
 
 std::unique_ptr<Output> Output::OpenLoopback() {
     const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,

@@ -92,18 +92,21 @@ void ColliderPair::FindContacts() {
     }
     btManifoldResult result(&first, &second);
 
-    // Bullet's general algorithm gives wild normals for a ball on a box some hundreds of units wide; its distances hold.
+    // Bullet's general algorithm gives wild normals for a ball on a box some hundreds of units wide; its distances
+    // hold.
     const bool round = IsRound(a) || IsRound(b);
     if (const std::optional<Gap> gap = round ? GapBetween(*a.shape, *b.shape) : std::nullopt) {
         if (!m_roundContacts) {
-            m_roundContacts = std::make_unique<btPersistentManifold>(&a.Solid(), &b.Solid(), 0, gContactBreakingThreshold, BT_LARGE_FLOAT);
+            m_roundContacts = std::make_unique<btPersistentManifold>(&a.Solid(), &b.Solid(), 0,
+                                                                     gContactBreakingThreshold, BT_LARGE_FLOAT);
         }
         result.setPersistentManifold(m_roundContacts.get());
         result.addContactPoint(ToBullet(gap->normal), ToBullet(gap->point), gap->width);
         result.refreshContactPoints();
     } else {
         btCollisionDispatcher& dispatcher = m_algorithm.get_deleter().dispatcher;
-        if (!m_algorithm) m_algorithm.reset(dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS));
+        if (!m_algorithm)
+            m_algorithm.reset(dispatcher.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS));
         m_algorithm->processCollision(&first, &second, btDispatcherInfo(), &result);
     }
     m_contacts = result.getPersistentManifold();

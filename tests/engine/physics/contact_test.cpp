@@ -61,7 +61,8 @@ TEST_F(ContactTest, NoShapeAtAnySlantGetsThroughAGreatThinSheetFarFromTheOrigin)
         position: [700, 0, -900]
         rotation: [20, 35, 0]
         components: [ContactEar, BoxCollider: {size: [2000, 2000, 0.05]}]
-    )").GetTransform();
+    )")
+                           .GetTransform();
     for (int i = 0; i < 600; ++i) {
         const char* shape = std::array{"Sphere", "Box", "Capsule"}[i % 3];
         auto& shot = Spawn<Rigidbody>(Format("{{name: shot, components: [Rigidbody, {0}Collider]}}", shape));
