@@ -1,0 +1,5 @@
+#include "framework/ui/identifier.h"
+
+#include "engine/reflection/reflect.h"
+
+REFLECT(Identifier, Asset) { FIELD(localisation); }
