@@ -162,8 +162,25 @@ void FileLoad::ApplyFile(GameObject& object, const Node& document, const NameSco
 }
 
 void FileLoad::Declare(GameObject& object, const Node& node, NameScope& scope) {
-    Apply(object, node, scope);
+    Apply(object, Spell(node), scope);
     scope.declared.emplace(object.Name(), &object);
+}
+
+const Node& FileLoad::Spell(const Node& node) {
+    const std::string& className = node.IsMap() && !node.items.empty() ? node.items.front().key : node.text;
+    if (className.empty() || !std::isupper(static_cast<unsigned char>(className.front()))) return node;
+
+    Node& full = m_madeNodes.emplace_back(Node{.kind = Node::Kind::Map, .where = node.where});
+    full.Set("name", Node::Text(className.substr(className.find_last_of(":.+") + 1)));
+    Node& components = full.Set("components", Node::List({node}));
+    if (node.IsScalar()) return full;
+
+    components.items.front().items.resize(1);
+    std::ranges::copy(ItemsOf(node, "components", Node::Kind::List), std::back_inserter(components.items));
+    for (const Node& item : std::span(node.items).subspan(1)) {
+        if (item.key != "components") full.Set(item.key, item);
+    }
+    return full;
 }
 
 void FileLoad::Apply(GameObject& object, const Node& node, NameScope& scope) {

@@ -43,6 +43,8 @@ private:
 
     void ApplyScene(Scene& scene, const Node& node, const NameScope* outer);
     void ApplyFile(GameObject& object, const Node& document, const NameScope* outer);
+    /// The full form of an object that may be written as its main component.
+    const Node& Spell(const Node& node);
     void Apply(GameObject& object, const Node& node, NameScope& scope);
     void ApplyOwnValues(GameObject& object, const Node& node);
     void ApplyComponents(GameObject& object, const Node& node, const NameScope& scope);

@@ -1,0 +1,39 @@
+#include "framework/scripting/quests/base_quest.h"
+
+#include "engine/assets/content_check.h"
+#include "engine/reflection/json.h"
+#include "engine/reflection/reflect.h"
+
+namespace {
+int BitOf(int index) { return static_cast<int>(1u << index % AwardQuest::MaxRewards); }
+}  // namespace
+
+REFLECT(BaseQuest, Quest) {
+    FIELD(m_uniqueId);
+    FIELD(m_editorLocked);
+    FIELD(Expand);
+}
+
+REFLECT(AwardQuest, BaseQuest) { FIELD(m_deferSave); }
+REFLECT(AwardQuest::SavePacket) { FIELD(processed); }
+
+void AwardQuest::Check(ContentCheck& check) const {
+    BaseQuest::Check(check);
+    if (CountOf(TriggerRewards) > MaxRewards) check.Problem("an award quest has at most {0} trigger rewards", MaxRewards);
+}
+
+std::optional<std::string> AwardQuest::Save() const {
+    SavePacket packet;
+    for (int i = 0; i < CountOf(TriggerRewards); ++i) {
+        if (!TriggerRewards[i] || TriggerRewards[i]->Processed()) packet.processed |= BitOf(i);
+    }
+    return Json::Write(packet);
+}
+
+void AwardQuest::Load(std::string_view json) {
+    SavePacket packet;
+    if (!json.empty() && !Json::Overwrite(json, packet)) Log::Warning("The saved data of quest {0} is unreadable", Name());
+    for (int i = 0; i < CountOf(TriggerRewards); ++i) {
+        if (TriggerRewards[i]) TriggerRewards[i]->SetProcessed(packet.processed & BitOf(i));
+    }
+}
