@@ -19,7 +19,8 @@ void AudioTrigger::Start() {
     auto* fallback = GetComponentInChildren<InteractionStateProvider>(Inactive::Include);
     for (const AudioInteractionEventData& entry : m_events) {
         if (InteractionStateProvider* provider = entry.provider ? entry.provider.Get() : fallback) {
-            provider->OnStateChanged.Add(provider, [entry](InteractionState* state) { entry.HandleStateChange(state); });
+            provider->OnStateChanged.Add(provider,
+                                         [entry](InteractionState* state) { entry.HandleStateChange(state); });
         }
     }
 }

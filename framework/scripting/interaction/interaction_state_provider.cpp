@@ -35,7 +35,8 @@ const InteractionStateProvider::StateList& InteractionStateProvider::SetAvailabl
     return m_availableStates;
 }
 
-std::vector<InteractionStateProvider*> InteractionStateProvider::FindProviders(std::vector<std::string>& providerNames) {
+std::vector<InteractionStateProvider*> InteractionStateProvider::FindProviders(
+    std::vector<std::string>& providerNames) {
     std::vector<InteractionStateProvider*> providers = FindObjectsOfType<InteractionStateProvider>();
     std::ranges::stable_sort(providers, {}, &SceneElement::Name);
     providerNames = {"None"};

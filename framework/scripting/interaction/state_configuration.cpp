@@ -34,7 +34,8 @@ bool StateTransition::Evaluate() {
 
     const bool timedOut = IsTimed() && TimeOut >= m_timoutDuration;
     if (m_conditions.empty()) return timedOut;
-    if (m_when == TransitionRule::Any) return timedOut || std::ranges::any_of(m_conditions, &TransitionCondition::Evaluate);
+    if (m_when == TransitionRule::Any)
+        return timedOut || std::ranges::any_of(m_conditions, &TransitionCondition::Evaluate);
     return (timedOut || !IsTimed()) && std::ranges::all_of(m_conditions, &TransitionCondition::Evaluate);
 }
 

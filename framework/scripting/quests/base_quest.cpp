@@ -19,7 +19,8 @@ REFLECT(AwardQuest::SavePacket) { FIELD(processed); }
 
 void AwardQuest::Check(ContentCheck& check) const {
     BaseQuest::Check(check);
-    if (CountOf(TriggerRewards) > MaxRewards) check.Problem("an award quest has at most {0} trigger rewards", MaxRewards);
+    if (CountOf(TriggerRewards) > MaxRewards)
+        check.Problem("an award quest has at most {0} trigger rewards", MaxRewards);
 }
 
 std::optional<std::string> AwardQuest::Save() const {
@@ -32,7 +33,8 @@ std::optional<std::string> AwardQuest::Save() const {
 
 void AwardQuest::Load(std::string_view json) {
     SavePacket packet;
-    if (!json.empty() && !Json::Overwrite(json, packet)) Log::Warning("The saved data of quest {0} is unreadable", Name());
+    if (!json.empty() && !Json::Overwrite(json, packet))
+        Log::Warning("The saved data of quest {0} is unreadable", Name());
     for (int i = 0; i < CountOf(TriggerRewards); ++i) {
         if (TriggerRewards[i]) TriggerRewards[i]->SetProcessed(packet.processed & BitOf(i));
     }

@@ -19,7 +19,8 @@ REFLECT(RequirementQuestDependancies, QuestRequirement) { FIELD(Dependacies); }
 REFLECT(RequirementTriggerAwardsProcessed, QuestRequirement) {}
 
 bool TriggerOnQuestsActive::Actived() const {
-    return std::ranges::all_of(Quests, [](const Quest* other) { return !other || other->State() != QuestState::Inactive; });
+    return std::ranges::all_of(Quests,
+                               [](const Quest* other) { return !other || other->State() != QuestState::Inactive; });
 }
 
 bool TriggerOnQuestsCompleted::Actived() const {
@@ -46,5 +47,6 @@ std::vector<Quest*> RequirementQuestDependancies::NamedBy(const Quest& owner) {
 }
 
 void RequirementTriggerAwardsProcessed::UpdateElement(IElementDataProvider&) {
-    m_progress = FractionThat(quest->TriggerRewards, [](const QuestReward* reward) { return !reward || reward->Processed(); });
+    m_progress =
+        FractionThat(quest->TriggerRewards, [](const QuestReward* reward) { return !reward || reward->Processed(); });
 }

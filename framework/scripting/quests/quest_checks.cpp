@@ -26,7 +26,8 @@ void CheckListed(ContentCheck& check) {
     for (const Quest* quest : check.All<Quest>()) {
         const auto lists = [quest](const QuestManager* manager) { return Contains(manager->Quests(), quest); };
         if (!FindIf(managers, lists)) {
-            check.ProblemAt(quest->Source(), "no QuestManager lists {0}, so it is never polled or restored", quest->Name());
+            check.ProblemAt(quest->Source(), "no QuestManager lists {0}, so it is never polled or restored",
+                            quest->Name());
         }
     }
 }
@@ -36,7 +37,8 @@ void CheckElementsAreNotShared(ContentCheck& check) {
     const auto claim = [&](const Quest* quest, const auto& elements) {
         for (const QuestElement* element : elements) {
             const Quest* owner = element ? owners.emplace(element->InstanceId(), quest).first->second : quest;
-            if (owner != quest) check.ProblemAt(quest->Source(), "{0} already serves {1}", element->Name(), owner->Name());
+            if (owner != quest)
+                check.ProblemAt(quest->Source(), "{0} already serves {1}", element->Name(), owner->Name());
         }
     };
     for (const Quest* quest : check.All<Quest>()) {
@@ -66,7 +68,8 @@ private:
     void Report(int start) {
         std::string cycle;
         for (int i = start; i < CountOf(m_path); ++i) cycle += m_path[i]->Name() + " -> ";
-        m_check.ProblemAt(m_path[start]->Source(), "these quests depend on each other: {0}{1}", cycle, m_path[start]->Name());
+        m_check.ProblemAt(m_path[start]->Source(), "these quests depend on each other: {0}{1}", cycle,
+                          m_path[start]->Name());
     }
 
     ContentCheck& m_check;

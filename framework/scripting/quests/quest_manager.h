@@ -5,8 +5,8 @@
 #include "framework/core/mono_singleton.h"
 #include "framework/scripting/quests/quest.h"
 
-/// Runs the quest graph. It works only where something changed: a poll updates the elements that flagged providers feed,
-/// and looks at their quests and at those that were queued. A change travels one link of the graph per poll.
+/// Runs the quest graph. It works only where something changed: a poll updates the elements that flagged providers
+/// feed, and looks at their quests and at those that were queued. A change travels one link of the graph per poll.
 class QuestManager final : public MonoSingleton<QuestManager>, public IElementDataProvider {
 public:
     using QuestList = std::vector<Ref<Quest>>;

@@ -30,14 +30,19 @@ REFLECT(Chore, InteractionStateProvider) { FIELD_AS(m_completions, "completions"
 class InteractionTest : public WorldTest {
 protected:
     InteractionTest() {
-        AddContent("States", "{asset: InteractionState, entries: {inactive: , active: , complete: , open: , closed: }}");
+        AddContent("States",
+                   "{asset: InteractionState, entries: {inactive: , active: , complete: , open: , closed: }}");
     }
 
     static InteractionStateProvider& Get(std::string_view name) {
         return Require(Require(FindObjectNamed(name)).GetComponent<InteractionStateProvider>());
     }
-    static bool Set(std::string_view name, std::string_view state) { return Get(name).ChangeState(InteractionState::Named(state)); }
-    static std::string StateOf(std::string_view name) { return Get(name).CurrentState() ? Get(name).CurrentState()->Name() : ""; }
+    static bool Set(std::string_view name, std::string_view state) {
+        return Get(name).ChangeState(InteractionState::Named(state));
+    }
+    static std::string StateOf(std::string_view name) {
+        return Get(name).CurrentState() ? Get(name).CurrentState()->Name() : "";
+    }
 
     /// A closed gate with one transition to open, which may name the chores a and b.
     void SpawnGate(std::string_view transition) {
@@ -50,13 +55,15 @@ protected:
                 - {{m_state: States/open}}
             name: gate
             children: [{{Chore: , name: a}}, {{Chore: , name: b}}]
-        )", transition));
+        )",
+                     transition));
         Step();
     }
 };
 
 constexpr std::string_view BothActive =
-    "m_conditions: [{m_stateProvider: $a, m_desiredState: States/active}, {m_stateProvider: $b, m_desiredState: States/active}]";
+    "m_conditions: [{m_stateProvider: $a, m_desiredState: States/active}, {m_stateProvider: $b, m_desiredState: "
+    "States/active}]";
 
 TEST_F(InteractionTest, AProviderTakesOnlyAnotherStateThatItHas) {
     Spawn("{Chore: , name: a}");
@@ -202,8 +209,10 @@ TEST_F(InteractionTest, ASensorCountsTheCollidersThatItIsSetFor) {
 
 TEST_F(InteractionTest, ALookAtSensorWantsTheMiddleOfTheScreenAndTheFrontOfTheCamera) {
     Spawn("{Camera: , tag: MainCamera}");
-    Transform& place = Spawn("{InteractionLookAtSensor: {m_availableStates: [States/closed, States/open]}, name: eye}").GetTransform();
-    const std::pair<Vector3, std::string> cases[] = {{{1, 50, 10}, "open"}, {{9, 0, 10}, "closed"}, {{0, 0, -10}, "closed"}};
+    Transform& place =
+        Spawn("{InteractionLookAtSensor: {m_availableStates: [States/closed, States/open]}, name: eye}").GetTransform();
+    const std::pair<Vector3, std::string> cases[] = {
+        {{1, 50, 10}, "open"}, {{9, 0, 10}, "closed"}, {{0, 0, -10}, "closed"}};
     for (const auto& [position, expected] : cases) {
         place.SetPosition(position);
         Step();

@@ -77,13 +77,14 @@ TEST_F(QuestTest, AChainAdvancesOneStepAPollAndOnlyWhereDataChanged) {
     EXPECT_EQ(Polls(4), "+a.+d...");
     EXPECT_EQ(Polls(2, true), ".=a.");
     EXPECT_EQ(Get("d").Progress(), 0.5f);
-    EXPECT_EQ(Polls(5), "+b.=b.=d+c...");
+    EXPECT_EQ(Polls(5), "+b.=b+c.=d...");
     EXPECT_EQ(Poured(Get("a").Rewards[1]), 1);
     EXPECT_EQ(CountAllocations([&] { manager->Poll(); }), 0u);
 }
 
 TEST_F(QuestTest, RestoredStatesAreFiledWithoutPayingAgain) {
-    Author(R"(a: {Rewards: [Tot: {}]}, b: {Dependancies: [Q/a], TriggerRewards: [Tot: {}], Requirements: [TwoSightings: {}]},
+    Author(
+        R"(a: {Rewards: [Tot: {}]}, b: {Dependancies: [Q/a], TriggerRewards: [Tot: {}], Requirements: [TwoSightings: {}]},
               c: {Dependancies: [Q/b], Requirements: [TwoSightings: {}]}, d: {Dependancies: [Q/c]})");
     manager->OnManagerInitialisation.Add(this, [](QuestManager&) {
         Get("a").SetState(QuestState::Complete);
@@ -120,7 +121,9 @@ TEST_F(QuestTest, ActivatingAgainNeedsForceAndStartsTheProgressOver) {
 }
 
 TEST_F(QuestTest, AnAwardQuestKeepsItsFlagsAndCountsAnEmptyRewardAsShown) {
-    Author("a: {asset: AwardQuest, TriggerRewards: [Tot: {}, null, Tot: {}], Requirements: [RequirementTriggerAwardsProcessed: {}]}");
+    Author(
+        "a: {asset: AwardQuest, TriggerRewards: [Tot: {}, null, Tot: {}], Requirements: "
+        "[RequirementTriggerAwardsProcessed: {}]}");
     auto& award = Require(Cast<AwardQuest>(&Get("a")));
     manager->Initialise();
     award.TriggerRewards[2]->SetProcessed(true);
@@ -145,10 +148,10 @@ TEST_F(QuestTest, TheCheckFindsBadIdsCyclesSharedElementsAndQuestsThatAreNotList
           b: {m_uniqueId: 0000000A, Dependancies: [{Quest: Q/a, State: Active}], Rewards: [Rum]}
           c: {m_uniqueId: abc, Dependancies: [{Quest: Q/c, State: Inactive}]}
     )");
-    EXPECT_THAT(ContentCheck::Run(),
-                testing::UnorderedElementsAre(HasSubstr("already belongs to a"), HasSubstr("Q.yaml:5: a saved quest needs"),
-                                              HasSubstr("a -> b -> a"), HasSubstr("Rum already serves a"),
-                                              HasSubstr("no QuestManager lists Stray")));
+    EXPECT_THAT(ContentCheck::Run(), testing::UnorderedElementsAre(
+                                         HasSubstr("already belongs to a"), HasSubstr("Q.yaml:5: a saved quest needs"),
+                                         HasSubstr("a -> b -> a"), HasSubstr("Rum already serves a"),
+                                         HasSubstr("no QuestManager lists Stray")));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
             nodes.replace(at - 1, end - at + 1,
                           Format("{{Cue: {{is: {0}}}, name: {1}}}", nodes.substr(at + 1, end - at - 1), nodes[at - 1]));
         }
-        return Spawn<BehaviourTree>(Format("{{BehaviourTree: {0}, children: [{{RootNode: , children: [{1}]}}]}}", runner, nodes));
+        return Spawn<BehaviourTree>(
+            Format("{{BehaviourTree: {0}, children: [{{RootNode: , children: [{1}]}}]}}", runner, nodes));
     }
 
     /// What each tick did, with the initial of the root's result after it.
@@ -63,7 +64,8 @@ TEST_F(TreeTest, CompositesStartTickAndStopTheirChildrenInOrder) {
         {"SelectorNode", 1, "[F]"},
         {"{ConcurrencyNode: , children: [a=R, b=RS, c=R]}", 2, "+a +b +c a b c [R] a b -a -b -c [S]"},
         {"{ConcurrencyNode: , children: [a=RF, b=R]}", 2, "+a +b a b [R] a -a -b [F]"},
-        {"{ConcurrencyNode: {m_successExit: AllSuccess}, children: [a=SRS, b=RS]}", 3, "+a +b a b [R] a b [R] a b -a -b [S]"},
+        {"{ConcurrencyNode: {m_successExit: AllSuccess}, children: [a=SRS, b=RS]}", 3,
+         "+a +b a b [R] a b [R] a b -a -b [S]"},
         {"{ConcurrencyNode: {m_successExit: OneFail, m_failureExit: AllFail}, children: [a=SF, b=F]}", 2,
          "+a +b a b [R] a b -a -b [F]"},
         // Stopping does not reach through a composite.
@@ -78,11 +80,15 @@ TEST_F(TreeTest, CompositesStartTickAndStopTheirChildrenInOrder) {
 }
 
 TEST_F(TreeTest, TheRootHearsASequencesChildAfterTheCallAndAConcurrencysBefore) {
-    BehaviourTree& tree = Plant("{ConcurrencyNode: , name: all, children: [a=R, {InverterNode: , name: not, children: [b=F]}]}, c=S ");
+    BehaviourTree& tree =
+        Plant("{ConcurrencyNode: , name: all, children: [a=R, {InverterNode: , name: not, children: [b=F]}]}, c=S ");
     RootNode& root = *tree.Root();
-    root.OnStartNode.Add(this, [&](ILeafNode& node) { trace->push_back(Format("{0}@{1}", node.name(), root.GetDepth(node))); });
-    root.OnStopNode.Add(this, [](ILeafNode& node, NodeResult result) { trace->push_back(Format("{0}:{1}", node.name(), result)); });
-    EXPECT_EQ(Run(tree, 1), "all@1 a@2 +a not@3 a +b b -b a:Running -a not:Success all:Success +c c@2 c -c c:Success [S]");
+    root.OnStartNode.Add(
+        this, [&](ILeafNode& node) { trace->push_back(Format("{0}@{1}", node.name(), root.GetDepth(node))); });
+    root.OnStopNode.Add(
+        this, [](ILeafNode& node, NodeResult result) { trace->push_back(Format("{0}:{1}", node.name(), result)); });
+    EXPECT_EQ(Run(tree, 1),
+              "all@1 a@2 +a not@3 a +b b -b a:Running -a not:Success all:Success +c c@2 c -c c:Success [S]");
     EXPECT_EQ(root.GetDepth(*TreeNode::Create<SelectorNode>()), -1);
 }
 
@@ -129,7 +135,8 @@ TEST_F(TreeTest, ActionsSwitchWaitAndFollowStates) {
     EXPECT_NEAR(Time::Now(), 1.5f, 0.05f);
     EXPECT_TRUE(StepUntil([] { return !FindObjectNamed("gate")->ComponentAt(0).Enabled(); }));
     EXPECT_NEAR(Time::Now(), 2, 0.05f);
-    EXPECT_EQ(Kestrune::BT::ExtensionMethods::Title(*level.GetComponent<BehaviourTree>()->Root()->Children().front()), "Wait");
+    EXPECT_EQ(Kestrune::BT::ExtensionMethods::Title(*level.GetComponent<BehaviourTree>()->Root()->Children().front()),
+              "Wait");
 }
 
 }  // namespace
