@@ -1,0 +1,16 @@
+#include "framework/ui/game_settings.h"
+
+#include "engine/device/screen.h"
+#include "engine/reflection/reflect.h"
+
+namespace {
+constexpr float AssumedInches = 6;
+}
+
+REFLECT(GamePreferences, Component) {}
+
+void GameSettings::MeasureScreen() {
+    SetInches(Screen::Dpi() > 0 ? Length(Screen::Size()) / Screen::Dpi() : AssumedInches);
+}
+
+void GameSettings::ApplyResolution(int width, int height) { SetDPI(Length(Vector2(width, height)) / inches()); }
