@@ -5,12 +5,12 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core.h"
+#include "services/cloud/cloud.h"
 
 namespace {
 
 WorldOptions Seeded(WorldOptions world, const RunOptions& options) {
     world.seed = options.seed.value_or(world.seed);
-    Log::Info("Starting with seed {0}", world.seed);
     return world;
 }
 
@@ -28,6 +28,9 @@ void OpenFirstScene(const RunOptions& options) {
 
 GameRun::GameRun(const RunOptions& options, const Window& window, WorldOptions world)
     : m_world(Seeded(world, options)) {
+    SetUpDevice(options);
+    Log::Info("Starting with seed {0}", options.seed.value_or(world.seed));
+    Services::OpenSaves(options.cloud);
     window.UpdateScreen();
     ContentFolders::Default().Mount();
     if (!options.mute) Audio::OpenDevice();

@@ -2,6 +2,7 @@
 
 #include "app/game_run.h"
 #include "engine/core.h"
+#include "engine/device/device.h"
 #include "engine/host/main_loop.h"
 
 int main(int argc, char** argv) try {
@@ -9,9 +10,9 @@ int main(int argc, char** argv) try {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const RunOptions& options = std::get<RunOptions>(parsed);
 
-    StartLog(options);
     Window window(options.window);
     GameRun run(options, window, RealWorldOptions());
+    Device::Current().browser = &OpenInDesktopBrowser;
     RunMainLoop(window, run.GetWorld());
     return 0;
 } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "engine/host/window_input.h"
 
@@ -25,6 +26,7 @@ void CatchUpWithCalendar() {
     constexpr double tolerance = 5;
     const double behind = std::time(nullptr) - (Time::UtcNow() - DateTime::UnixEpoch()).TotalSeconds();
     if (std::abs(behind) < tolerance) return;
+    if (behind > 0) Time::Skip(TimeSpan::FromSeconds(behind));
     const WorldOptions real = RealWorldOptions();
     Time::SetCalendar(real.utcNow, real.localOffset);
 }
@@ -43,9 +45,10 @@ WorldOptions RealWorldOptions() {
 void RunMainLoop(Window& window, World& world) {
     WindowInput input;
     Vector2 loggedSize;
-    for (Clock::time_point last = Clock::now();;) {
+    Application::QuitOnSignals();
+    for (Clock::time_point last = Clock::now(); !Application::HasQuit();) {
         for (const WindowEvent& event : window.Poll()) {
-            if (event.kind == WindowEvent::Kind::Quit) return;
+            if (event.kind == WindowEvent::Kind::Quit) Application::Quit();
             input.Feed(event);
         }
         const Clock::time_point now = Clock::now();

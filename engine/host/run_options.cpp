@@ -1,24 +1,15 @@
 #include "engine/host/run_options.h"
 
-#include <cstdlib>
-
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/device/application.h"
+#include "engine/device/device.h"
 #include "engine/host/private/command_line.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LargestScreenSide = 16384;
-
-std::filesystem::path DefaultDataDir() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::filesystem::path(value ? value : "");
-    };
-    const std::filesystem::path data = variable("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "skerrow";
-}
 
 }  // namespace
 
@@ -38,13 +29,13 @@ void AddRunOptions(CLI::App& commandLine, RunOptions& options) {
     commandLine.add_flag("--mute", options.mute, "Play no sound");
     commandLine.add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
     commandLine.add_flag("--verbose", options.verbose, "Show the whole log in the terminal");
-    commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
+    commandLine.set_version_flag("--version", Format("Skerrow {0}", Application::Version()));
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
 }
 
 std::variant<RunOptions, int> ParseRunOptions(int argc, const char* const* argv) {
-    RunOptions options{.dataDir = DefaultDataDir()};
+    RunOptions options{.dataDir = Application::DefaultDataFolder()};
     CLI::App commandLine("Skerrow, a game of pirate naval battles.");
     AddRunOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
@@ -59,13 +50,15 @@ std::optional<glm::ivec2> ParseScreenSize(std::string_view text) {
     return size;
 }
 
-void StartLog(const RunOptions& options) {
+void SetUpDevice(const RunOptions& options) {
     Log::SetTerminalLevel(options.verbose ? Log::Level::Info : Log::Level::Warning);
-    std::error_code failure;
-    std::filesystem::create_directories(options.dataDir, failure);
-    if (failure || !Log::WriteToFile(options.dataDir / "skerrow.log")) {
-        throw std::runtime_error("Cannot write to the data folder " + options.dataDir.string());
+    // The folder is held first, so that a second copy of the game does not wipe the log of the first.
+    Application::OpenDataFolder(options.dataDir);
+    if (!Log::WriteToFile(options.dataDir / "skerrow.log")) {
+        Log::Warning("Cannot write the log in {0}", options.dataDir.string());
     }
+    Device::Current().language =
+        options.language.empty() ? EnvironmentLanguage() : LanguageFromLocale(options.language);
 }
 
 }  // namespace Engine

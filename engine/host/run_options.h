@@ -29,7 +29,8 @@ std::variant<RunOptions, int> ParseRunOptions(int argc, const char* const* argv)
 /// Reads "1280x720"; none for anything else, and for a size that no screen has.
 std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
 
-/// Sends the whole log to a file in the data folder, which it makes. Throws `std::runtime_error` when it cannot.
-void StartLog(const RunOptions& options);
+/// Opens the world's data folder, sends the log there, and sets the device's language. Throws `std::runtime_error` when
+/// the folder cannot be had.
+void SetUpDevice(const RunOptions& options);
 
 }  // namespace Engine

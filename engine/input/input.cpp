@@ -30,7 +30,17 @@ struct InputState {
     std::optional<float> pressure;
     std::set<Key> heldKeys;
     bool focused = true;
+    bool covered = false;
+    bool coveredNextFrame = false;
     Event<bool> onFocusChanged;
+
+    bool GameHasFocus() const { return focused && !covered; }
+    void SetAttention(bool nowFocused, bool nowCovered) {
+        const bool before = GameHasFocus();
+        focused = nowFocused;
+        covered = nowCovered;
+        if (GameHasFocus() != before) Guarded(nullptr, [&] { onFocusChanged(!before); });
+    }
 
     void SetHeld(bool down) {
         if (held == down) return;
@@ -48,6 +58,7 @@ void Feed(std::function<void(InputState&)> change) { state->pending.push_back(st
 void BeginFrame() {
     InputState& input = *state;
     input.frame = {};
+    input.SetAttention(input.focused, input.coveredNextFrame);
     while (!input.pending.empty() && !input.frame.hasEdge) {
         const auto change = std::move(input.pending.front());
         input.pending.pop_front();
@@ -59,17 +70,24 @@ const FrameHook readInput(FramePhase::Input, &BeginFrame);
 
 }  // namespace
 
-bool Input::PointerPressed() { return state->frame.pressed; }
-bool Input::PointerHeld() { return state->held; }
-bool Input::PointerReleased() { return state->frame.released; }
+bool RawInput::PointerPressed() { return state->frame.pressed; }
+bool RawInput::PointerHeld() { return state->held; }
+bool RawInput::PointerReleased() { return state->frame.released; }
+float RawInput::PinchDelta() { return state->frame.pinch; }
+bool RawInput::KeyPressed(Key key) { return state->frame.pressedKey == key; }
+bool RawInput::HasFocus() { return state->focused; }
+
+bool Input::PointerPressed() { return !state->covered && RawInput::PointerPressed(); }
+bool Input::PointerHeld() { return !state->covered && RawInput::PointerHeld(); }
+bool Input::PointerReleased() { return !state->covered && RawInput::PointerReleased(); }
 Vector2 Input::PointerPosition() { return state->position; }
-Vector2 Input::DragDelta() { return state->frame.drag; }
-int Input::TouchCount() { return (state->held ? 1 : 0) + state->extraTouches; }
-float Input::PinchDelta() { return state->frame.pinch; }
-std::optional<float> Input::Pressure() { return state->held ? state->pressure : std::nullopt; }
-bool Input::KeyPressed(Key key) { return state->frame.pressedKey == key; }
-bool Input::KeyHeld(Key key) { return state->heldKeys.contains(key); }
-bool Input::HasFocus() { return state->focused; }
+Vector2 Input::DragDelta() { return state->covered ? Vector2() : state->frame.drag; }
+int Input::TouchCount() { return state->covered ? 0 : (state->held ? 1 : 0) + state->extraTouches; }
+float Input::PinchDelta() { return state->covered ? 0 : RawInput::PinchDelta(); }
+std::optional<float> Input::Pressure() { return PointerHeld() ? state->pressure : std::nullopt; }
+bool Input::KeyPressed(Key key) { return !state->covered && RawInput::KeyPressed(key); }
+bool Input::KeyHeld(Key key) { return !state->covered && state->heldKeys.contains(key); }
+bool Input::HasFocus() { return state->GameHasFocus(); }
 Event<bool>& Input::OnFocusChanged() { return state->onFocusChanged; }
 
 void InputFeed::Press(const Vector2& position) {
@@ -115,14 +133,15 @@ void InputFeed::ReleaseKey(Key key) {
 void InputFeed::SetFocus(bool focused) {
     Feed([focused](InputState& input) {
         if (input.focused == focused) return;
-        input.focused = focused;
         if (!focused) {
             input.SetHeld(false);
             input.extraTouches = 0;
             input.heldKeys.clear();
         }
-        Guarded(nullptr, [&] { input.onFocusChanged(focused); });
+        input.SetAttention(focused, input.covered);
     });
 }
+
+void InputFeed::SetCovered(bool covered) { state->coveredNextFrame = covered; }
 
 }  // namespace Engine

@@ -42,6 +42,18 @@ Event<bool>& OnFocusChanged();
 
 }  // namespace Input
 
+/// The same, also while a system screen covers the game and `Input` shows nothing. For the UI and for such screens.
+namespace RawInput {
+
+bool PointerPressed();
+bool PointerHeld();
+bool PointerReleased();
+float PinchDelta();
+bool KeyPressed(Key key);
+bool HasFocus();
+
+}  // namespace RawInput
+
 /// How a window, a test or a script plays. What is fed shows from the next frame on, in order, one edge to a frame.
 namespace InputFeed {
 
@@ -57,6 +69,8 @@ void PressKey(Key key);
 void ReleaseKey(Key key);
 /// Losing the focus lets go of the pointer and of every key.
 void SetFocus(bool focused);
+/// While a system screen covers the game, `Input` shows no pointer and no keys, and has lost the focus.
+void SetCovered(bool covered);
 
 }  // namespace InputFeed
 }  // namespace Engine

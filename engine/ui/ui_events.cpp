@@ -63,20 +63,20 @@ void PointerRouter::Update() {
     const Vector2 position = Input::PointerPosition();
     const bool moved = std::exchange(m_lastPosition, position) != position;
     m_overUi.reset();
-    if (!moved && !Input::PointerHeld() && !Input::PointerReleased() && Input::PinchDelta() == 0) return;
+    if (!moved && !RawInput::PointerHeld() && !RawInput::PointerReleased() && RawInput::PinchDelta() == 0) return;
 
     Graphic* hit = FrontGraphic(position);
     m_overUi = hit != nullptr;
     Hover(ControlOf(hit));
     Guarded(hit, [&] {
-        if (Input::PointerPressed()) {
+        if (RawInput::PointerPressed()) {
             Press(hit);
-        } else if (Input::PointerHeld()) {
+        } else if (RawInput::PointerHeld()) {
             Drag();
-        } else if (Input::PointerReleased()) {
+        } else if (RawInput::PointerReleased()) {
             Drag();
             Release();
-        } else if (Input::PinchDelta() != 0) {
+        } else if (RawInput::PinchDelta() != 0) {
             Wheel(hit);
         }
     });
@@ -122,13 +122,13 @@ void PointerRouter::Release() {
     Selectable* pressed = std::exchange(m_pressed, nullptr);
     if (!pressed) return;
     pressed->SetPressed(false);
-    if (pressed == m_hovered && pressed->IsInteractable() && Input::HasFocus()) pressed->Click();
+    if (pressed == m_hovered && pressed->IsInteractable() && RawInput::HasFocus()) pressed->Click();
 }
 
 void PointerRouter::Wheel(const Graphic* hit) {
     m_selected = nullptr;
     for (DragHandler* handler : Above<DragHandler>(hit)) {
-        if (handler->OnWheel(Input::PinchDelta())) return;
+        if (handler->OnWheel(RawInput::PinchDelta())) return;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/base/files.h"
+#include "engine/device/application.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 
@@ -28,12 +30,18 @@ Driver::Driver(DriveOptions options)
 void Driver::Launch() {
     WorldOptions world;
     if (m_run) world.utcNow = Time::UtcNow();
+    const bool online = !m_run || Device::Current().networkReachable;
     Quit();
     m_run.emplace(m_options.run, m_window, world);
+    Device::Current().networkReachable = online;
     StepFrame();
 }
 
 void Driver::Quit() {
+    if (m_run) {
+        Application::Quit();
+        WaitUntil(&Application::HasQuit, "the game to quit");
+    }
     m_run.reset();
     ThrowIfErrorLogged();
 }

@@ -82,7 +82,7 @@ int main(int argc, char** argv) try {
     if (options.pictures.empty())
         options.pictures = std::filesystem::canonical("/proc/self/exe").parent_path() / "pictures";
     options.run.mute |= !options.showWindow;
-    StartLog(options.run);
+    if (options.run.language.empty()) options.run.language = "en";
 
     Driver driver(options);
     const bool passed = Play(driver, script, invocation.script == "-" ? "script" : invocation.script.stem().string());

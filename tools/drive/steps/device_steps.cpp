@@ -1,5 +1,6 @@
-// The device around the game: clock, restart and resize.
+// The device around the game: clock, network, restart and resize.
 
+#include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "tools/drive/steps.h"
 
@@ -13,6 +14,13 @@ void MoveClock(Driver& driver, Words& words) {
     driver.StepFrame();
 }
 
+void SwitchNetwork(Driver& driver, Words& words) {
+    const std::string position = words.Word("on or off");
+    if (position != "on" && position != "off") throw Failure("expected on or off");
+    Device::Current().networkReachable = position == "on";
+    driver.StepFrame();
+}
+
 void Resize(Driver& driver, Words& words) {
     const std::optional<glm::ivec2> size = ParseScreenSize(words.Word("a size"));
     if (!size) throw Failure("expected a size such as 1280x720");
@@ -21,6 +29,7 @@ void Resize(Driver& driver, Words& words) {
 }
 
 const Step clock("clock", &MoveClock);
+const Step network("network", &SwitchNetwork);
 const Step restart("restart", [](Driver& driver, Words&) { driver.Launch(); });
 const Step resize("resize", &Resize);
 
