@@ -17,6 +17,8 @@ REFLECT(Label, Component) {
 }
 
 void Label::Read(Reader& reader, const Node& node) {
+    // A widget's template may have turned it off for want of an id.
+    if (node.Find("m_textId") || node.Find("m_sheetId")) m_localize = true;
     if (!node.IsScalar()) return reader.ReadFields(node, *this);
     m_localize = LocalisationId::LooksLikeId(node.text);
     m_textId = m_localize ? node.text : "";

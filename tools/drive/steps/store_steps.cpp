@@ -1,0 +1,82 @@
+// "STORE.PATH OP VALUE" after wait and expect.
+
+#include <compare>
+#include <map>
+
+#include "engine/assets/loaded_assets.h"
+#include "framework/ui/binding/data_store.h"
+#include "tools/drive/steps.h"
+
+namespace Drive {
+namespace {
+
+using Kestrune::DataStoreObject;
+
+/// The class of that name, or for "Global" the class `UIGlobalDataStore`.
+const Type& StoreClass(const std::string& name) {
+    for (const std::string& candidate : {"UI" + name + "DataStore", name}) {
+        if (const Type* type = Type::Find(candidate, &TypeOf<DataStoreObject>())) return *type;
+    }
+    throw Failure("\"{0}\" is neither a condition nor a data store", name);
+}
+
+/// None while no such store is loaded.
+Value FindStore(const Type& type) {
+    for (Asset* asset : LoadedAssets()) {
+        if (asset->GetType().Is(type)) return asset;
+    }
+    return {};
+}
+
+/// A number picks an entry of a list. None has every property, as none.
+Value Follow(const Value& holder, const std::string& name) {
+    if (holder.IsNone()) return {};
+    Object* object = holder.If<Object>();
+    const std::optional<int> index = ParseInt(name);
+    const Property* property = object ? object->GetType().FindProperty(index ? "Item" : name) : nullptr;
+    if (!property) throw Failure("{0} has no property \"{1}\"", holder.ToString(), name);
+    return property->get(*object, index.value_or(0));
+}
+
+std::string Describe(const Value& value) {
+    if (const bool* truth = value.If<bool>()) return *truth ? "true" : "false";
+    return value.IsNone() ? "none" : value.ToString();
+}
+
+/// Numbers have an order; other texts are only equal or not.
+std::partial_ordering Compare(const std::string& found, const std::string& wanted) {
+    const auto left = ParseDouble(found), right = ParseDouble(wanted);
+    if (left && right) return *left <=> *right;
+    return found == wanted ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
+}
+
+using Operator = bool (*)(std::partial_ordering);
+
+Operator ReadOperator(Words& words) {
+    static const std::map<std::string, Operator> operators{
+        {"==", [](std::partial_ordering order) { return order == 0; }},
+        {"!=", [](std::partial_ordering order) { return order != 0; }},
+        {"<", [](std::partial_ordering order) { return order < 0; }},
+        {"<=", [](std::partial_ordering order) { return order <= 0; }},
+        {">", [](std::partial_ordering order) { return order > 0; }},
+        {">=", [](std::partial_ordering order) { return order >= 0; }}};
+    const std::string word = words.Word("a comparison");
+    if (const Operator* found = FindValue(operators, word)) return *found;
+    throw Failure("\"{0}\" is not one of ==, !=, <, <=, > and >=", word);
+}
+
+Question ComparesProperty(Words& words) {
+    const std::vector<std::string> path = Split(words.Word("a condition"), ".");
+    const auto found = [&type = StoreClass(path.front()), path] {
+        Value value = FindStore(type);
+        for (const std::string& name : std::span(path).subspan(1)) value = Follow(value, name);
+        return Describe(value);
+    };
+    const Operator holds = ReadOperator(words);
+    return {[=, wanted = words.Word("a value")] { return holds(Compare(found(), wanted)); }, found};
+}
+
+const Condition property("", &ComparesProperty);
+
+}  // namespace
+}  // namespace Drive
