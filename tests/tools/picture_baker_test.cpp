@@ -19,8 +19,10 @@ TEST_F(PictureBakerTest, WritesScaleAndBorderInPixels) {
     ASSERT_THAT(Problems(), IsEmpty());
     const std::string png = Engine::ReadFile(Baked("Art/panel.png")).value();
     EXPECT_THAT(png, HasSubstr("IHDR\0\0\0\x28\0\0\0\x3c"s));
-    EXPECT_THAT(png, HasSubstr("\0\0\0\x0etEXtborder\0"s + "2 4 6 9"));
-    EXPECT_THAT(png, HasSubstr("tEXtscale\0"s + "2"));
+    EXPECT_THAT(png, HasSubstr("\0\0\0\x0etEXtborder\0"
+                               "2 4 6 9"s));
+    EXPECT_THAT(png, HasSubstr("tEXtscale\0"
+                               "2"s));
 }
 
 TEST_F(PictureBakerTest, ASheetsPicturesEqualTheSameDrawnAlone) {
