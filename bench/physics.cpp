@@ -25,7 +25,7 @@ void AddScenery() {
 }
 
 /// One fixed step of 300 balls and boxes that fly, hit and tumble among 1,000 static colliders. Each is thrown again
-/// every three seconds.
+/// every three seconds; "moving" counts those that are not at rest at the end.
 void PhysicsStep(benchmark::State& state) {
     World world;
     AddScenery();
@@ -48,6 +48,8 @@ void PhysicsStep(benchmark::State& state) {
     };
     for (int i = 0; i < 150; ++i) step();
     for (auto _ : state) step();
+    state.counters["moving"] = static_cast<double>(
+        std::ranges::count_if(bodies, [](const Rigidbody* body) { return Length(body->Velocity()) > 0.5f; }));
 }
 BENCHMARK(PhysicsStep)->Name("Physics")->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "services/adverts/adverts.h"
 #include "services/analytics/analytics.h"
+#include "services/cloud/cloud.h"
 #include "services/games/games.h"
 #include "services/notifications/notifications.h"
 #include "services/service.h"
@@ -154,6 +155,73 @@ TEST_F(StandInsTest, AWebLoginLeadsToItsRedirectAndTheViewMayBeDestroyedThere) {
     Step(2);
     EXPECT_THAT(pages, ElementsAre(HasSubstr("account"), "https://done.invalid/"));
     EXPECT_THAT(focus, ElementsAre(false, true));
+}
+
+TEST_F(StandInsTest, EachServiceCanBeMadeToFailOrToNeverAnswer) {
+    Adverts().Initialise("", false);
+    Games().Activate(false);
+    FB().Init([] {});
+    Analytics().StartEventService({});
+    WebView& view = GameObject::Create("menu").AddComponent<WebView>();
+    view.Show({});
+    Step();
+
+    std::string heard;
+    const auto failed = [&heard] { heard = "failed"; };
+    struct Case {
+        Service service;
+        std::function<void()> ask;
+        /// What the game sees once the service has failed.
+        std::string failure;
+    };
+    const Case cases[] = {
+        {Service::Cloud,
+         [&] {
+             const auto credentials = std::make_shared<CognitoAWSCredentials>("pool", "region");
+             const auto game = CognitoSyncManager(credentials).OpenOrCreateDataset("game");
+             game->OnSyncFailure.Add(this, [=](auto&, auto&) { failed(); });
+             game->OnSyncSuccess.Add(this, [&](auto&, auto&) { heard = "synchronised"; });
+             game->SynchronizeAsync();
+         },
+         "failed"},
+        {Service::Social,
+         [&] { FB().API("me/photos", HttpMethod::Get, [&](const SocialResult& result) { heard = result.Error; }); },
+         "The service cannot be reached"},
+        {Service::Games, [&] { Games().SignIn([&](bool signedIn) { heard = signedIn ? "signed in" : "failed"; }); },
+         "failed"},
+        {Service::Adverts, [&] { Adverts().Show([&](AdvertResult result) { heard = ToText(result); }); }, "Failed"},
+        {Service::Web,
+         [&] {
+             view.Load("https://account.invalid/");
+             view.OnLoadBegin.Add(this, [&](auto&, auto&) { heard = "loaded"; });
+         },
+         "The page could not be loaded."},
+        {Service::Analytics,
+         [&] {
+             Analytics().RecordEvent("dropped", {});
+             if (DataFile("analytics.jsonl").find("dropped") != std::string::npos) heard = "recorded";
+         },
+         ""},
+        {Service::Notifications,
+         [&] {
+             Notifications().Schedule({.title = "dropped"});
+             if (!Notifications().Scheduled().empty()) heard = "scheduled";
+         },
+         ""},
+    };
+    for (const Behaviour behaviour : {Behaviour::Fails, Behaviour::NeverAnswers}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(Format("{0} {1}", static_cast<int>(each.service), static_cast<int>(behaviour)));
+            SetBehaviour(each.service, behaviour);
+            heard.clear();
+            each.ask();
+            StepSeconds(AdvertSeconds + 1);
+            if (each.service == Service::Web) heard = SheetText() == "Loading..." ? "" : SheetText();
+            EXPECT_EQ(heard, behaviour == Behaviour::Fails ? each.failure : "");
+            SetBehaviour(each.service, Behaviour::Works);
+        }
+    }
+    EXPECT_THAT(focus, ElementsAre(false));
 }
 
 TEST_F(StandInsTest, AnalyticsAndNotificationsGoToTheDataFolderAndKeysGoNowhere) {
