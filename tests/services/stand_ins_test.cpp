@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "services/adverts/adverts.h"
 #include "services/analytics/analytics.h"
@@ -65,6 +66,9 @@ TEST_F(StandInsTest, AnAdvertRunsOnRealTimeCanBeSkippedAndCanFailOrNeverAnswer) 
 }
 
 TEST_F(StandInsTest, ASheetKeepsThePointerAndTheBackKeyFromTheGame) {
+    SpawnCanvas(" [{name: fire, components: [RectTransform: {anchor: fill}, Image, Button]}]");
+    int fired = 0;
+    At<Button>("fire").OnClick.Add(this, [&] { ++fired; });
     Adverts().Initialise("", false);
     const auto result = ShowAdvert([&] {
         Step(2);
@@ -73,11 +77,14 @@ TEST_F(StandInsTest, ASheetKeepsThePointerAndTheBackKeyFromTheGame) {
         EXPECT_FALSE(Input::PointerPressed() || Input::PointerHeld());
         InputFeed::Release();
         Step();
+        EXPECT_EQ(fired, 0);
         InputFeed::PressKey(Key::Escape);
         Step();
         EXPECT_FALSE(Input::KeyPressed(Key::Escape));
     });
     EXPECT_EQ(result, AdvertResult::Skipped);
+    Click({5, 5});
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(StandInsTest, ALoginCanBeCancelledLastsAndSharesOnlyWithPermission) {

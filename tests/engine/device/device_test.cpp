@@ -64,6 +64,20 @@ TEST_F(DeviceTest, PreferencesLastAndADamagedFileOnlyLosesThem) {
     EXPECT_EQ(TakeWarnings().size(), 1u);
 }
 
+TEST_F(DeviceTest, TheExpansionFileIsFoundOnlyOnceSomethingHasPutItInItsFolder) {
+    Device& device = Device::Current();
+    device.expansionFolder = folder.Path() / "store";
+    EXPECT_EQ(Device::FindExpansionFile(device.expansionFolder), "");
+    device.FetchExpansionFile();
+    EXPECT_TRUE(device.expansionRequested);
+    std::filesystem::create_directories(device.expansionFolder / Device::ExpansionFileName);
+    EXPECT_EQ(Device::FindExpansionFile(device.expansionFolder), "") << "a folder of that name is no file";
+    std::filesystem::remove(device.expansionFolder / Device::ExpansionFileName);
+    ASSERT_TRUE(WriteFile(device.expansionFolder / Device::ExpansionFileName, "content"));
+    EXPECT_EQ(Device::FindExpansionFile(device.expansionFolder), device.expansionFolder / "main.obb");
+    EXPECT_EQ(Device::FindExpansionFile({}), "");
+}
+
 TEST_F(DeviceTest, ASignalQuitsAfterOneMoreFrameAndWhatTheLastHandlersChangeIsWritten) {
     Relaunch();
     Application::QuitOnSignals();

@@ -18,6 +18,45 @@ TEST_F(BodyTest, FreeFlightFollowsTheFormula) {
     EXPECT_THAT(ball.Velocity(), IsWithin(0.01f, velocity + Physics::Gravity() * 4.0f));
 }
 
+TEST_F(BodyTest, AShotThatWasStoppedAndPooledFliesAgainAsItIsFired) {
+    Rigidbody& ball = SpawnBall({0, 50, 0}, {0, 0, 30}, true);
+    Collider& collider = *ball.GetComponent<Collider>();
+    FixedSteps(10);
+    // Stopped where it struck, and put back in the pool.
+    ball.Sleep();
+    ball.SetKinematic(true);
+    ball.SetUseGravity(false);
+    collider.SetEnabled(false);
+    FixedSteps(1);
+    ball.GetGameObject().SetActive(false);
+    FixedSteps(5);
+
+    // Taken out again and fired from elsewhere.
+    const Vector3 start(20, 3, -7), velocity(0, 15, 40);
+    ball.GetTransform().SetPosition(start);
+    ball.GetGameObject().SetActive(true);
+    ball.SetKinematic(false);
+    ball.SetUseGravity(true);
+    collider.SetEnabled(true);
+    ball.SetVelocity(velocity);
+    FixedSteps(50);
+    EXPECT_THAT(ball.Position(), IsWithin(0.01f, start + velocity + Physics::Gravity() * 0.5f));
+
+    // Flown by hand for a while, then let go with the velocity it had.
+    ball.SetKinematic(true);
+    Vector3 flown = velocity;
+    for (int i = 0; i < 10; ++i) {
+        ball.MovePosition(ball.Position() + flown * Time::FixedDeltaTime);
+        flown.y -= Time::FixedDeltaTime;
+        FixedSteps(1);
+    }
+    const Vector3 released = ball.Position();
+    ball.SetKinematic(false);
+    ball.SetVelocity(flown);
+    FixedSteps(25);
+    EXPECT_THAT(ball.Position(), IsWithin(0.01f, released + flown * 0.5f + Physics::Gravity() * 0.125f));
+}
+
 TEST_F(BodyTest, ShapesComeToRestOnTheGroundAndFallWhenItGoes) {
     GameObject& ground = SpawnGround();
     const std::pair<std::string, float> shapes[] = {
