@@ -21,6 +21,7 @@ struct Record {
     bool IsModified = false;
 
     bool IsDeleted() const { return !Value; }
+    bool operator==(const Record&) const = default;
 };
 
 /// A record that both this device and another have changed, differently. Pass one of its resolutions to

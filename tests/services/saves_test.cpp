@@ -56,6 +56,42 @@ TEST_F(SavesTest, RecordsLastInTheOrderTheyWerePutAndAnUnchangedValueIsNoChange)
     EXPECT_EQ(game->Records()[1].LastModifiedDate, put);
 }
 
+TEST_F(SavesTest, RecordsKeepTheirOrderFromFrameToFrameAndAfterADeletion) {
+    Launch();
+    const auto frame = [&](const std::function<void()>& changes, const char* expected) {
+        changes();
+        Step();
+        Launch();
+        EXPECT_EQ(Contents(), expected);
+    };
+    frame(
+        [&] {
+            for (const char* key : {"a", "b", "c"}) game->Put(key, "1");
+        },
+        "a=1 b=1 c=1");
+    frame(
+        [&] {
+            game->Remove("b");
+            game->Put("d", "1");
+            game->Put("a", "2");
+        },
+        "a=2 c=1 d=1");
+    frame([&] { game->Put("b", "3"); }, "a=2 b=3 c=1 d=1");
+    frame(
+        [&] {
+            game->Delete();
+            game->Put("d", "4");
+            game->Put("a", "4");
+        },
+        "d=4 a=4");
+    frame(
+        [&] {
+            game->Put("e", "5");
+            game->Put("d", "5");
+        },
+        "d=5 a=4 e=5");
+}
+
 TEST_F(SavesTest, KilledAtAnyMomentEveryFrameIsThereWholeOrNotAtAll) {
     RandomGenerator random(5);
     int saved = 0;

@@ -29,6 +29,7 @@ void LocalStore::Open(const fs::path& folder) {
     m_folder = folder;
     if (found.status != SaveFile::Status::Good) return Recover(found.status);
     m_save = std::move(found.save);
+    m_written = m_save;
     KeepGoodCopy();
 }
 
@@ -100,7 +101,8 @@ void LocalStore::Commit() {
         if (m_mustSetAside) SetAside();
         m_mustSetAside = false;
         if (!m_database) m_database = SaveFile::OpenForWriting(File(SaveName));
-        SaveFile::Write(*m_database, m_save, m_changedDatasets);
+        SaveFile::Write(*m_database, m_save, m_changedDatasets, &m_written);
+        for (const std::string& name : m_changedDatasets) m_written.datasets[name] = m_save.datasets.at(name);
         m_changed = false;
         m_changedDatasets.clear();
         if (std::exchange(m_retryAt, std::nullopt)) Log::Info("The game is saved again");

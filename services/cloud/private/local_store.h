@@ -32,6 +32,8 @@ private:
 
     std::filesystem::path m_folder;
     Save m_save;
+    /// What "save.db" holds of it.
+    Save m_written;
     std::optional<Database> m_database;
 
     bool m_changed = false;

@@ -69,6 +69,38 @@ Found ReadFromCopy(const fs::path& file) {
     return ReadInPlace(copy, file);
 }
 
+/// Writes the records that differ from `before`, which the file holds, unless that would put them out of order: the
+/// records that remain must keep their order, and those that are new must follow them all.
+bool WriteChanges(Database& database, std::string_view name, const std::vector<Record>& records,
+                  const std::vector<Record>& before) {
+    std::map<std::string_view, std::size_t> placeBefore;
+    for (std::size_t place = 0; place < before.size(); ++place) placeBefore[before[place].Key] = place;
+    std::optional<std::size_t> lastPlace;
+    bool anyNew = false;
+    for (const Record& record : records) {
+        const auto found = placeBefore.find(record.Key);
+        if (found == placeBefore.end()) {
+            anyNew = true;
+        } else if (anyNew || (lastPlace && found->second < *lastPlace)) {
+            return false;
+        } else {
+            lastPlace = found->second;
+        }
+    }
+
+    std::set<std::string_view> keys;
+    for (const Record& record : records) keys.insert(record.Key);
+    for (const Record& record : before) {
+        if (!keys.contains(record.Key))
+            database.Run("DELETE FROM records WHERE owner = ? AND key = ?", {name, record.Key});
+    }
+    for (const Record& record : records) {
+        const auto found = placeBefore.find(record.Key);
+        if (found == placeBefore.end() || before[found->second] != record) database.WriteRecord(name, record);
+    }
+    return true;
+}
+
 }  // namespace
 
 Found Read(const fs::path& file) {
@@ -87,7 +119,7 @@ Database OpenForWriting(const fs::path& file) {
     return database;
 }
 
-void Write(Database& database, const Save& save, const std::set<std::string>& datasetNames) {
+void Write(Database& database, const Save& save, const std::set<std::string>& datasetNames, const Save* written) {
     database.Run("BEGIN IMMEDIATE");
     if (database.Version() == 0) {
         database.Run("CREATE TABLE device (identity TEXT)");
@@ -102,6 +134,8 @@ void Write(Database& database, const Save& save, const std::set<std::string>& da
         const LocalDataset& dataset = save.datasets.at(name);
         database.Run("REPLACE INTO datasets VALUES (?, ?, ?, ?, ?)",
                      {name, dataset.cloudId, dataset.identity, dataset.deletions, std::int64_t{dataset.deletePending}});
+        const LocalDataset* before = written ? FindValue(written->datasets, name) : nullptr;
+        if (before && WriteChanges(database, name, dataset.records, before->records)) continue;
         database.DeleteRecords(name);
         for (const Record& record : dataset.records) database.WriteRecord(name, record);
     }

@@ -41,8 +41,10 @@ struct Found {
 Found Read(const std::filesystem::path& file);
 /// Opens a file so that a commit is one append to its log: quick, and whole or absent after a crash.
 Database OpenForWriting(const std::filesystem::path& file);
-/// Writes the identity and the named datasets, in one transaction.
-void Write(Database& database, const Save& save, const std::set<std::string>& datasetNames);
+/// Writes the identity and the named datasets, in one transaction. Given what the file holds already, it writes only
+/// the records that differ from it.
+void Write(Database& database, const Save& save, const std::set<std::string>& datasetNames,
+           const Save* written = nullptr);
 /// The log that SQLite keeps beside the file, which holds the latest commits.
 std::filesystem::path LogOf(const std::filesystem::path& file);
 
