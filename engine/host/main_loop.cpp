@@ -45,6 +45,7 @@ WorldOptions RealWorldOptions() {
 void RunMainLoop(Window& window, World& world) {
     WindowInput input;
     Vector2 loggedSize;
+    bool loggedMinimised = false;
     Application::QuitOnSignals();
     for (Clock::time_point last = Clock::now(); !Application::HasQuit();) {
         for (const WindowEvent& event : window.Poll()) {
@@ -58,7 +59,11 @@ void RunMainLoop(Window& window, World& world) {
         if (std::exchange(loggedSize, Screen::Size()) != Screen::Size()) {
             Log::Info("The window is {0}x{1}", Screen::Width(), Screen::Height());
         }
-        const bool unseen = window.IsMinimised() || window.IsOffscreen();
+        const bool minimised = window.IsMinimised();
+        if (std::exchange(loggedMinimised, minimised) != minimised) {
+            Log::Info(minimised ? "The window is minimised" : "The window is shown again");
+        }
+        const bool unseen = minimised || window.IsOffscreen();
         std::this_thread::sleep_until(now + (unseen ? ShortestUnseenFrame : ShortestFrame));
     }
 }

@@ -49,6 +49,9 @@ void WindowInput::Down(const WindowEvent& event) {
     m_fingers.push_back({event.finger, event.position, m_fingers.empty()});
     CountExtraTouches();
     if (!m_fingers.back().isPointer) return;
+    // A press inside the window has the player's attention, whether or not the window was told so: restored from
+    // minimised without a window manager, or clicked through, it hears of its focus late or never.
+    InputFeed::SetFocus(true);
     InputFeed::SetPressure(PressureOf(event));
     InputFeed::Press(event.position);
 }

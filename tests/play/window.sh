@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: xvfb-run window.sh SKERROW
-# The real game, in a real window, takes a click before and after a resize, and quits cleanly.
+# The real game, in a real window, takes a click before and after a resize and after being minimised, and quits
+# cleanly.
 set -euo pipefail
 data=$(mktemp -d)
 log=$data/skerrow.log
@@ -8,9 +9,11 @@ SDL_VIDEODRIVER=x11 "$1" --scene gallery --size 960x540 --data-dir "$data" --mut
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$data"' EXIT
 
-await() {
+await() { # what the log must hold, [how many times]
+    local count
     for _ in $(seq 600); do
-        if grep -qs "$1" "$log"; then return; fi
+        count=$(grep -cs "$1" "$log" || true)
+        if [ "${count:-0}" -ge "${2:-1}" ]; then return; fi
         kill -0 $game
         sleep 0.1
     done
@@ -30,6 +33,15 @@ xdotool windowsize "$window" 640 480
 await "The window is 640x480"
 xdotool mousemove --window "$window" 563 409 click 1
 await "Clicked .*/customise"
+
+xdotool windowunmap "$window"
+await "The window is minimised"
+sleep 1
+kill -0 $game
+xdotool windowmap "$window"
+await "The window is shown again"
+xdotool mousemove --window "$window" 563 409 click 1
+await "Clicked .*/customise" 2
 
 kill -TERM $game
 wait $game

@@ -50,6 +50,16 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverythingAndIsRaisedOnce) {
     EXPECT_THAT(changes, testing::ElementsAre(false, true));
 }
 
+TEST_F(InputTest, APressIntoTheWindowGivesItFocusThatNobodyReported) {
+    WindowInput window;
+    window.Feed({Kind::FocusLost});
+    Step();
+    window.Feed({Kind::PointerDown, {5, 6}});
+    Step();
+    EXPECT_TRUE(Input::HasFocus() && RawInput::HasFocus());
+    EXPECT_EQ(PointerEdges(), "PH");
+}
+
 TEST_F(InputTest, TheFirstFingerDragsAndASecondPinches) {
     WindowInput window;
     window.Feed({Kind::PointerDown, {100, 0}, 7, 0.5f});
