@@ -14,6 +14,14 @@ WorldOptions Seeded(WorldOptions world, const RunOptions& options) {
     return world;
 }
 
+/// A level played on its own saves nothing: its data folder is a fresh one, and the scene it starts in is the level.
+RunOptions ForLevel(RunOptions options, const std::optional<TemporaryFolder>& throwAway) {
+    if (!throwAway) return options;
+    options.dataDir = throwAway->Path();
+    options.scene = options.level;
+    return options;
+}
+
 void OpenFirstScene(const RunOptions& options) {
     const std::vector<std::string>& scenes = ProjectSettings::Get().Scenes;
     if (options.scene.empty() && scenes.empty()) {
@@ -26,8 +34,10 @@ void OpenFirstScene(const RunOptions& options) {
 
 }  // namespace
 
-GameRun::GameRun(const RunOptions& options, const Window& window, WorldOptions world)
-    : m_world(Seeded(world, options)) {
+GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions world)
+    : m_throwAwayData(given.level.empty() ? std::nullopt : std::make_optional<TemporaryFolder>()),
+      m_world(Seeded(world, given)) {
+    const RunOptions options = ForLevel(given, m_throwAwayData);
     SetUpDevice(options);
     Log::Info("Starting with seed {0}", options.seed.value_or(world.seed));
     Services::OpenSaves(options.cloud);
@@ -35,4 +45,9 @@ GameRun::GameRun(const RunOptions& options, const Window& window, WorldOptions w
     ContentFolders::Default().Mount();
     if (!options.mute) Audio::OpenDevice();
     OpenFirstScene(options);
+    if (!options.level.empty()) {
+        Scenes::OnLoaded().Add(&m_levelKeeper, [level = options.level](Scene&) {
+            if (!Scenes::Find(level)) Scenes::Load(level);
+        });
+    }
 }

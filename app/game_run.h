@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/files.h"
+#include "engine/base/ref.h"
 #include "engine/host/run_options.h"
 #include "engine/scene/world.h"
 
@@ -13,5 +17,7 @@ public:
     Engine::World& GetWorld() { return m_world; }
 
 private:
+    std::optional<Engine::TemporaryFolder> m_throwAwayData;  ///< For a level played on its own.
     Engine::World m_world;
+    Engine::Tracked m_levelKeeper;
 };

@@ -23,6 +23,8 @@ void AddRunOptions(CLI::App& commandLine, RunOptions& options) {
     commandLine.add_option("--data-dir", options.dataDir, "Where saves and the log go")->type_name("DIR");
     commandLine.add_option("--cloud", options.cloud, "The store that devices synchronise through")->type_name("FILE");
     commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+    commandLine.add_option("--level", options.level, "Play this level on throw-away saves, and again on leaving it")
+        ->type_name("SCENE");
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.window.fullScreen, "Fill the screen; Alt+Enter switches");
     commandLine.add_option("--language", options.language, "The device's language")->type_name("CODE");

@@ -15,6 +15,7 @@ struct RunOptions {
     std::filesystem::path dataDir;
     std::filesystem::path cloud;  ///< The store that devices synchronise through; empty for one in `dataDir`.
     std::string scene;            ///< Empty for the first of the project settings.
+    std::string level;            ///< A scene to open directly, on throw-away saves, and again whenever it is left.
     WindowOptions window;
     std::string language;  ///< What the device reports; empty for the system's own.
     bool mute = false;
