@@ -10,7 +10,7 @@ bool Open(std::unique_ptr<Output> (*open)()) {
     Mixer& mixer = Mixer::Get();
     mixer.SetOutput(nullptr);  // Only one can be current.
     mixer.SetOutput(open());
-    if (!mixer.GetOutput()) Log::Info("there is no audio device, so the game is silent");
+    if (!mixer.GetOutput()) Log::Info("There is no audio device, so the game is silent");
     return mixer.GetOutput();
 }
 
