@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: xvfb-run window.sh SKERROW
-# The real game, in a real window, takes a click before and after a resize and after being minimised, and quits
-# cleanly.
+# The real game, in a real window, takes a click before and after a resize and after being minimised, goes full screen
+# on Alt+Enter, and quits cleanly.
 set -euo pipefail
 data=$(mktemp -d)
 log=$data/skerrow.log
@@ -42,6 +42,10 @@ xdotool windowmap "$window"
 await "The window is shown again"
 xdotool mousemove --window "$window" 563 409 click 1
 await "Clicked .*/customise" 2
+
+# Back from full screen is for a window manager to do, and there is none here.
+xdotool windowfocus --sync "$window" key alt+Return
+await "The window is 1280x720"
 
 kill -TERM $game
 wait $game
