@@ -33,8 +33,10 @@ std::optional<std::string> AwardQuest::Save() const {
 
 void AwardQuest::Load(std::string_view json) {
     SavePacket packet;
-    if (!json.empty() && !Json::Overwrite(json, packet))
+    if (!json.empty() && !Json::Overwrite(json, packet)) {
         Log::Warning("The saved data of quest {0} is unreadable", Name());
+        packet = {};  // A packet that breaks off may have been read in part.
+    }
     for (int i = 0; i < CountOf(TriggerRewards); ++i) {
         if (TriggerRewards[i]) TriggerRewards[i]->SetProcessed(packet.processed & BitOf(i));
     }

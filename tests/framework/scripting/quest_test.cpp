@@ -130,9 +130,11 @@ TEST_F(QuestTest, AnAwardQuestKeepsItsFlagsAndCountsAnEmptyRewardAsShown) {
     EXPECT_EQ(award.Save(), R"({"processed":6})");
     EXPECT_EQ(Polls(2, true), "+a..");
 
-    award.Load("[oops");
-    EXPECT_EQ(TakeWarnings().size(), 1u);
-    EXPECT_FALSE(award.TriggerRewards[2]->Processed());
+    for (const char* unreadable : {"[oops", R"({"processed":5,)"}) {
+        award.Load(unreadable);
+        EXPECT_EQ(TakeWarnings().size(), 1u) << unreadable;
+        EXPECT_FALSE(award.TriggerRewards[0]->Processed() || award.TriggerRewards[2]->Processed()) << unreadable;
+    }
     award.Load(R"({"processed":-3})");
     EXPECT_EQ(Polls(1, true), "=a.");
 }
