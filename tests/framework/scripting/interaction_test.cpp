@@ -1,6 +1,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/ambience/clip_data.h"
 #include "framework/scripting/interaction/animated_barrier.h"
+#include "framework/scripting/interaction/interaction_fade.h"
 #include "framework/scripting/interaction/interaction_sequence.h"
 #include "framework/scripting/interaction/sensors.h"
 #include "tests/support/world_test.h"
@@ -231,6 +232,80 @@ TEST_F(InteractionTest, ARandomClipKeepsItsRateInTheLongRun) {
         clip.Tick();
     }
     EXPECT_NEAR(plays, 400, 10);
+}
+
+TEST_F(InteractionTest, StatesAreFoundByNameInAnyCaseAndAMissingOneIsLookedForAgain) {
+    InteractionStateManager& states = InteractionStateManager::Instance();
+    EXPECT_EQ(states["Complete"], states["complete"]);
+    EXPECT_EQ(states["ajar"], nullptr);
+    AddContent("States/ajar", "asset: InteractionState");
+    EXPECT_NE(states["AJAR"], nullptr);
+}
+
+TEST_F(InteractionTest, ABarrierTakesItsOwnStatesFromItsControllerAndOnlyAResetClosesIt) {
+    AddContent("Gate", R"(
+        asset: AnimatorController
+        states: {open_gate: {clip: {tracks: {position.y: [[0, 0], [1, 2]]}}}}
+    )");
+    const GameObject& gate = Spawn(R"(
+        name: gate
+        components:
+          - InteractionController:
+              m_stateConfigurations: [m_state: States/closed, m_state: States/open, m_state: States/complete]
+          - Animator: {controller: Gate}
+          - AnimatedBarrier: {m_closedState: States/closed, m_openState: States/open, m_currentState: States/closed}
+    )");
+    auto& controller = Require(gate.GetComponent<InteractionController>());
+    auto& barrier = Require(gate.GetComponent<AnimatedBarrier>());
+    const auto height = [&] { return gate.GetTransform().Position().y; };
+    const auto to = [&](std::string_view state) {
+        controller.ChangeState(InteractionState::Named(state));
+        StepSeconds(0.5f);
+        return barrier.CurrentState()->Name();
+    };
+    EXPECT_EQ(to("complete"), "closed");
+    EXPECT_FLOAT_EQ(height(), 0);
+    EXPECT_EQ(to("open"), "open");
+    EXPECT_NEAR(height(), 1, 0.1f);
+    EXPECT_EQ(to("closed"), "closed");
+    EXPECT_GT(height(), 1.5f);
+
+    barrier.SetCurrentState(InteractionState::Named("open"));
+    barrier.Reset();
+    StepSeconds(0.5f);
+    EXPECT_EQ(barrier.CurrentState()->Name(), "closed");
+    EXPECT_FLOAT_EQ(height(), 0);
+}
+
+TEST_F(InteractionTest, AFadeCompletesOneFrameAfterItStartsOrOnceItsPanelHasFinished) {
+    using enum InteractionFade::FadeType;
+    Spawn(R"(
+        name: panel
+        tag: FadePanel
+        components: [FadeController, FadePanel: {m_controller: .}]
+    )");
+    const auto& panel = Require(FindObjectNamed("panel")->GetComponent<FadeController>());
+    // Each case starts while the panel is still on its way from the case before.
+    const std::tuple<InteractionFade::FadeType, bool, bool> cases[] = {
+        {FadeOut, false, true}, {FadeOutAndWait, true, true}, {FadeIn, false, false}, {FadeInAndWait, true, false}};
+    for (const auto& [mode, waits, covers] : cases) {
+        DestroyNow(FindObjectNamed("fade"));
+        auto& fade = Spawn<InteractionFade>("{InteractionFade: , name: fade}");
+        fade.SetMode(mode);
+        Step();
+        EXPECT_EQ(StateOf("fade"), "inactive");
+        Set("fade", "active");
+        EXPECT_EQ(panel.Mode() == FadeController::ItemMode::Show, covers);
+        int waited = 0;
+        while (StateOf("fade") == "active" && waited < 100) {
+            Step();
+            ++waited;
+        }
+        EXPECT_EQ(waited > 1, waits) << EnumName(mode);
+        EXPECT_EQ(panel.Finished(), waits) << EnumName(mode);
+        fade.Reset();
+        EXPECT_EQ(StateOf("fade"), "inactive");
+    }
 }
 
 }  // namespace

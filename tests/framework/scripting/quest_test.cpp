@@ -2,6 +2,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/base_quest.h"
 #include "framework/scripting/quests/basic_elements.h"
+#include "framework/scripting/quests/button_reward.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "tests/support/allocations.h"
 #include "tests/support/world_test.h"
@@ -137,6 +138,43 @@ TEST_F(QuestTest, AnAwardQuestKeepsItsFlagsAndCountsAnEmptyRewardAsShown) {
     }
     award.Load(R"({"processed":-3})");
     EXPECT_EQ(Polls(1, true), "=a.");
+}
+
+TEST_F(QuestTest, ElementsReadTheLiveStatesOfOtherQuests) {
+    AddContent("Ids", "{asset: Identifier, entries: {tavern: }}");
+    Author(R"(done: {Requirements: [TwoSightings: {}]}, idle: {},
+              active: {TriggerRewards: [ButtonReward: {m_rewardType: Unlock, m_buttonIdentifiers: [Ids/tavern]}],
+                       Rewards: [ButtonReward: {m_buttonIdentifiers: [Ids/tavern]}]},
+              onActive: {Triggers: [TriggerOnQuestsActive: {Quests: [Q/done, Q/active]}]},
+              onCompleted: {Triggers: [TriggerOnQuestsCompleted: {Quests: [Q/done, Q/idle]}]})");
+    const auto holds = [](std::string_view name) { return Get(name).CanActivate(); };
+    Identifier* tavern = Resources::Load<Identifier>("Ids/tavern");
+    EXPECT_FALSE(holds("onActive"));
+    EXPECT_FALSE(holds("onCompleted"));
+
+    ButtonHandler::LockButtons({tavern});
+    manager->ActivateQuest(Get("active"));
+    EXPECT_EQ(ButtonHandler::EvaluateState(tavern), ButtonState::Normal);
+    EXPECT_FALSE(holds("onActive"));
+    manager->CompleteQuest(Get("done"));
+    EXPECT_TRUE(holds("onActive"));
+    manager->CompleteQuest(Get("active"));
+    EXPECT_EQ(ButtonHandler::EvaluateState(tavern), ButtonState::Locked);
+    EXPECT_TRUE(holds("onActive"));
+
+    // Progress counts, not the state: a quest that is back to inactive with its requirements met still holds.
+    EXPECT_FALSE(holds("onCompleted"));
+    manager->DeactivateQuest(Get("done"));
+    Cast<TwoSightings>(Get("done").Requirements[0])->seen = 2;
+    EXPECT_TRUE(holds("onCompleted"));
+
+    const std::pair<const char*, QuestState> names[] = {{"COMPLETE", QuestState::Complete},
+                                                        {"Inactive", QuestState::Inactive},
+                                                        {"active", QuestState::Active},
+                                                        {"done", QuestState::Complete}};
+    for (const auto& [name, state] : names) EXPECT_EQ(QuestDependancy(&Get("idle"), name).State, state) << name;
+    EXPECT_FALSE(QuestDependancy(&Get("idle"), QuestState::Active).Valid());
+    EXPECT_TRUE(QuestDependancy(nullptr, QuestState::Active).Valid());
 }
 
 TEST_F(QuestTest, TheCheckFindsBadIdsCyclesSharedElementsAndQuestsThatAreNotListed) {
