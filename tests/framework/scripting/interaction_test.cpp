@@ -1,6 +1,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/ambience/clip_data.h"
 #include "framework/scripting/interaction/animated_barrier.h"
+#include "framework/scripting/interaction/interaction_camera.h"
 #include "framework/scripting/interaction/interaction_fade.h"
 #include "framework/scripting/interaction/interaction_sequence.h"
 #include "framework/scripting/interaction/sensors.h"
@@ -275,6 +276,20 @@ TEST_F(InteractionTest, ABarrierTakesItsOwnStatesFromItsControllerAndOnlyAResetC
     StepSeconds(0.5f);
     EXPECT_EQ(barrier.CurrentState()->Name(), "closed");
     EXPECT_FLOAT_EQ(height(), 0);
+}
+
+TEST_F(InteractionTest, AnInteractionCameraHandsTheViewBackToTheFrameItTookItFrom) {
+    auto& controller = Spawn<CameraController>("{Camera: , tag: MainCamera, components: [CameraController]}");
+    auto& deck = Spawn<CameraPos>("{CameraPos: , name: deck}");
+    auto& lookout = Spawn<InteractionCamera>("{InteractionCamera: , name: lookout}");
+    controller.SetCamera(deck, 0);
+    Step();
+    lookout.SwitchFrom();
+    EXPECT_EQ(controller.Current(), &deck);
+    lookout.SwitchTo();
+    EXPECT_EQ(controller.Current(), &lookout);
+    lookout.SwitchFrom();
+    EXPECT_EQ(controller.Current(), &deck);
 }
 
 TEST_F(InteractionTest, AFadeCompletesOneFrameAfterItStartsOrOnceItsPanelHasFinished) {
