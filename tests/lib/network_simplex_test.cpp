@@ -65,6 +65,14 @@ TEST(NetworkSimplex, ExchangesTheOnlyLinkOfTheRoot) {
     EXPECT_EQ(Cost(graph), 11);
 }
 
+TEST(NetworkSimplex, StopsWhenNoLinkCanEnterInPlaceOfOneThatLeaves) {
+    // A negative weight gives the only tree link a negative cut value, and no other link crosses its cut.
+    SampleGraph source(2, "ab");
+    Graph graph(source);
+    graph.Links[0]->Weight = -1;
+    EXPECT_THAT(Solved(graph), testing::ElementsAre(0, 1));
+}
+
 TEST(NetworkSimplex, LeavesRanksAloneWhenNoLinkIsTight) {
     SampleGraph source(2, "ab");
     Graph graph(source);
