@@ -1,0 +1,219 @@
+#include "engine/render/camera.h"
+
+#include "engine/physics/collider.h"
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_fitter.h"
+#include "framework/motion/cameras/camera_orbit.h"
+#include "framework/motion/cameras/camera_pos.h"
+#include "framework/motion/cameras/camera_sequence.h"
+#include "framework/motion/cameras/camera_spline_track.h"
+#include "framework/motion/cameras/crows_nest_camera.h"
+#include "framework/motion/cameras/elastic_camera.h"
+#include "framework/motion/paths/weigh_point_group.h"
+#include "framework/motion/steering/follow_handler.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+template <class T>
+T& Part(const GameObject& root, const char* name) {
+    return Require(Require(root.GetTransform().Find(name)).GetComponent<T>());
+}
+
+class CameraTest : public WorldTest {
+protected:
+    CameraController& controller =
+        Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
+
+    CameraPos& Place(const Vector3& position, const Vector3& angles) {
+        CameraPos& frame = Spawn<CameraPos>("components: [CameraPos]");
+        frame.GetTransform().SetPosition(position);
+        frame.GetTransform().SetRotation(Euler(angles));
+        return frame;
+    }
+    Vector3 Eye() const { return controller.GetTransform().Position(); }
+};
+
+TEST_F(CameraTest, ABlendWithATargetCirclesIt) {
+    CameraFrame from, to, output;
+    from.SetRotation(Euler(0, 0, 0));
+    from.SetTarget(Vector3(0, 0, 10));
+    from.SetFov(40);
+    to.SetPosition({10, 0, 10});
+    to.SetRotation(LookRotation({-1, 0, 0}));
+    to.SetFov(60);
+
+    CameraFrame::Lerp(from, to, 0.5f, output);
+    // The point stays 10 ahead while the view turns through half of 90 degrees.
+    EXPECT_THAT(output.Position(), IsWithin(0.01f, Vector3(7.07f, 0, 2.93f)));
+    EXPECT_THAT(output.Rotation() * Axis::Forward, IsWithin(0.01f, Vector3(-0.707f, 0, 0.707f)));
+    EXPECT_THAT(*output.Target(), IsWithin(1e-4f, Vector3(0, 0, 10)));
+    EXPECT_FLOAT_EQ(output.Fov(), 50);
+
+    from.SetTarget(std::nullopt);
+    from.Lerp(from, to, 0.25f);
+    EXPECT_THAT(from.Position(), IsWithin(1e-4f, Vector3(2.5f, 0, 2.5f)));
+    EXPECT_FALSE(from.Target());
+    from.Lerp(from, to, 1);
+    EXPECT_EQ(from.Position(), to.Position());
+}
+
+TEST_F(CameraTest, AnAutomaticBlendTakesTheTimeOfTheMoveOrTheTurnWithinLimits) {
+    controller.SetCamera(Place({}, {}));
+    EXPECT_TRUE(controller.Finished());
+    EXPECT_EQ(controller.InterpNormalisedTime(), 1);
+
+    // 20 units at 5 a second is 4 s, cut to 3; 9 degrees at 90 a second is 0.1 s, raised to 0.5.
+    const struct {
+        Vector3 position, angles;
+        float seconds;
+    } cases[] = {{{0, 0, 20}, {0, 30, 0}, 3}, {{0, 0, 21}, {0, 39, 0}, 0.5f}};
+    for (const auto& c : cases) {
+        Step(1);
+        controller.SetCamera(Place(c.position, c.angles));
+        Step(6, c.seconds / 12);
+        EXPECT_NEAR(controller.InterpNormalisedTime(), 0.5f, 1e-4f) << c.seconds;
+        EXPECT_FALSE(controller.Finished());
+        Step(7, c.seconds / 12);
+        EXPECT_TRUE(controller.Finished());
+        EXPECT_THAT(Eye(), IsWithin(1e-3f, c.position));
+    }
+}
+
+TEST_F(CameraTest, ARedirectedCameraKeepsBlendingAndForgetsWhatIsDestroyed) {
+    CameraPos& first = Place({}, {});
+    CameraPos& second = Place({10, 0, 0}, {});
+    CameraPos& third = Place({0, 10, 0}, {});
+    int sets = 0;
+    controller.OnCameraSet.Add(this, [&](ICameraFrame&) { ++sets; });
+    controller.SetCamera(first, 0);
+    controller.SetCamera(first, 2);
+    EXPECT_EQ(sets, 1);
+
+    controller.SetCamera(second, 2, false);
+    Step(2, 0.25f);
+    EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(2.5f, 0, 0)));
+    controller.SetCamera(third, 1, false);
+    Step(2, 0.25f);
+    // The settled first frame still lies under both blends, so they start from it again: half of the way to the
+    // second, and from there half of the way to the third.
+    EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(2.5f, 5, 0)));
+
+    DestroyNow(&third.GetGameObject());
+    EXPECT_TRUE(controller.Finished());
+    Step(2, 0.25f);
+    EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(7.5f, 0, 0)));
+}
+
+TEST_F(CameraTest, ASequenceEasesFromStopToStopAndBeginsOnItsFirst) {
+    CameraSequence& sequence = Spawn<CameraSequence>(R"(
+        components:
+          - CameraSequence:
+              m_cameras: [{m_cameraPos: $a, m_interpTime: 1}, {m_cameraPos: $b, m_interpTime: 2},
+                          {m_cameraPos: $c, m_interpTime: 3}]
+        children:
+          - {name: a, components: [CameraPos]}
+          - {name: b, position: [10, 0, 0], components: [CameraPos]}
+          - {name: c, position: [30, 0, 0], components: [CameraPos]}
+    )");
+    EXPECT_EQ(sequence.Position(), Vector3());
+    Step(1, 0);
+    EXPECT_EQ(sequence.Position(), Vector3());
+    // Frames of 1/8 s. The leg into b lasts b's 2 s, the one into c its 3 s and the one back to a its 1 s, each
+    // beginning a frame after the last ended.
+    const std::pair<int, float> timeline[] = {{1, 0}, {8, 5}, {8, 10}, {1, 10}, {12, 20}, {12, 30}, {1, 30}, {4, 15}};
+    for (const auto& [frames, x] : timeline) {
+        Step(frames, 0.125f);
+        EXPECT_NEAR(sequence.Position().x, x, 1e-3f) << Time::Now();
+    }
+
+    CameraSequence& empty = Spawn<CameraSequence>("{position: [1, 2, 3], components: [CameraSequence]}");
+    Step(1);
+    EXPECT_EQ(empty.Position(), Vector3(1, 2, 3));
+}
+
+TEST_F(CameraTest, TheFitterMeasuresAnInactiveModelAndCentresFlatBoxesByTheirMean) {
+    Camera& camera = Require(controller.GetComponent<Camera>());
+    const struct {
+        const char* model;
+        Vector3 centre;
+    } cases[] = {
+        {R"({active: false, components: [CameraFitterBounds, BoxCollider: {center: [0, 4, 0], size: 2}],
+             children: [{active: false, components: [BoxCollider: {center: [100, 0, 0], size: 2}]}]})",
+         {0, 4, 0}},
+        {R"({components: [CameraFitterBounds, BoxCollider: {center: [-4, 0, 0], size: [2, 0, 2]}],
+             children: [{position: [8, 0, 0], components: [BoxCollider: {size: [4, 4, 0]}]}]})",
+         {2, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GameObject& model = Spawn(c.model);
+        EXPECT_THAT(Kestrune::CameraFitter::calculateObjectCenter(model, true), IsWithin(1e-4f, c.centre));
+        camera.GetTransform().SetPosition({0, 0, -50});
+        Kestrune::CameraFitter::FitObject(camera, &model, true);
+        EXPECT_THAT(camera.GetTransform().Position() * Vector3(1, 1, 0), IsWithin(1e-4f, c.centre));
+        EXPECT_GT(camera.GetTransform().Position().z, -50);
+    }
+    GameObject& nothing = Spawn("{position: [5, 5, 5]}");
+    Kestrune::CameraFitter::FitObject(camera, &nothing, true);
+    EXPECT_TRUE(IsFinite(camera.GetTransform().Position()));
+    EXPECT_NEAR(camera.GetTransform().Position().x, 2, 1e-4f);
+}
+
+TEST_F(CameraTest, NoCameraOrAgentGoesAstrayAtAFrameTimeOfZero) {
+    const GameObject& scene = Spawn(R"(
+        children:
+          - {name: route, components: [WeighPointFollow: {m_locomotionSettings: {}},
+             WeighPointGroup: {m_pathPoints: [[0, 0, 0], [0, 0, 100]]}]}
+          - {name: boat, components: [FollowHandler: {m_auto: true, m_follow: $route}]}
+          - {name: spot, components: [WeighPointFollow: {m_locomotionSettings: {}},
+             WeighPointGroup: {m_pathPoints: [[0, 0, 5], [0, 0, 5]]}]}
+          - {name: moored, components: [FollowHandler: {m_auto: true, m_follow: $spot}]}
+          - {name: island, position: [0, 0, 50]}
+          - {name: view, position: [0, 10, -50], components: [CameraPos: {m_target: $island}, ElasticCamera]}
+          - {name: track, components: [Spline: {m_splineType: CatmullRom, m_controlPoints: [[0, 0, 0], [9, 0, 0]]}]}
+          - {name: rider, components: [CameraSplineTrack: {m_spline: $track, m_lookAt: $track, m_lookAtOffet: 0.5}]}
+          - {name: still, components: [Spline]}
+          - {name: stalled, components: [CameraSplineTrack: {m_spline: $still, m_lookAt: $still}]}
+          - {name: nest, position: [0, 5, 0], components: [CrowsNestCamera: {m_cameraPosition: $lookout}],
+             children: [{name: lookout}]}
+          - {name: pivot, children: [{name: arm, position: [0, 0, -5]}]}
+          - {name: orbit, components: [CameraOrbit: {m_cameraLookAt: $pivot, m_cameraPos: $arm}]}
+    )");
+    std::vector<ICameraFrame*> frames;
+    for (const char* name : {"view", "rider", "stalled", "nest", "orbit"})
+        frames.push_back(&Part<ICameraFrame>(scene, name));
+    auto& rider = Part<CameraSplineTrack>(scene, "rider");
+    auto& nest = Part<CrowsNestCamera>(scene, "nest");
+    const Transform& boat = Require(scene.GetTransform().Find("boat"));
+    const Transform& moored = Require(scene.GetTransform().Find("moored"));
+    const auto expectFinite = [&](const char* when) {
+        for (ICameraFrame* frame : frames) {
+            EXPECT_TRUE(IsFinite(frame->Position()) && IsFinite(frame->Rotation())) << frame->name() << when;
+        }
+        EXPECT_TRUE(IsFinite(Eye()) && IsFinite(controller.GetTransform().Rotation())) << when;
+        EXPECT_TRUE(IsFinite(boat.Position()) && IsFinite(moored.Position())) << when;
+    };
+    Step(3, 0);
+    expectFinite(" before it is shown");
+    // The orbit finds the main camera and its controller on its own.
+    Part<CameraOrbit>(scene, "orbit").Enter();
+    for (ICameraFrame* frame : frames) {
+        controller.SetCamera(*frame, 1);
+        for (int i = 0; i < 3; ++i) {
+            rider.Move();
+            nest.Move();
+            Step(1, 0);
+        }
+        expectFinite(" while shown");
+    }
+    EXPECT_EQ(Part<CameraSplineTrack>(scene, "stalled").Distance(), 0);
+    EXPECT_EQ(frames[2]->Position(), Vector3());
+    EXPECT_EQ(Part<WeighPointGroup>(scene, "spot").GetNormalizedDistance(moored.Position(), nullptr), 0);
+}
+
+}  // namespace
