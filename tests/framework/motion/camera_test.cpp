@@ -63,6 +63,22 @@ TEST_F(CameraTest, ABlendWithATargetCirclesIt) {
     EXPECT_EQ(from.Position(), to.Position());
 }
 
+TEST_F(CameraTest, APositionsTargetStartsOnItsAxisAtTheSubjectsDepthAndMovesWithIt) {
+    CameraPos& view = Place({}, {});
+    Transform& subject = Spawn("{position: [5, 0, 10]}").GetTransform();
+    EXPECT_FALSE(view.Target());
+    view.SetTargetTransform(&subject);
+    EXPECT_THAT(view.PlaneTarget(), IsWithin(1e-4f, Vector3(0, 0, 10)));
+    EXPECT_THAT(view.TargetOffset(), IsWithin(1e-4f, Vector3(-5, 0, 0)));
+    subject.SetPosition({8, 0, 10});
+    EXPECT_THAT(*view.Target(), IsWithin(1e-4f, Vector3(3, 0, 10)));
+
+    // A subject behind the viewpoint has no point on the axis, and the origin stands in for it.
+    subject.SetPosition({5, 0, -10});
+    view.SetTargetTransform(&subject);
+    EXPECT_THAT(*view.Target(), IsWithin(1e-4f, Vector3()));
+}
+
 TEST_F(CameraTest, AnAutomaticBlendTakesTheTimeOfTheMoveOrTheTurnWithinLimits) {
     controller.SetCamera(Place({}, {}));
     EXPECT_TRUE(controller.Finished());
