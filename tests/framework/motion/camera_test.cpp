@@ -151,6 +151,16 @@ TEST_F(CameraTest, ASequenceEasesFromStopToStopAndBeginsOnItsFirst) {
     CameraSequence& empty = Spawn<CameraSequence>("{position: [1, 2, 3], components: [CameraSequence]}");
     Step(1);
     EXPECT_EQ(empty.Position(), Vector3(1, 2, 3));
+
+    // Stops of no time are cut to, one in each frame; the first frame begins the sequence and also takes a step.
+    CameraSequence& cuts = Spawn<CameraSequence>(R"(
+        components: [CameraSequence: {m_cameras: [{m_cameraPos: $a, m_interpTime: 0}, {m_cameraPos: $b, m_interpTime: 0}]}]
+        children: [{name: a, components: [CameraPos]}, {name: b, position: [10, 0, 0], components: [CameraPos]}]
+    )");
+    for (const float x : {10, 0, 10, 0}) {
+        Step(1, 0.125f);
+        EXPECT_EQ(cuts.Position().x, x);
+    }
 }
 
 TEST_F(CameraTest, TheFitterMeasuresAnInactiveModelAndCentresFlatBoxesByTheirMean) {
