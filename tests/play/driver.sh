@@ -26,4 +26,6 @@ fails 'tap 0.5 2' 'not from 0 to 1'
 fails 'wait 1 2' 'did not expect "2"'
 fails 'expect text "open' '-:1: a quotation mark is not closed'
 fails 'include missing.play' 'cannot read missing.play'
+fails 'expect picture start' 'no picture was remembered as "start"'
+fails 'remember start\nexpect no picture start' 'found a mean difference of 0 out of 255'
 exit $status
