@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_fitter.h"
@@ -11,6 +13,7 @@
 #include "framework/motion/cameras/elastic_camera.h"
 #include "framework/motion/paths/weigh_point_group.h"
 #include "framework/motion/steering/follow_handler.h"
+#include "framework/ui/game_settings.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -188,6 +191,87 @@ TEST_F(CameraTest, TheFitterMeasuresAnInactiveModelAndCentresFlatBoxesByTheirMea
     Kestrune::CameraFitter::FitObject(camera, &nothing, true);
     EXPECT_TRUE(IsFinite(camera.GetTransform().Position()));
     EXPECT_NEAR(camera.GetTransform().Position().x, 2, 1e-4f);
+}
+
+TEST_F(CameraTest, ADragSwingsTheElasticViewWithinItsRangeAndItSpringsBackAfterTheHold) {
+    Screen::SetSize(1000, 800);
+    ElasticCamera::SetPressureRange(1, 3);
+    const GameObject& scene = Spawn(R"(
+        children:
+          - {name: subject}
+          - {name: view, position: [0, 0, -10], components: [CameraPos: {m_target: $subject}, ElasticCamera]}
+    )");
+    const Transform& view = Require(scene.GetTransform().Find("view"));
+    controller.SetCamera(Part<CameraPos>(scene, "view"), 0);
+    Step();
+
+    // 17.5 % of the screen's height swings it by 25 degrees, up to the default limit of 30; a press of 2 zooms half
+    // way.
+    const struct {
+        float pixels;
+        std::optional<float> pressure;
+        float degrees, distance;
+    } cases[] = {{140, std::nullopt, 25, 10}, {280, std::nullopt, 30, 10}, {140, 2, 25, 10 / Lerp(1, 1.33f, 0.5f)}};
+    for (const auto& c : cases) {
+        InputFeed::SetPressure(c.pressure);
+        InputFeed::Press({500, 400});
+        Step(2);
+        InputFeed::Move({500 + c.pixels, 400});
+        StepSeconds(4);
+        const Vector3 swung = Euler(0, c.degrees, 0) * Vector3(0, 0, -c.distance);
+        EXPECT_THAT(view.Position(), IsWithin(0.02f, swung)) << c.pixels;
+        InputFeed::Release();
+        StepSeconds(1.5f);
+        EXPECT_THAT(view.Position(), IsWithin(0.02f, swung)) << c.pixels;
+        StepSeconds(5);
+        EXPECT_THAT(view.Position(), IsWithin(0.02f, Vector3(0, 0, -10))) << c.pixels;
+        EXPECT_THAT(view.Forward(), IsWithin(1e-3f, Axis::Forward));
+    }
+}
+
+TEST_F(CameraTest, ALookoutTurnsByDegreesPerInchAndTiltsFromLevelToSixtyDown) {
+    GameSettings::SetDPI(100);
+    const GameObject& scene = Spawn(R"(
+        children:
+          - {name: nest, components: [CrowsNestCamera: {m_cameraPosition: $eye}], children: [{name: eye}]}
+    )");
+    auto& nest = Part<CrowsNestCamera>(scene, "nest");
+    const Transform& eye = Require(scene.GetTransform().Find("nest/eye"));
+    const auto drag = [&](const Vector2& pixels) {
+        InputFeed::Press({500, 400});
+        for (const Vector2& at : {Vector2(500, 400), Vector2(500, 400) + pixels}) {
+            if (at != Vector2(500, 400)) InputFeed::Move(at);
+            Step();
+            nest.Move();
+        }
+        InputFeed::Release();
+        Step();
+        nest.Move();
+    };
+    Step();
+
+    // At 100 pixels to the inch and 90 degrees to the inch: half an inch to the right turns it 45 degrees left.
+    drag({50, 20});
+    EXPECT_THAT(nest.GetTransform().Forward(), IsWithin(1e-4f, Euler(0, -45, 0) * Axis::Forward));
+    EXPECT_FLOAT_EQ(nest.TotalTravel, 0.5f);
+    EXPECT_NEAR(DeltaAngle(0, eye.LocalEulerAngles().x), 18, 1e-3f);
+    drag({0, 100});
+    EXPECT_NEAR(DeltaAngle(0, eye.LocalEulerAngles().x), 60, 1e-3f);
+    EXPECT_EQ(nest.TotalTravel, 0);
+    drag({0, -200});
+    EXPECT_NEAR(DeltaAngle(0, eye.LocalEulerAngles().x), 0, 1e-3f);
+    EXPECT_THAT(nest.Rotation() * Axis::Forward, IsWithin(1e-4f, Euler(0, -45, 0) * Axis::Forward));
+
+    // A drag whose press it did not see turns nothing.
+    InputFeed::Press({500, 400});
+    Step();
+    InputFeed::Move({900, 400});
+    Step();
+    nest.Move();
+    EXPECT_FALSE(nest.Valid());
+    EXPECT_THAT(nest.GetTransform().Forward(), IsWithin(1e-4f, Euler(0, -45, 0) * Axis::Forward));
+    InputFeed::Release();
+    Step();
 }
 
 TEST_F(CameraTest, NoCameraOrAgentGoesAstrayAtAFrameTimeOfZero) {
