@@ -274,6 +274,38 @@ TEST_F(CameraTest, ALookoutTurnsByDegreesPerInchAndTiltsFromLevelToSixtyDown) {
     Step();
 }
 
+TEST_F(CameraTest, ATrackWrapsRoundAndAPinchMovesItAlongItsViewWithinLimits) {
+    auto& track = Spawn<CameraSplineTrack>(R"(
+        children:
+          - {name: rail, components: [Spline: {m_splineType: CatmullRom, m_controlPoints: [[0, 0, 0], [100, 0, 0]]}]}
+          - {name: aim, position: [0, 0, 10], components: [Spline: {m_splineType: CatmullRom, m_controlPoints: [[0, 0, 0], [100, 0, 0]]}]}
+          - {name: rider, components: [CameraSplineTrack: {m_spline: $rail, m_lookAt: $aim, m_position: 0.25}]}
+    )");
+    Step();
+    EXPECT_THAT(track.Position(), IsWithin(1e-3f, Vector3(25, 0, 0)));
+    track.SetDistance(-10);
+    EXPECT_NEAR(track.Distance(), 90, 1e-3f);
+    track.SetDistance(230);
+    EXPECT_NEAR(track.Distance(), 30, 1e-3f);
+
+    // The radius runs along the view, which looks across to the second spline.
+    for (const auto& [pinch, radius] : {std::pair(50.0f, 0.3f), {-50, -0.2f}}) {
+        InputFeed::Press({500, 400});
+        for (int i = 0; i < 120; ++i) {
+            InputFeed::Pinch(pinch);
+            Step();
+            track.Move();
+        }
+        EXPECT_GT(track.TotalDelta, 0);
+        InputFeed::Release();
+        Step();
+        track.Move();
+        Step();
+        EXPECT_EQ(track.TotalDelta, 0);
+        EXPECT_THAT(track.Position(), IsWithin(1e-3f, Vector3(30, 0, radius))) << pinch;
+    }
+}
+
 TEST_F(CameraTest, NoCameraOrAgentGoesAstrayAtAFrameTimeOfZero) {
     const GameObject& scene = Spawn(R"(
         children:
