@@ -3,6 +3,7 @@
 #include "engine/ui/text/text.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/buttons/component_filter.h"
+#include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/effects/flip_books.h"
 #include "framework/ui/faders/fade_controller.h"
@@ -219,6 +220,61 @@ TEST_F(Clicks, AComponentFilterRestoresWhatWasThereBeforeTheFirstRefusal) {
     ButtonHandler::PopButtonFilters();
     ButtonHandler::PushButtonFilters({&guarded});
     EXPECT_FALSE(on.Enabled()) << "it forgot the flag when it restored it, and remembered the new one";
+}
+
+/// A state that hears clicks, entered and exited by hand.
+class Hearer final : public HandleButtonsState<Component> {
+public:
+    Hearer(std::vector<std::string>& heard, std::string name, bool takes)
+        : m_heard(heard), m_name(std::move(name)), m_takes(takes) {}
+    std::function<void()> OnHeard;
+
+    bool HandleButton(std::string_view, ButtonHandler&) override {
+        m_heard.push_back(m_name);
+        if (OnHeard) OnHeard();
+        return m_takes;
+    }
+
+private:
+    std::vector<std::string>& m_heard;
+    std::string m_name;
+    bool m_takes;
+};
+
+TEST_F(Clicks, StatesHearClicksFromEntryToExitAndAClickGoesToThoseThatHeardItBegin) {
+    ButtonHandler& button = Button("");
+    Hearer first(heard, "first", false), second(heard, "second", true), late(heard, "late", false);
+    first.Enter();
+    second.Enter();
+    second.OnHeard = [&] {
+        first.Exit();
+        late.Enter();
+    };
+    button.StateBehaviourButton("x");
+    EXPECT_THAT(heard, ElementsAre("second"));
+
+    heard.clear();
+    second.Exit();
+    second.Exit();
+    first.Enter();
+    button.StateBehaviourButton("x");
+    EXPECT_THAT(heard, ElementsAre("first", "late"));
+    first.Exit();
+    late.Exit();
+    late.Exit();
+    heard.clear();
+    button.StateBehaviourButton("x");
+    EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(Clicks, AStateThatExitsDuringAClickIsStillOfferedIt) {
+    ButtonHandler& button = Button("");
+    Hearer first(heard, "first", false), second(heard, "second", false);
+    first.Enter();
+    second.Enter();
+    second.OnHeard = [&] { first.Exit(); };
+    button.StateBehaviourButton("x");
+    EXPECT_THAT(heard, ElementsAre("second", "first"));
 }
 
 class SmallWidgets : public UiTest {};
