@@ -7,8 +7,10 @@
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/effects/flip_books.h"
 #include "framework/ui/faders/fade_controller.h"
+#include "framework/ui/widgets/ammo_info.h"
 #include "framework/ui/widgets/credits.h"
 #include "framework/ui/widgets/gold_award.h"
+#include "framework/ui/widgets/timed_switches.h"
 #include "tests/support/ui_test.h"
 
 namespace {
@@ -312,6 +314,76 @@ TEST_F(SmallWidgets, CreditsWithNothingInThemAreOver) {
     EXPECT_FALSE(credits.Finished());
     Step();
     EXPECT_TRUE(credits.Finished());
+}
+
+TEST_F(SmallWidgets, CreditsPutASpacerWhereTheKindOfEntryGoesBack) {
+    Load<CreditsObject>("Roll", R"(
+        asset: CreditsObject
+        entries:
+          - {value: Skerrow, entryType: title}
+          - {value: Ann, entryType: credit}
+          - {value: Bo, entryType: credit}
+          - {value: Music, entryType: category}
+          - {value: Cy, entryType: credit}
+          - {value: logo, entryType: image}
+          - {entryType: space})");
+    SpawnCanvas(R"( [{name: view, components: [RectTransform: {size: 300}, ScrollRect: {content: ./content, vertical: true}],
+                      children: [{name: content, components: [RectTransform: {size: [300, 0]}, VerticalLayout,
+                                                              ContentSizeFitter: {height: true}]}]},
+                     {name: title, components: [Text: {text: T}]}, {name: category, components: [Text: {text: C}]},
+                     {name: credit, components: [Text: {text: N}]}, {name: spacer, components: [Text: {text: "-"}]},
+                     {name: credits, components: [Credits: {m_credits: Roll, m_container: ../view/content,
+                                                             m_scrollRect: ../view, m_titleText: ../title,
+                                                             m_categoryText: ../category, m_creditText: ../credit,
+                                                             m_spacer: ../spacer, m_pixelsPerSecond: 1000}]}])");
+    auto& credits = At<Credits>("credits");
+    credits.Initialise();
+    std::vector<std::string> shown;
+    for (const Text* text : At("view/content").GetComponentsInChildren<Text>()) shown.push_back(text->GetText());
+    EXPECT_THAT(shown, ElementsAre("Skerrow", "Ann", "Bo", "-", "Music", "Cy", "-"));
+    EXPECT_FALSE(credits.Finished());
+    InputFeed::Press({1, 1});
+    StepSeconds(1);
+    EXPECT_FALSE(credits.Finished());
+    InputFeed::Release();
+    StepSeconds(2);
+    EXPECT_TRUE(credits.Finished());
+}
+
+TEST_F(SmallWidgets, TimedSwitchesTakeTheirTime) {
+    auto& hide = Spawn<AutoHide>(R"(components: [CanvasGroup, AutoHide: {m_autoHideTime: 2, m_canvasGroup: .}])");
+    hide.Show();
+    StepSeconds(1.9f);
+    EXPECT_EQ(hide.GetComponent<CanvasGroup>()->Alpha(), 1);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(hide.GetComponent<CanvasGroup>()->Alpha(), 0.5f, 0.05f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(hide.GetGameObject().ActiveSelf());
+
+    auto& timer = Spawn<DisableTimer>("components: [DisableTimer: {m_disabeAfter: 1}]");
+    StepSeconds(0.7f);
+    timer.GetGameObject().SetActive(false);
+    timer.GetGameObject().SetActive(true);
+    StepSeconds(0.7f);
+    EXPECT_TRUE(timer.GetGameObject().ActiveSelf());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(timer.GetGameObject().ActiveSelf());
+}
+
+TEST_F(SmallWidgets, AnAmmoCounterStartsCountingAndSwitchesToInfinityOnce) {
+    auto& ammo = Spawn<AmmoInfo>(R"(
+        components: [GameObjectGroups, AmmoInfo: {m_groups: ., m_text: [./count], m_infiniteImage: ./infinite}]
+        children: [{name: count, components: [Text]}, {name: infinite, components: [Image]}])");
+    const Transform& root = ammo.GetTransform();
+    EXPECT_TRUE(root.Find("count")->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(root.Find("infinite")->GetGameObject().ActiveSelf());
+    ammo.SetValue(12);
+    EXPECT_EQ(root.Find("count")->GetComponent<Text>()->GetText(), "12");
+    ammo.SetInfiniteAmmo(true);
+    root.Find("count")->GetGameObject().SetActive(true);
+    ammo.SetInfiniteAmmo(true);
+    EXPECT_TRUE(root.Find("count")->GetGameObject().ActiveSelf()) << "setting the same again changes nothing";
+    EXPECT_TRUE(root.Find("infinite")->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
