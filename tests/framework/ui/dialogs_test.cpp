@@ -2,7 +2,9 @@
 #include "framework/core/states/state_machine.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/base_dialogs.h"
+#include "framework/ui/buttons/journey_element.h"
 #include "framework/ui/dialogs/dialog_animator.h"
+#include "framework/ui/dialogs/journey_data.h"
 #include "framework/ui/faders/scroll_animator.h"
 #include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/localisation/label.h"
@@ -200,6 +202,54 @@ TEST_F(Dialogs, APanelRollsUpForNewContentAndDoesNotOpenIfHiddenFirst) {
     EXPECT_THAT(titles, ElementsAre("Aye", "Nay"));
     EXPECT_EQ(scroll.Value(), 0);
     EXPECT_FALSE(backdrop.GetGameObject().ActiveSelf());
+}
+
+TEST_F(Dialogs, AJourneyPageHighlightsFiltersAndSpeaksInItsTitlesSheet) {
+    host = &Spawn<BaseDialogs>("template: UI/Dialogs/BaseDialogs");
+    Identifier& mark = Load<Identifier>("Ids/Mark", "asset: Identifier");
+    Identifier& go = Load<Identifier>("Ids/Go", "asset: Identifier");
+    const GameObject& root = Spawn(R"(
+        tag: ui_root
+        children:
+          - {name: shut, active: false, children: [{name: marker, active: false, components: [JourneyElement: {m_identifier: Ids/Mark}]}]})");
+    Step();
+    const GameObject& marker = Require(root.GetTransform().Find("shut/marker")).GetGameObject();
+
+    JourneyData page;
+    page.m_dialogType = JourneyData::DialogType::Right;
+    page.m_elementIdentifiers = {&mark};
+    page.m_buttonIdentifiers = {&go};
+    page.m_title = {"widgets", "id_aye"};
+    page.m_content = {"elsewhere", "id_nay"};
+    page.m_buttons = {{"elsewhere", "id_later"}};
+    page.Show();
+    StepSeconds(1);
+    EXPECT_TRUE(marker.ActiveSelf());
+    EXPECT_EQ(ButtonHandler::EvaluateState(&go), ButtonState::Active);
+    EXPECT_EQ(ButtonHandler::EvaluateState(&mark), ButtonState::Disabled);
+    const UISimpleDialogDataStore& store = BaseDialogs::SimpleDialogData();
+    EXPECT_EQ(store.Content(), "Nay");
+    EXPECT_EQ(store.Button0(), "Later");
+    EXPECT_TRUE(Panel("right").GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Panel("center").GetGameObject().ActiveSelf());
+
+    page.Hide();
+    StepSeconds(1);
+    EXPECT_FALSE(marker.ActiveSelf());
+    EXPECT_FALSE(ButtonHandler::ButtonFilter());
+    EXPECT_FALSE(Panel("right").GetGameObject().ActiveSelf());
+    page.Show();
+    EXPECT_FALSE(marker.ActiveSelf()) << "a hidden element stays registered, and hidden, while it exists";
+    page.Hide();
+
+    const JourneyData bare;
+    bare.Show();
+    EXPECT_EQ(ButtonHandler::EvaluateState(&mark), ButtonState::Normal);
+    EXPECT_TRUE(ButtonHandler::ButtonFilter());
+    bare.Hide();
+    StepSeconds(1);
+    EXPECT_FALSE(ButtonHandler::ButtonFilter());
+    EXPECT_FALSE(Panel("center").GetGameObject().ActiveSelf());
 }
 
 }  // namespace
