@@ -1,12 +1,12 @@
 #include "engine/device/preferences.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/ui/buttons/button_handler.h"
-#include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/buttons/journey_element.h"
+#include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/dialogs/journey_data.h"
-#include "framework/ui/faders/scroll_animator.h"
 #include "framework/ui/faders/fade_panel.h"
+#include "framework/ui/faders/scroll_animator.h"
 #include "framework/ui/localisation/label.h"
 #include "framework/ui/localisation/localization.h"
 #include "tests/support/ui_test.h"
@@ -28,9 +28,7 @@ protected:
         }
         return Join(shown, " ");
     }
-    std::string Hint() const {
-        return Require(panel.GetTransform().Find("hint/text")).GetComponent<Label>()->Text();
-    }
+    std::string Hint() const { return Require(panel.GetTransform().Find("hint/text")).GetComponent<Label>()->Text(); }
 
     FadePanel& panel;
 };
@@ -38,8 +36,8 @@ protected:
 TEST_F(Overlay, EachModeHasItsLayoutAndAnUnknownOneKeepsTheLast) {
     EXPECT_EQ(Layout(), "black");
     const std::pair<const char*, const char*> modes[] = {
-        {"loading", "splash hint"},      {"loading_logo", "splash logo"}, {"bogus", "splash logo"},
-        {"loading_plain", "black"},      {"logo_only", "splash logo"},    {"", "black"},
+        {"loading", "splash hint"}, {"loading_logo", "splash logo"}, {"bogus", "splash logo"},
+        {"loading_plain", "black"}, {"logo_only", "splash logo"},    {"", "black"},
         {"enter", "black"}};
     for (const auto& [mode, layout] : modes) {
         FadePanel::FadeOut(mode);

@@ -1,3 +1,4 @@
+#include "engine/assets/content_check.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text/text.h"
@@ -279,6 +280,15 @@ TEST_F(Clicks, AStateThatExitsDuringAClickIsStillOfferedIt) {
     EXPECT_THAT(heard, ElementsAre("second", "first"));
 }
 
+class InterfaceSounds : public WorldTest {};
+
+TEST_F(InterfaceSounds, TheCheckWantsThoseThatCodePlays) {
+    AddContent("Settings/Audio", "{asset: AudioSettings, Sounds: {ButtonSuccess: {}}}");
+    const std::vector<std::string> problems = ContentCheck::Run();
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("no sound \"TurnPage\", which the interface plays")));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("\"ButtonSuccess\""))));
+}
+
 class SmallWidgets : public UiTest {};
 
 TEST_F(SmallWidgets, NothingToShowOrNoTimeToShowItInChangesNothing) {
@@ -327,7 +337,8 @@ TEST_F(SmallWidgets, CreditsPutASpacerWhereTheKindOfEntryGoesBack) {
           - {value: Cy, entryType: credit}
           - {value: logo, entryType: image}
           - {entryType: space})");
-    SpawnCanvas(R"( [{name: view, components: [RectTransform: {size: 300}, ScrollRect: {content: ./content, vertical: true}],
+    SpawnCanvas(
+        R"( [{name: view, components: [RectTransform: {size: 300}, ScrollRect: {content: ./content, vertical: true}],
                       children: [{name: content, components: [RectTransform: {size: [300, 0]}, VerticalLayout,
                                                               ContentSizeFitter: {height: true}]}]},
                      {name: title, components: [Text: {text: T}]}, {name: category, components: [Text: {text: C}]},

@@ -57,7 +57,7 @@ TEST_F(Touch, APressedButtonGrowsAndShrinksBackInItsOwnTime) {
 TEST(DragPanels, KeepTheAreaCoveredOrStayInsideIt) {
     const std::tuple<float, float, float> cases[] = {
         // panel min, panel max, correction; the area runs from 0 to 100
-        {-10, 50, 10}, {60, 120, -20}, {20, 80, 0},       // narrower: it stays inside
+        {-10, 50, 10},  {60, 120, -20}, {20, 80, 0},     // narrower: it stays inside
         {10, 210, -10}, {-150, 90, 10}, {-50, 150, 0}};  // wider: no gap at either edge
     for (const auto& [min, max, correction] : cases) EXPECT_EQ(DragPanel::Limit(min, max, 0, 100), correction);
 
