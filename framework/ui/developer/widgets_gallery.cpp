@@ -3,11 +3,20 @@
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
+#include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/localisation/label.h"
 #include "framework/ui/localisation/localization.h"
 
 using Kestrune::Localization;
 using Code = Kestrune::Language::Code;
+
+namespace {
+
+constexpr std::string_view CoverModes[] = {"enter", "normal", "loading", "loading_logo", "loading_plain", "logo_only"};
+/// Real seconds, long enough for the spinner to show.
+constexpr double CoverTime = 1.5;
+
+}  // namespace
 
 REFLECT(WidgetEntry, Kestrune::DataStore) {
     PROPERTY(Number);
@@ -24,6 +33,7 @@ REFLECT(UIWidgetsDataStore, Kestrune::DataStoreObject) {
     PROPERTY(LeftBy);
     PROPERTY(Filtered);
     PROPERTY(Paused);
+    PROPERTY(Cover);
 }
 
 REFLECT(WidgetsGallery, StateBehaviour) {
@@ -56,6 +66,7 @@ void WidgetsGallery::Start() {
     m_store->SetLeftBy("");
     m_store->SetFiltered(false);
     m_store->SetPaused(false);
+    m_store->SetCover("");
     m_store->Fill(m_count, 0);
     if (m_list) m_list->OnNewFocus.Add(this, &WidgetsGallery::HandleNewFocus);
 }
@@ -85,6 +96,8 @@ bool WidgetsGallery::HandleButton(std::string_view name, ButtonHandler& button) 
         m_store->SetFiltered(!m_store->Filtered());
     } else if (IsButton(name, "language")) {
         SwitchLanguage();
+    } else if (IsButton(name, "fade")) {
+        CoverInTurn();
     } else if (IsButton(name, "pause")) {
         m_store->SetPaused(!m_store->Paused());
         Time::SetScale(m_store->Paused() ? 0 : 1);
@@ -99,6 +112,21 @@ void WidgetsGallery::SwitchLanguage() {
     Localization::SetLanguage(Localization::CurrentLanguage() == Code::FR ? Code::EN : Code::FR, true);
     for (Kestrune::Label* label : FindObjectsOfType<Kestrune::Label>()) label->UpdateLanguage();
     m_store->Fill(m_count, std::max(m_store->Snapped(), 0));
+}
+
+/// The overlay takes each mode in turn, and uncovers the screen by itself.
+void WidgetsGallery::CoverInTurn() {
+    const std::string_view mode = CoverModes[m_nextCover++ % std::size(CoverModes)];
+    FadePanel::FadeOut(mode);
+    m_store->SetCover(std::string(mode));
+    m_uncoverAt = Time::Realtime() + CoverTime;
+}
+
+void WidgetsGallery::Update() {
+    if (m_uncoverAt == 0 || Time::Realtime() < m_uncoverAt) return;
+    m_uncoverAt = 0;
+    FadePanel::FadeIn();
+    m_store->SetCover("");
 }
 
 class WidgetsGallery::state_Idle final : public HandleButtonsState<WidgetsGallery> {

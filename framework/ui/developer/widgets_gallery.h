@@ -28,6 +28,7 @@ public:
     NOTIFYING(std::string, LeftBy, m_leftBy);  ///< The exit by which the dialog was last left.
     NOTIFYING(bool, Filtered, m_filtered);
     NOTIFYING(bool, Paused, m_paused);
+    NOTIFYING(std::string, Cover, m_cover);  ///< The mode of the overlay while it covers the screen, else empty.
 
     /// Its titles are in the active language. The list centres on the focus.
     void Fill(int count, int focus);
@@ -37,7 +38,7 @@ private:
 };
 
 /// The developer scene that puts every widget to work: a long snapping list, a message dialog over the blurred
-/// background, a button filter, the language and the game's time scale.
+/// background, a button filter, the language, the game's time scale and the overlay in each of its modes.
 class WidgetsGallery final : public StateBehaviour {
 public:
     /// Hears the scene's buttons. Its entry names the way the dialog was left.
@@ -50,9 +51,13 @@ private:
     bool HandleButton(std::string_view name, ButtonHandler& button);
     void HandleNewFocus(GameObject* row);
     void SwitchLanguage();
+    void Update() override;
+    void CoverInTurn();
 
     Ref<UIWidgetsDataStore> m_store;
     Ref<Kestrune::UIBindList> m_list;
     Ref<Identifier> m_filterButton;  ///< The filter leaves only this button working.
     int m_count = 200;
+    int m_nextCover = 0;
+    double m_uncoverAt = 0;  ///< Real seconds; 0 while the overlay is not covering.
 };
