@@ -8,6 +8,8 @@
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/effects/flip_books.h"
 #include "framework/ui/faders/fade_controller.h"
+#include "framework/ui/faders/scroll_animator.h"
+#include "framework/ui/game_settings.h"
 #include "framework/ui/widgets/ammo_info.h"
 #include "framework/ui/widgets/credits.h"
 #include "framework/ui/widgets/gold_award.h"
@@ -290,6 +292,29 @@ TEST_F(InterfaceSounds, TheCheckWantsThoseThatCodePlays) {
 }
 
 class SmallWidgets : public UiTest {};
+
+TEST_F(SmallWidgets, TheDensityFollowsTheResolutionOnAScreenOfKnownSize) {
+    EXPECT_EQ(GameSettings::DPI(), 96);
+    GameSettings::ApplyResolution(1280, 720);
+    EXPECT_GT(GameSettings::inches(), 0);
+    const float full = GameSettings::DPI();
+    EXPECT_TRUE(std::isfinite(full));
+    GameSettings::ApplyResolution(640, 360);
+    EXPECT_FLOAT_EQ(GameSettings::DPI(), full / 2);
+}
+
+TEST_F(SmallWidgets, AHorizontalScrollOfEqualWidthsKeepsItsWidth) {
+    auto& scroll = Spawn<ScrollAnimator>(R"(
+        components: [RectTransform: {size: [150, 300]}, ScrollAnimator: {m_rect: ., m_horizontal: true}])");
+    const RectTransform& rect = *scroll.GetComponent<RectTransform>();
+    scroll.Show();
+    for (int frame = 0; frame < 15; ++frame) {
+        Step();
+        EXPECT_EQ(rect.Width(), 150);
+        EXPECT_EQ(rect.Height(), 300);
+    }
+    EXPECT_EQ(scroll.Value(), 1);
+}
 
 TEST_F(SmallWidgets, NothingToShowOrNoTimeToShowItInChangesNothing) {
     Spawn("components: [MeshRenderer, AnimatedMesh: {length: 0}]");
