@@ -4,6 +4,7 @@
 #include "framework/ui/touch/button_widgets.h"
 #include "framework/ui/touch/drag_panel.h"
 #include "framework/ui/touch/frontend_input.h"
+#include "framework/ui/widgets/timed_switches.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -81,6 +82,39 @@ TEST_F(Touch, ARotationSnapsToWholeSteps) {
     for (const int angle : angles) EXPECT_EQ(angle % 45, 0) << angle;
     EXPECT_GE(angles.size(), 6u);
     EXPECT_NE(RoundToInt(EulerAngles(smooth.GetTransform().LocalRotation()).z) % 45, 0);
+}
+
+TEST_F(Touch, APositionTweenGoesUpAndBackAndStandsAtItsStartWhenItStops) {
+    auto& tween = Spawn<TweenPosition>(R"(
+        position: [5, 1, 0]
+        components: [TweenPosition: {m_offset: [0, 20, 0], m_duration: 1}])");
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        highest = std::max(highest, tween.GetTransform().LocalPosition().y);
+        EXPECT_EQ(tween.GetTransform().LocalPosition().x, 5);
+    }
+    EXPECT_NEAR(highest, 21, 0.1f);
+    StepSeconds(0.5f);
+    EXPECT_LT(tween.GetTransform().LocalPosition().y, 20);
+    tween.SetEnabled(false);
+    EXPECT_EQ(tween.GetTransform().LocalPosition(), Vector3(5, 1, 0));
+}
+
+TEST_F(Touch, TogglersShowEachObjectInTurnForItsTime) {
+    auto& toggler = Spawn<AutoToggleUI>(R"(
+        components: [AutoToggleUI: {m_objects: [./a, ./b, ./c]}]
+        children: [{name: a}, {name: b}, {name: c}])");
+    std::vector<int> shown;
+    for (int second = 0; second < 12; ++second) {
+        StepSeconds(1);
+        if (shown.empty() || shown.back() != toggler.Index()) shown.push_back(toggler.Index());
+        int active = 0;
+        for (const Transform* child : toggler.GetTransform().Children()) active += child->GetGameObject().ActiveSelf();
+        EXPECT_EQ(active, 1);
+    }
+    EXPECT_GE(shown.size(), 4u);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3);
 }
 
 }  // namespace
