@@ -4,6 +4,7 @@
 #include "framework/ui/touch/button_widgets.h"
 #include "framework/ui/touch/drag_panel.h"
 #include "framework/ui/touch/frontend_input.h"
+#include "framework/ui/widgets/camera_followers.h"
 #include "framework/ui/widgets/timed_switches.h"
 #include "tests/support/world_test.h"
 
@@ -115,6 +116,25 @@ TEST_F(Touch, TogglersShowEachObjectInTurnForItsTime) {
     }
     EXPECT_GE(shown.size(), 4u);
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3);
+}
+
+TEST_F(Touch, AScalerKeepsAnElementBetweenItsLeastAndGreatestSizeOnScreen) {
+    Spawn("{tag: MainCamera, components: [Camera: {fieldOfView: 60}]}");
+    auto& scaler = Spawn<AutoScaler>(R"(
+        components: [RectTransform: {size: [20, 10]}, AutoScaler: {m_mode: Height}])");
+    const auto pixelsHigh = [&] {
+        const float depth = scaler.GetTransform().Position().z;
+        return 10 * scaler.GetTransform().LocalScale().y * Screen::Size().y / (depth * std::tan(30 * DegToRad) * 2);
+    };
+    for (const auto& [depth, pixels] : {std::pair{5000.0f, 100.0f}, {1.0f, 200.0f}, {40.0f, 0.0f}}) {
+        scaler.GetTransform().SetPosition({0, 0, depth});
+        Step();
+        if (pixels > 0) {
+            EXPECT_NEAR(pixelsHigh(), pixels, 0.5f) << depth;
+        } else {
+            EXPECT_FLOAT_EQ(scaler.GetTransform().LocalScale().y, 1) << "between the limits it keeps its own scale";
+        }
+    }
 }
 
 }  // namespace
