@@ -13,4 +13,8 @@ void GameSettings::MeasureScreen() {
     SetInches(Screen::Dpi() > 0 ? Length(Screen::Size()) / Screen::Dpi() : AssumedInches);
 }
 
-void GameSettings::ApplyResolution(int width, int height) { SetDPI(Length(Vector2(width, height)) / inches()); }
+void GameSettings::ApplyResolution(int width, int height) {
+    // Without a measured screen the density would be infinite, and every drag nothing.
+    if (inches() <= 0) MeasureScreen();
+    SetDPI(Length(Vector2(width, height)) / inches());
+}

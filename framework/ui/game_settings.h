@@ -14,7 +14,7 @@ public:
 
     /// Sets `inches` from the screen's size and the density that the device reports, if it reports one.
     static void MeasureScreen();
-    /// Sets `DPI` for a rendering resolution. The screen must have been measured.
+    /// Sets `DPI` for a rendering resolution, measuring the screen first if nobody has.
     static void ApplyResolution(int width, int height);
 
 private:

@@ -89,7 +89,9 @@ void Documents::Parse(const std::string& path, Entry& entry) {
     if (!text) return m_problems.Add(SourceLocation(entry.file.string()), "cannot read this file");
 
     entry.document = ParseYaml(*text, entry.file.string(), m_problems);
-    entry.isCollection = entry.document && entry.document->Find("entries");
+    // A list under "entries" is a field of one asset, such as the lines of the credits.
+    const Node* entries = entry.document ? entry.document->Find("entries") : nullptr;
+    entry.isCollection = entries && !entries->IsList();
     if (entry.isCollection) AddEntries(path, *entry.document);
 }
 

@@ -4,7 +4,7 @@
 #include "framework/ui/localisation/label.h"
 
 namespace {
-WorldLocal<std::vector<Ref<JourneyElement>>> uiElements;
+WorldLocal<std::vector<Ref<JourneyElement>>> m_uiElements;
 }
 
 REFLECT(JourneyElement, Component) {
@@ -15,7 +15,7 @@ REFLECT(JourneyElement, Component) {
     METHOD(Hide);
 }
 
-std::vector<Ref<JourneyElement>>& JourneyElement::Elements() { return *uiElements; }
+std::vector<Ref<JourneyElement>>& JourneyElement::Elements() { return *m_uiElements; }
 
 void JourneyElement::ShowHints(const IdentifierList& ids) {
     for (const GameObject* root : FindObjectsWithTag("ui_root")) {

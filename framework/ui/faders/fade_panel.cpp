@@ -58,9 +58,13 @@ Ref<FadePanel> FadePanel::Instance() { return *instance; }
 
 bool FadePanel::Finished() { return Instance() && Instance()->m_controller->Finished(); }
 
-void FadePanel::FadeOut(std::string_view mode) { Instance()->Cover(mode.empty() ? "normal" : mode); }
+void FadePanel::FadeOut(std::string_view mode) {
+    if (Instance()) Instance()->Cover(mode.empty() ? "normal" : mode);
+}
 
-void FadePanel::FadeIn() { Instance()->m_controller->Hide(); }
+void FadePanel::FadeIn() {
+    if (Instance()) Instance()->m_controller->Hide();
+}
 
 void FadePanel::Awake() {
     SetMode(false, false, false, false);

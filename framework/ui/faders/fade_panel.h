@@ -21,7 +21,7 @@ public:
     static Ref<FadePanel> Instance();
     /// False while there is no overlay.
     static bool Finished();
-    /// Without a mode it is "normal".
+    /// Without a mode it is "normal". Without an overlay these two do nothing.
     static void FadeOut(std::string_view mode = {});
     static void FadeIn();
 

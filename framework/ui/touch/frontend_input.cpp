@@ -12,7 +12,7 @@ namespace {
 constexpr float RayLength = 1000;
 constexpr float LeastDragPixels = 10;
 
-WorldLocal<Ref<FrontendInput>> instance;
+WorldLocal<Ref<FrontendInput>> sm_instance;  ///< The last one that woke.
 
 }  // namespace
 
@@ -24,10 +24,10 @@ REFLECT(FrontendInput, Component) {
     METHOD(RestoreLayerMask);
 }
 
-Ref<FrontendInput> FrontendInput::Instance() { return *instance; }
+Ref<FrontendInput> FrontendInput::Instance() { return *sm_instance; }
 
 void FrontendInput::Awake() {
-    *instance = this;
+    *sm_instance = this;
     m_defaulfLayerMask = m_layerMask;
 }
 

@@ -1,9 +1,10 @@
-// "STORE.PATH OP VALUE" after wait and expect.
+// "STORE.PATH OP VALUE" and "objects NAME OP N" after wait and expect.
 
 #include <compare>
 #include <map>
 
 #include "engine/assets/loaded_assets.h"
+#include "engine/scene/scene.h"
 #include "framework/ui/binding/data_store.h"
 #include "tools/drive/steps.h"
 
@@ -76,7 +77,27 @@ Question ComparesProperty(Words& words) {
     return {[=, wanted = words.Word("a value")] { return holds(Compare(found(), wanted)); }, found};
 }
 
+/// Active or not, in every loaded scene: what a pool has made shows here.
+int CountObjectsNamed(const std::string& name) {
+    int count = 0;
+    const std::function<void(const Transform&)> visit = [&](const Transform& transform) {
+        count += transform.GetGameObject().Name() == name;
+        for (const Transform* child : transform.Children()) visit(*child);
+    };
+    for (const Scene* scene : Scenes::Loaded()) {
+        for (const GameObject* root : scene->Roots()) visit(root->GetTransform());
+    }
+    return count;
+}
+
+Question CountsObjects(Words& words) {
+    const auto found = [name = words.Word("an object's name")] { return ToText(CountObjectsNamed(name)); };
+    const Operator holds = ReadOperator(words);
+    return {[=, wanted = words.Word("a number")] { return holds(Compare(found(), wanted)); }, found};
+}
+
 const Condition property("", &ComparesProperty);
+const Condition objects("objects", &CountsObjects);
 
 }  // namespace
 }  // namespace Drive
