@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core.h"
+
+class CameraPos;
+
+/// A thumbnail's model, staged for one upgrade stage and kept inactive on the thumbnail layer.
+class CachedThumbnail {
+public:
+    LayerMask thumbnailLayer;
+    int stage = 0;
+
+    explicit CachedThumbnail(LayerMask layer) : thumbnailLayer(layer) {}
+
+    GameObject* model() const { return m_model; }
+    /// A model is moved to the thumbnail layer and deactivated.
+    void setModel(GameObject* model);
+    /// Moves the model's objects on the scene's drawn layers to the lowest layer of the mask; others keep theirs.
+    void UpdateModelLayers(GameObject& model) const;
+    /// Destroys the model.
+    void Clear();
+
+private:
+    Ref<GameObject> m_model;
+};
+
+/// The role of anything that can show a rendered thumbnail.
+class IThumbnailModelProvider {
+public:
+    virtual ~IThumbnailModelProvider() = default;
+    /// When it ends, the cache holds the model for the cache's stage, or none.
+    virtual Routine PrepareForThumbnailASync(std::shared_ptr<CachedThumbnail> cache) = 0;
+    /// Where to look from when the model holds no camera frame of its own.
+    virtual CameraPos* DefaultThumbnailCamera() const = 0;
+};

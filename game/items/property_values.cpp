@@ -1,0 +1,141 @@
+#include "game/items/property_values.h"
+
+#include "engine/reflection/reflect.h"
+
+namespace Kestrune {
+
+namespace {
+
+WorldLocal<std::vector<Ref<PropertyId>>> s_propertyIds;
+WorldLocal<std::vector<std::string>> s_propertyNames;
+
+}  // namespace
+
+REFLECT(PropertyId, Asset) {
+    FIELD(Description);
+    FIELD(Award);
+    FIELD(Upgrade);
+}
+
+void PropertyId::Add(PropertyId& id) {
+    if (FindIf(*s_propertyIds, [&](const Ref<PropertyId>& held) { return Same(held, &id); })) return;
+    s_propertyIds->push_back(&id);
+    s_propertyNames->clear();
+    for (const PropertyId* held : *s_propertyIds) s_propertyNames->push_back(held ? held->Name() : std::string());
+}
+
+const std::vector<Ref<PropertyId>>& PropertyId::Ids() { return *s_propertyIds; }
+const std::vector<std::string>& PropertyId::Names() { return *s_propertyNames; }
+
+bool PropertyId::Same(const PropertyId* a, const PropertyId* b) {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    return a->Name() == b->Name();
+}
+
+REFLECT(PropertyValue, Object) {
+    FIELD(Id);
+    FIELD(BaseValue);
+    FIELD(Value);
+}
+
+REFLECT(PropertyValueSet, Object) {
+    FIELD(m_values);
+    READER(Read);
+}
+
+PropertyValueSet::PropertyValueSet(const PropertyValueSet& other) : Object(other) {
+    for (const std::shared_ptr<PropertyValue>& value : other.m_values) {
+        m_values.push_back(value ? value->Clone() : nullptr);
+    }
+    Initialise();
+}
+
+PropertyValueSet& PropertyValueSet::operator=(const PropertyValueSet& other) {
+    if (this != &other) {
+        m_values.clear();
+        for (const std::shared_ptr<PropertyValue>& value : other.m_values) {
+            m_values.push_back(value ? value->Clone() : nullptr);
+        }
+        Initialise();
+    }
+    return *this;
+}
+
+void PropertyValueSet::Read(Reader& reader, const Node& node) {
+    if (!node.IsMap() || node.Find("m_values")) return reader.ReadFields(node, *this);
+    for (const Node& entry : node.items) {
+        auto value = std::make_shared<PropertyValue>();
+        Node path = Node::Text(Format("Data/Properties/{0}", entry.key));
+        path.where = entry.where;
+        reader.Read(path, value->Id);
+        reader.Read(entry, value->BaseValue);
+        value->Value = value->BaseValue;
+        m_values.push_back(std::move(value));
+    }
+}
+
+PropertyValue* PropertyValueSet::operator[](int hash) const {
+    if (m_lut) {
+        const auto found = m_lut->find(hash);
+        return found == m_lut->end() ? nullptr : found->second.get();
+    }
+    for (const std::shared_ptr<PropertyValue>& value : m_values) {
+        if (value && value->Hash() == hash) return value.get();
+    }
+    return nullptr;
+}
+
+void PropertyValueSet::Initialise() {
+    m_lut.emplace();
+    for (const std::shared_ptr<PropertyValue>& value : m_values) {
+        if (value) m_lut->emplace(value->Hash(), value);
+    }
+}
+
+void PropertyValueSet::Reset() {
+    for (const std::shared_ptr<PropertyValue>& value : m_values) {
+        if (value) value->Reset();
+    }
+}
+
+void PropertyValueSet::AddValue(std::shared_ptr<PropertyValue> value) {
+    if (!value) return;
+    if (PropertyValue* held = (*this)[value->Hash()]) {
+        held->SetResetTo(value->BaseValue);
+        return;
+    }
+    if (m_lut) m_lut->emplace(value->Hash(), value);
+    m_values.push_back(std::move(value));
+}
+
+REFLECT(PropertyValueManager, Component) { FIELD(m_propertySet); }
+
+void PropertyValueManager::Awake() {
+    if (!m_values) SetProperties(m_propertySet);
+}
+
+void PropertyValueManager::SetProperties(std::shared_ptr<PropertyValueSet> set) {
+    m_propertySet = std::move(set);
+    m_values.emplace();
+    if (m_propertySet) {
+        for (const std::shared_ptr<PropertyValue>& value : m_propertySet->Values()) {
+            if (value) m_values->emplace(value->Hash(), value);
+        }
+    }
+    OnPropertyValueSetChanged(*this);
+}
+
+PropertyValue* PropertyValueManager::operator[](int hash) const {
+    if (m_values) {
+        const auto found = m_values->find(hash);
+        return found == m_values->end() ? nullptr : found->second.get();
+    }
+    return m_propertySet ? (*m_propertySet)[hash] : nullptr;
+}
+
+void PropertyValueManager::Reset() {
+    if (m_propertySet) m_propertySet->Reset();
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,58 @@
+#include "game/items/ship_item.h"
+
+#include "engine/assets/content_check.h"
+#include "engine/reflection/reflect.h"
+#include "game/items/property_names.h"
+#include "game/progress/data_access.h"
+
+using Kestrune::ItemReference;
+
+REFLECT(ShipItem, BaseItem) {
+    FIELD(m_shipClass);
+    FIELD(ShipModel);
+    FIELD(m_enemyShip);
+    FIELD(m_shipProperties);
+}
+
+bool ShipItem::UnLocked() const {
+    if (!BaseItem::UnLocked()) return false;
+    if (Tier() == ItemTier::Any) return true;
+    const UIGlobalDataStore* global = DataAccess::GlobalData();
+    return global && global->Tier() >= Tier();
+}
+
+void ShipItem::AddBundledItem(const std::vector<BaseItem*>& items) {
+    std::vector<BaseItem*> candidates;
+    for (BaseItem* item : items) {
+        if (item && TiersMatch(item->Tier(), Tier()) && ClassMatch(*item, m_shipClass)) candidates.push_back(item);
+    }
+    if (candidates.empty()) return;
+    BaseItem* picked = candidates[Random().Range(0, CountOf(candidates))];
+    BundledItems().push_back(std::make_shared<ItemReference>(picked, 0, 0));
+}
+
+void ShipItem::RemoveItems(const Type& kind) {
+    std::erase_if(BundledItems(), [&](const std::shared_ptr<ItemReference>& reference) {
+        return reference && reference->GetItem() && &reference->GetItem()->GetType() == &kind;
+    });
+}
+
+void ShipItem::Check(ContentCheck& check) const {
+    BaseItem::Check(check);
+    if (m_enemyShip) return;
+    if (!m_shipProperties) return check.Problem("a hull needs its stats in m_shipProperties");
+    for (const int hash : {PropertyNames::c_health, PropertyNames::c_damage, PropertyNames::c_reload_time}) {
+        const Kestrune::PropertyValue* value = (*m_shipProperties)[hash];
+        if (!value || value->BaseValue <= 0) check.Problem("a hull needs health, damage and reload_time above 0");
+    }
+    for (const int hash : {PropertyNames::c_round_size, PropertyNames::c_total_ammo, PropertyNames::c_shot_distance,
+                           PropertyNames::c_shot_elevation, PropertyNames::c_blast_radius, PropertyNames::c_num_cannons,
+                           PropertyNames::c_turret_speed}) {
+        if (!(*m_shipProperties)[hash]) {
+            check.Problem(
+                "a hull needs round_size, total_ammo, shot_distance, shot_elevation, blast_radius, "
+                "num_cannons and turret_speed");
+            break;
+        }
+    }
+}

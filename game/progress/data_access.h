@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/core/mono_singleton.h"
+#include "game/progress/ui_global_data_store.h"
+
+/// Hands out the shared data stores, the same assets that managers and screens use.
+class DataAccess final : public MonoSingleton<DataAccess> {
+public:
+    /// The global store of the instance; none when its template names none.
+    static UIGlobalDataStore* GlobalData() { return Instance().m_globalData; }
+
+private:
+    REFLECTED(DataAccess);
+
+    Ref<UIGlobalDataStore> m_globalData;
+};

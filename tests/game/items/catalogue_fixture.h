@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/items/item_manager.h"
+#include "tests/support/world_test.h"
+
+/// A world with the game's 18 stat ids and a small economy; a test adds the groups and items it needs.
+class CatalogueTest : public WorldTest {
+protected:
+    CatalogueTest();
+
+    /// A file of item assets of one class below the catalogue's folder, one entry per item.
+    static void AddItems(const std::string& file, std::string_view itemClass, std::string_view entries);
+    /// A file of `BaseGroup`s below the groups' folder.
+    static void AddGroups(std::string_view entries);
+    /// The item manager, woken over what has been added so far.
+    static ItemManager& Manager() { return ItemManager::Instance(); }
+    template <class T = Kestrune::Item>
+    static T& Get(std::string_view id) {
+        return Require(Manager().Get<T>(id));
+    }
+};
