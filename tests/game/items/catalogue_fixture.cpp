@@ -53,3 +53,12 @@ void CatalogueTest::AddItems(const std::string& file, std::string_view itemClass
 void CatalogueTest::AddGroups(std::string_view entries) {
     AddContent("Data/ItemData/ItemGroups/Groups", Format("{{asset: BaseGroup, entries: {{{0}}}}}", entries));
 }
+
+void CatalogueTest::AddHulls(std::string_view entries) {
+    AddContent("Data/ItemData/Items/Hulls", Format(R"(
+        asset: ShipItem
+        m_shipProperties: {{health: 500, damage: 10, reload_time: 1, round_size: 1, num_cannons: 1, blast_radius: 1,
+                           shot_distance: 100, shot_elevation: 10, turret_speed: 10, total_ammo: 50}}
+        entries: {{{0}}})",
+                                                   entries));
+}
