@@ -38,7 +38,8 @@ void ItemReference::Read(Reader& reader, const Node& node) {
 }
 
 GameObject* ItemReference::GetItemObject(int stage) {
-    if (m_item) m_item->GetItemObject(m_itemObject, stage);
+    // A stored stage may lie beyond the item's stages; the model shows the nearest.
+    if (m_item) m_item->GetItemObject(m_itemObject, m_item->StageCount() > 0 ? m_item->ClampStage(stage) : stage);
     return m_itemObject;
 }
 
