@@ -8,6 +8,7 @@
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/combat/ship_manager.h"
+#include "game/items/attachment_points.h"
 #include "game/items/economy_data.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_loadout.h"
@@ -63,6 +64,11 @@ std::string BaseItem::DescriptionId2() const {
     const bool empty = id == Name() + "_desc2";
     if (const BaseItem* source = TextSource(*this, empty)) return source->DescriptionId2();
     return empty ? std::string() : Translate(id);
+}
+
+void BaseItem::DebugAttachToShip() {
+    if (auto* points = FindObjectOfType<AttachmentPoints>())
+        points->Attach(std::make_shared<ItemReference>(this, 0, 0));
 }
 
 BaseGroup* BaseItem::GetBaseGroup() const { return Cast<BaseGroup>(GetItemGroup()); }

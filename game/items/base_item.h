@@ -47,6 +47,8 @@ public:
     /// Nothing for an item already in the bundle. With `overwrite`, one of exactly the same kind is replaced.
     void AddToBundle(Kestrune::Item* item, bool overwrite);
     BaseGroup* GetBaseGroup() const;
+    /// For developers: shows the item at stage 0 on the first ship with attachment points in the scene.
+    void DebugAttachToShip();
 
     static bool TiersMatch(ItemTier a, ItemTier b) { return a == b || a == ItemTier::Any || b == ItemTier::Any; }
     /// True for an item made for no particular class.

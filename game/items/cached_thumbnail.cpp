@@ -20,6 +20,6 @@ void CachedThumbnail::UpdateModelLayers(GameObject& model) const {
 }
 
 void CachedThumbnail::Clear() {
-    if (m_model) Destroy(m_model.Get());
+    ExtensionMethods::SafeDestroy(m_model.Get());
     m_model = nullptr;
 }

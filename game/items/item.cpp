@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "framework/core/extension_methods.h"
 #include "framework/core/game_object_groups.h"
 
 namespace Kestrune {
@@ -44,7 +45,7 @@ GameObject* ItemReference::GetItemObject(int stage) {
 }
 
 void ItemReference::DeleteItemObject() {
-    if (m_itemObject) Destroy(m_itemObject.Get());
+    ExtensionMethods::SafeDestroy(m_itemObject.Get());
     m_itemObject = nullptr;
 }
 

@@ -9,13 +9,13 @@ PropertyId* PropertyNames::Id(std::string_view name) {
     return Resources::Load<PropertyId>(Format("Data/Properties/{0}", name));
 }
 
-PropertyId* PropertyNames::healthId() { return Id("health"); }
-PropertyId* PropertyNames::damageId() { return Id("damage"); }
-PropertyId* PropertyNames::reloadSpeedId() { return Id("reload_time"); }
-PropertyId* PropertyNames::roundSizeId() { return Id("round_size"); }
-PropertyId* PropertyNames::totalAmmoId() { return Id("total_ammo"); }
-PropertyId* PropertyNames::shotDistId() { return Id("shot_distance"); }
-PropertyId* PropertyNames::shotElevId() { return Id("shot_elevation"); }
+PropertyId* PropertyNames::healthId() { return Resources::Load<PropertyId>("Data/Properties/health"); }
+PropertyId* PropertyNames::damageId() { return Resources::Load<PropertyId>("Data/Properties/damage"); }
+PropertyId* PropertyNames::reloadSpeedId() { return Resources::Load<PropertyId>("Data/Properties/reload_time"); }
+PropertyId* PropertyNames::roundSizeId() { return Resources::Load<PropertyId>("Data/Properties/round_size"); }
+PropertyId* PropertyNames::totalAmmoId() { return Resources::Load<PropertyId>("Data/Properties/total_ammo"); }
+PropertyId* PropertyNames::shotDistId() { return Resources::Load<PropertyId>("Data/Properties/shot_distance"); }
+PropertyId* PropertyNames::shotElevId() { return Resources::Load<PropertyId>("Data/Properties/shot_elevation"); }
 
 void PropertyUtils::Calculate(Kestrune::PropertyValueSet& set, float rating, float duration, float reloadTime) {
     set.AddValue(std::make_shared<PropertyValue>(PropertyNames::healthId(), std::sqrt(rating * duration)));

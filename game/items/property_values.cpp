@@ -6,8 +6,8 @@ namespace Kestrune {
 
 namespace {
 
-WorldLocal<std::vector<Ref<PropertyId>>> s_propertyIds;
-WorldLocal<std::vector<std::string>> s_propertyNames;
+WorldLocal<std::vector<Ref<PropertyId>>> m_propertyIds;
+WorldLocal<std::vector<std::string>> m_propertyNames;
 
 }  // namespace
 
@@ -18,14 +18,14 @@ REFLECT(PropertyId, Asset) {
 }
 
 void PropertyId::Add(PropertyId& id) {
-    if (FindIf(*s_propertyIds, [&](const Ref<PropertyId>& held) { return Same(held, &id); })) return;
-    s_propertyIds->push_back(&id);
-    s_propertyNames->clear();
-    for (const PropertyId* held : *s_propertyIds) s_propertyNames->push_back(held ? held->Name() : std::string());
+    if (FindIf(*m_propertyIds, [&](const Ref<PropertyId>& held) { return Same(held, &id); })) return;
+    m_propertyIds->push_back(&id);
+    m_propertyNames->clear();
+    for (const PropertyId* held : *m_propertyIds) m_propertyNames->push_back(held ? held->Name() : std::string());
 }
 
-const std::vector<Ref<PropertyId>>& PropertyId::Ids() { return *s_propertyIds; }
-const std::vector<std::string>& PropertyId::Names() { return *s_propertyNames; }
+const std::vector<Ref<PropertyId>>& PropertyId::Ids() { return *m_propertyIds; }
+const std::vector<std::string>& PropertyId::Names() { return *m_propertyNames; }
 
 bool PropertyId::Same(const PropertyId* a, const PropertyId* b) {
     if (a == b) return true;

@@ -41,7 +41,8 @@ public:
     static const std::vector<std::string>& Names();
 
     /// The hash of the name.
-    int Hash() const { return NameHash(Name()); }
+    int GetHashCode() const { return NameHash(Name()); }
+    int Hash() const { return GetHashCode(); }
 
     /// Two ids are equal when they are the same object or carry the same name (case counts).
     static bool Same(const PropertyId* a, const PropertyId* b);
