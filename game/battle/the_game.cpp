@@ -1,0 +1,19 @@
+#include "game/battle/the_game.h"
+
+#include "engine/reflection/reflect.h"
+#include "game/items/base_item.h"
+
+REFLECT(TheGame, StateBehaviour) {}
+
+void TheGame::Awake() {
+    StateBehaviour::Awake();
+    *s_instance = this;
+}
+
+void TheGame::RewardItem(BaseItem& item, float delay) { StartRoutine(AddRewardItem(&item, delay)); }
+
+Routine TheGame::AddRewardItem(Ref<BaseItem> item, float delay) {
+    co_await Seconds(delay);
+    if (item) m_rewardItems.push_back(item);
+    co_await NextFrame();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/core/states/state_behaviour.h"
+
+class BaseItem;
+
+/// Runs one battle, from loading the level to unloading it.
+class TheGame final : public StateBehaviour {
+public:
+    /// The controller that woke last; none before any has.
+    static TheGame* Instance() { return *s_instance; }
+
+    /// Items awarded during the current objective and not yet shown, oldest first.
+    const std::vector<Ref<BaseItem>>& RewardItems() const { return m_rewardItems; }
+    /// Adds the item to the rewards after `delay` seconds of game time.
+    void RewardItem(BaseItem& item, float delay);
+
+private:
+    REFLECTED(TheGame);
+    void Awake() override;
+    Routine AddRewardItem(Ref<BaseItem> item, float delay);
+
+    std::vector<Ref<BaseItem>> m_rewardItems;
+    static inline WorldLocal<Ref<TheGame>> s_instance;
+};

@@ -1,0 +1,5 @@
+#include "game/combat/destructable.h"
+
+#include "engine/reflection/reflect.h"
+
+REFLECT(Destructable, CachedBehaviour) {}
