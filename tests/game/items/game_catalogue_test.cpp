@@ -1,0 +1,67 @@
+#include "game/items/faction.h"
+#include "game/items/item_manager.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+class GameCatalogueBalance : public WorldTest {
+protected:
+    GameCatalogueBalance() { MountGameContent(); }
+    static ItemManager& Manager() { return ItemManager::Instance(); }
+};
+
+TEST_F(GameCatalogueBalance, EachTiersHullIsRatedForItsTierAndUpgradesAdd6000) {
+    int hulls = 0;
+    for (Kestrune::Item* item : Manager().Items()) {
+        auto* hull = Cast<ShipItem>(item);
+        if (!hull) continue;
+        ++hulls;
+        const float tierRating = 10000.0f + 4000.0f * (static_cast<int>(hull->Tier()) - 1);
+        ShipLoadout loadout(*hull);
+        EXPECT_NEAR(loadout.LoadoutProperties()->Rating(), tierRating, 20) << hull->Name();
+        ShipProperties preview(*loadout.LoadoutProperties());
+        EXPECT_NEAR(loadout.PreviewMaxProperties(preview), tierRating + 6000, 20) << hull->Name();
+        EXPECT_EQ(loadout.EquippedItems().size(), 8u) << hull->Name();
+    }
+    EXPECT_EQ(hulls, 8);
+    EXPECT_NEAR(ShipLoadout(Require(Manager().Get<ShipItem>("DefaultShip"))).LoadoutProperties()->Health()->Value, 469,
+                1);
+}
+
+TEST_F(GameCatalogueBalance, EverythingForSaleHasAPriceAtEveryStage) {
+    for (Kestrune::Item* item : Manager().Items()) {
+        auto* shopItem = Cast<BaseItem>(item);
+        if (!shopItem || !shopItem->Purchasable()) continue;
+        for (int stage = 0; stage < std::max(shopItem->StageCount(), 1); ++stage) {
+            const CurrencyPair price = shopItem->GetCurrencyCost(stage);
+            EXPECT_GT(price.primary, 0) << item->Name() << " " << stage;
+            EXPECT_GT(price.secondary, 0) << item->Name() << " " << stage;
+        }
+    }
+}
+
+TEST_F(GameCatalogueBalance, EveryFactionMakesTheSameShipFromTheSameSeedWithinItsBand) {
+    int factions = 0;
+    for (const Faction* faction : Resources::LoadAll<Faction>("Data/Factions")) {
+        ++factions;
+        Random().Seed(99);
+        const ShipItem& first = Require(faction->CreateShip());
+        Random().Seed(99);
+        const ShipItem& second = Require(faction->CreateShip());
+        EXPECT_EQ(first.ShipClass(), second.ShipClass());
+        EXPECT_EQ(first.Properties()->Health()->Value, second.Properties()->Health()->Value);
+        EXPECT_EQ(first.Properties()->ReloadTime()->Value, second.Properties()->ReloadTime()->Value);
+        ASSERT_EQ(first.BundledItems().size(), second.BundledItems().size());
+        for (std::size_t i = 0; i < first.BundledItems().size(); ++i) {
+            EXPECT_EQ(first.BundledItems()[i]->GetItem(), second.BundledItems()[i]->GetItem());
+        }
+        const float base = 10000.0f + 4000.0f * (static_cast<int>(faction->Tier) - 1);
+        EXPECT_THAT(first.Properties()->Rating(), testing::AllOf(testing::Ge(base - 1), testing::Le(base + 6001)));
+        EXPECT_FALSE(first.BundledItems().empty());
+    }
+    EXPECT_EQ(factions, 7);
+}
+
+}  // namespace
