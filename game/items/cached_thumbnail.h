@@ -26,6 +26,21 @@ private:
     Ref<GameObject> m_model;
 };
 
+/// The components of a model as if it were shown, depth first: a thumbnail model is kept inactive, so its root's own
+/// flag is ignored, while inactive parts below the root are still left out.
+template <class T>
+std::vector<T*> ModelComponents(const GameObject& model) {
+    std::vector<T*> found;
+    const auto collect = [&](const auto& self, const Transform& at) -> void {
+        for (T* component : at.GetGameObject().template GetComponents<T>()) found.push_back(component);
+        for (const Transform* child : at.Children()) {
+            if (child->GetGameObject().ActiveSelf()) self(self, *child);
+        }
+    };
+    collect(collect, model.GetTransform());
+    return found;
+}
+
 /// The role of anything that can show a rendered thumbnail.
 class IThumbnailModelProvider {
 public:

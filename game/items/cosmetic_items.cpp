@@ -30,20 +30,7 @@ REFLECT(FlagItem, BaseItem) {}
 
 namespace {
 
-/// The mesh renderers of a model as if it were shown: thumbnail models are kept inactive, so the root's own flag is
-/// ignored, while inactive parts below it are still left out.
-void CollectRenderers(const Transform& at, std::vector<MeshRenderer*>& found) {
-    for (MeshRenderer* renderer : at.GetGameObject().GetComponents<MeshRenderer>()) found.push_back(renderer);
-    for (const Transform* child : at.Children()) {
-        if (child->GetGameObject().ActiveSelf()) CollectRenderers(*child, found);
-    }
-}
-
-std::vector<MeshRenderer*> ModelRenderers(GameObject& model) {
-    std::vector<MeshRenderer*> found;
-    CollectRenderers(model.GetTransform(), found);
-    return found;
-}
+std::vector<MeshRenderer*> ModelRenderers(GameObject& model) { return ModelComponents<MeshRenderer>(model); }
 
 /// Gives every renderer of the thumbnail material the item's copy of it, made from the first renderer's material.
 /// None for a model without renderers, which is left undressed.
