@@ -128,20 +128,20 @@ float BaseItem::GetStageRating(int stage) const {
     return sum;
 }
 
-CurrencyPair BaseItem::GetCurrencyCost(int stage) {
+CurrencyPair BaseItem::GetCurrencyCost(int stage) const {
     if (m_priceCache.empty()) m_priceCache.assign(2 * StageCount() + 2, -1);
     stage = std::clamp(stage, 0, std::max(StageCount() - 1, 0));
     const BaseGroup* group = GetBaseGroup();
     if (stage == 0 && group && !group->VariantPremiumGroup().empty() && IsVariant()) {
         const CurrencyPair price =
             EconomyData::PremiumToCurrency(group->VariantPremiumGroup(), Variant().VariantId->Premium(), 0);
-        Item& source = *Variant().SourceItem;
+        const Item& source = *Variant().SourceItem;
         const std::shared_ptr<ShipLoadout> loadout =
             ShipManager::Available() ? ShipManager::Instance().CurrentLoadout() : nullptr;
         const bool owned =
             loadout ? loadout->CheckIfOwnVariantOf(source) : ItemManager::Instance().CheckIfOwned(source);
         if (owned) return price;
-        auto* sourceItem = Cast<BaseItem>(&source);
+        const auto* sourceItem = Cast<const BaseItem>(&source);
         const CurrencyPair sourcePrice = sourceItem ? sourceItem->GetCurrencyCost(0) : CurrencyPair{};
         return {price.primary + sourcePrice.primary, price.secondary + sourcePrice.secondary};
     }

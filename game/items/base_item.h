@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/currencies_view_model.h"
 #include "framework/ui/localisation/localisation_id.h"
 #include "game/items/cached_thumbnail.h"
 #include "game/items/item.h"
@@ -31,8 +32,8 @@ public:
     std::string DescriptionId2() const override;
 
     /// The purchase price.
-    int PrimaryCurrency() override { return GetCurrencyCost(0).primary; }
-    int SecondaryCurrency() override { return GetCurrencyCost(0).secondary; }
+    int PrimaryCurrency() const override { return GetCurrencyCost(0).primary; }
+    int SecondaryCurrency() const override { return GetCurrencyCost(0).secondary; }
 
     CameraPos* DefaultThumbnailCamera() const override;
     /// By its own payment method, whatever its source takes.
@@ -40,7 +41,7 @@ public:
     virtual void PrepareForThumbnail(CachedThumbnail& cache);
     Routine PrepareForThumbnailASync(std::shared_ptr<CachedThumbnail> cache) override;
     /// Stage 0 is the purchase; a stage beyond the last is priced as the last.
-    virtual CurrencyPair GetCurrencyCost(int stage);
+    virtual CurrencyPair GetCurrencyCost(int stage) const;
 
     /// The rating a stage adds: its values that count as upgrades. Stage 0 stands for all the others together.
     float GetStageRating(int stage) const;
@@ -71,7 +72,7 @@ private:
     PremiumType m_upgradePaymentMethod = PremiumType::Both;
     ItemTier m_tier = ItemTier::Any;
     int m_desireability = 0;
-    std::vector<int> m_priceCache;  ///< Gems and gold of stage s at 2s and 2s + 1; -1 until worked out.
+    mutable std::vector<int> m_priceCache;  ///< Gems and gold of stage s at 2s and 2s + 1; -1 until worked out.
 };
 
 /// The game's item group: its price curves, thumbnail defaults and analytics id.

@@ -89,7 +89,7 @@ void TurretItem::Modify(ShipProperties& properties) const {
     Overwrite(properties, PropertyNames::c_turret_speed, m_turretSpeed);
 }
 
-CurrencyPair TurretItem::GetCurrencyCost(int stage) {
+CurrencyPair TurretItem::GetCurrencyCost(int stage) const {
     if (stage == 0 || StageCount() < 2) return BaseItem::GetCurrencyCost(0);
     stage = ClampStage(stage);
     const BaseGroup* group = GetBaseGroup();

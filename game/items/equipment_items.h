@@ -100,7 +100,7 @@ public:
 
     void Modify(ShipProperties& properties) const override;
     /// Stage 0 is the purchase; later stages share out 1.5 purchase unit prices, growing with the stage.
-    CurrencyPair GetCurrencyCost(int stage) override;
+    CurrencyPair GetCurrencyCost(int stage) const override;
 
 private:
     REFLECTED(TurretItem);

@@ -23,14 +23,6 @@ struct CurrencyPair {
     bool Missing() const { return primary == -1 && secondary == -1; }
 };
 
-/// A price pair for a price display.
-class ICurrencyData {
-public:
-    virtual ~ICurrencyData() = default;
-    virtual int PrimaryCurrency() = 0;
-    virtual int SecondaryCurrency() = 0;
-};
-
 /// Made for one hull class.
 class IShipClassProvider {
 public:
