@@ -2,13 +2,18 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "game/combat/ship.h"
+#include "game/items/cosmetic_items.h"
+#include "game/items/equipment_items.h"
 #include "game/items/property_names.h"
+#include "game/items/ship_loadout.h"
 #include "game/progress/data_access.h"
 
 using Kestrune::ItemReference;
 
 REFLECT(ShipItem, BaseItem) {
     FIELD(m_shipClass);
+    FIELD(ShipTemplate);
     FIELD(ShipModel);
     FIELD(m_enemyShip);
     FIELD(m_shipProperties);
@@ -35,6 +40,37 @@ void ShipItem::RemoveItems(const Type& kind) {
     std::erase_if(BundledItems(), [&](const std::shared_ptr<ItemReference>& reference) {
         return reference && reference->GetItem() && &reference->GetItem()->GetType() == &kind;
     });
+}
+
+void ShipItem::UpdateFromLoadout(const ShipLoadout& loadout) {
+    const ::ShipItem& hull = *loadout.ShipItem();
+    ShipTemplate = hull.ShipTemplate;
+    ShipModel = hull.ShipModel;
+    m_shipClass = hull.m_shipClass;
+    m_shipProperties = hull.m_shipProperties ? std::make_shared<ShipProperties>(*hull.m_shipProperties) : nullptr;
+    BundledItems().clear();
+    for (const Type* kind : {&TypeOf<AmmoItem>(), &TypeOf<CannonItem>(), &TypeOf<TurretItem>(), &TypeOf<PatternItem>(),
+                             &TypeOf<SwatchItem>(), &TypeOf<CabinItem>(), &TypeOf<CrewItem>(), &TypeOf<FlagItem>(),
+                             &TypeOf<FigureHeadItem>(), &TypeOf<ToolsItem>()}) {
+        if (const ItemReference* equipped = loadout.GetEquipped(*kind)) {
+            BundledItems().push_back(std::make_shared<ItemReference>(equipped->GetItem(), equipped->OwnedStage(),
+                                                                     equipped->EquippedStage()));
+        }
+    }
+}
+
+Routine ShipItem::CreateThumbnailModel(std::shared_ptr<CachedThumbnail> cache) const {
+    if (auto* model =
+            Resources::Load<GameObject>(Format("Prefabs/Items/Ships/MW_{0}_Thumbnail", EnumName(m_shipClass)))) {
+        cache->setModel(&Instantiate(*model));
+    }
+    co_await NextFrame();
+}
+
+void ShipItem::ParentModel(GameObject& model, Transform& root) {
+    model.GetTransform().SetParent(&root);
+    model.GetTransform().SetLocalPosition({});
+    model.GetTransform().SetLocalRotation({});
 }
 
 void ShipItem::Check(ContentCheck& check) const {

@@ -3,9 +3,14 @@
 #include "game/items/base_item.h"
 #include "game/items/ship_properties.h"
 
+class Ship;
+class ShipLoadout;
+
 /// A hull: one ship the player can own, and the recipe from which a loadout builds it.
 class ShipItem final : public BaseItem, public IShipClassProvider {
 public:
+    /// Kept with the hull, and copied by `UpdateFromLoadout`.
+    Ref<Ship> ShipTemplate;
     /// The ship's model, a template with a `Ship`.
     PrefabResource ShipModel;
 
@@ -26,6 +31,13 @@ public:
     void AddBundledItem(const std::vector<BaseItem*>& items);
     /// Removes from the bundle every item of exactly that kind.
     void RemoveItems(const Type& kind);
+    /// Becomes a copy of a loadout's ship: its hull's model, class and stats, and its equipped items of the kinds a
+    /// ship shows, the first of each.
+    void UpdateFromLoadout(const ShipLoadout& loadout);
+    /// Loads the class's thumbnail model, "Prefabs/Items/Ships/MW_<class>_Thumbnail", into the cache.
+    Routine CreateThumbnailModel(std::shared_ptr<CachedThumbnail> cache) const;
+    /// Puts the model at the root's origin, unturned.
+    static void ParentModel(GameObject& model, Transform& root);
 
 protected:
     void Check(ContentCheck& check) const override;

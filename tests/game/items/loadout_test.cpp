@@ -201,6 +201,21 @@ TEST_F(Loadouts, ABadRecordLosesNothingElse) {
     EXPECT_FALSE(ShipLoadoutJSON::FromJson(R"({"OwnedItems":[{"Os":"high"}]})"));
 }
 
+TEST_F(Loadouts, AHullCanBecomeACopyOfALoadoutsShip) {
+    const auto hawk = Hawk();
+    hawk->GetItemReference(Get("cannon_b"))->SetOwnedStage(3);
+    auto& copy = CreateAsset<ShipItem>();
+    copy.UpdateFromLoadout(*hawk);
+    std::string bundle;
+    for (const auto& reference : copy.BundledItems()) {
+        bundle += Format("{0}@{1} ", reference->GetItem()->UniqueId(), reference->EquippedStage());
+    }
+    // In the order ammunition, cannon, turret and the rest; armour is not among them.
+    EXPECT_EQ(bundle, "cannon_b@3 swivel@0 ");
+    EXPECT_FLOAT_EQ(copy.Properties()->Health()->Value, 500);
+    EXPECT_NE(copy.Properties(), Get<ShipItem>("hawk_1").Properties());
+}
+
 class HullLocks : public Loadouts {
 protected:
     HullLocks() {
