@@ -139,15 +139,24 @@ std::vector<Ref<Item>> ItemManager::GetItems(const ItemGroup& group) const {
 
 void ItemManager::AddOwnedItem(Item* item, bool save) {
     if (!item) return;
-    if (!CheckIfOwned(*item)) {
-        m_ownedItems.push_back(item);
-        OnOwnedItem(*item);
-    }
-    UnLockItem(*item);
-    // Copied: a handler of the events may change the bundle.
-    const std::vector<std::shared_ptr<ItemReference>> bundle = item->BundledItems();
-    for (const std::shared_ptr<ItemReference>& reference : bundle) {
-        if (reference) AddOwnedItem(reference->GetItem(), false);
-    }
+    std::vector<const Item*> path;
+    AddOwnedItem(*item, path);
     if (save) Save();
+}
+
+void ItemManager::AddOwnedItem(Item& item, std::vector<const Item*>& path) {
+    if (!CheckIfOwned(item)) {
+        m_ownedItems.push_back(&item);
+        OnOwnedItem(item);
+    }
+    UnLockItem(item);
+    // Copied: a handler of the events may change the bundle. A bundle changed at run time may loop; it stops there.
+    path.push_back(&item);
+    const std::vector<std::shared_ptr<ItemReference>> bundle = item.BundledItems();
+    for (const std::shared_ptr<ItemReference>& reference : bundle) {
+        if (reference && reference->GetItem() && !Contains(path, reference->GetItem())) {
+            AddOwnedItem(*reference->GetItem(), path);
+        }
+    }
+    path.pop_back();
 }

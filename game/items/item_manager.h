@@ -77,6 +77,7 @@ private:
     REFLECTED(ItemManager);
     void AwakeSingleton() override;
     void RefuseCycles();
+    void AddOwnedItem(Kestrune::Item& item, std::vector<const Kestrune::Item*>& path);
 
     std::vector<Ref<Kestrune::ItemGroup>> m_groups;
     std::vector<Ref<Kestrune::Item>> m_items;

@@ -46,6 +46,7 @@ void ShipLoadout::SetLoadoutProperties(std::shared_ptr<ShipProperties> propertie
 }
 
 void ShipLoadout::Initialise() {
+    if (!m_shipItem) return;
     if (!m_loadoutProperties) {
         const std::shared_ptr<ShipProperties>& base = m_shipItem->Properties();
         m_loadoutProperties = base ? std::make_shared<ShipProperties>(*base) : std::make_shared<ShipProperties>();
@@ -132,6 +133,7 @@ std::shared_ptr<ItemReference> ShipLoadout::EquipItem(Item& item) {
 ShipLoadoutJSON ShipLoadout::Save() const {
     ShipLoadoutJSON record;
     record.UniqueId = m_uniqueId;
+    if (!m_shipItem) return record;
     record.ShipId = m_shipItem->UniqueId();
     for (int i = 0; i < CountOf(m_itemReferences); ++i) {
         const ItemReference& reference = *m_itemReferences[i];

@@ -60,7 +60,7 @@ public:
 
     /// Holds the hull's bundle and equips the best of each group that has nothing equipped yet.
     void Initialise();
-    /// The loadout record. Needs a hull.
+    /// The loadout record; without a hull, only the loadout's id.
     ShipLoadoutJSON Save() const;
     /// False, with the loadout untouched, when the record's hull is not in the catalogue. Unknown items are skipped;
     /// stages are kept as stored. A preview in progress is dropped.

@@ -100,6 +100,11 @@ TEST_F(Catalogue, BundlesAndVariantsThatLeadBackAreRefused) {
     // What is left of the bundles is owned, and the chain ends.
     manager.AddOwnedItem(&Get("a"), true);
     EXPECT_TRUE(manager.CheckIfOwned(Get("fuse")));
+    // A loop made at run time stops where it closes.
+    Get<AmmoItem>("b").AddToBundle(&Get("a"), false);
+    Get<AmmoItem>("a").AddToBundle(&Get("b"), false);
+    manager.AddOwnedItem(&Get("b"), true);
+    EXPECT_TRUE(manager.CheckIfOwned(Get("b")));
     EXPECT_FALSE(Get("c").IsVariant());
     EXPECT_TRUE(Get("d").IsVariant());
     EXPECT_TRUE(BaseItem::TiersMatch(Get<AmmoItem>("d").Tier(), ItemTier::Tier1));

@@ -196,6 +196,12 @@ TEST_F(Loadouts, ABadRecordLosesNothingElse) {
               R"({"index":1,"Id":"plate","Os":1,"Es":-3},{"index":2,"Id":"swivel","Os":0,"Es":0}],)"
               R"("EquippedItems":[0,1]})");
 
+    // An empty loadout saves its id alone.
+    ShipLoadout empty;
+    empty.SetUniqueId("loadout_9");
+    empty.Initialise();
+    EXPECT_EQ(Json(empty), R"({"UniqueId":"loadout_9","ShipId":"","OwnedItems":[],"EquippedItems":[]})");
+
     // Text that is not a record is none, and a record of the wrong shape too.
     EXPECT_FALSE(ShipLoadoutJSON::FromJson("{\"UniqueId\":"));
     EXPECT_FALSE(ShipLoadoutJSON::FromJson(R"({"OwnedItems":[{"Os":"high"}]})"));
