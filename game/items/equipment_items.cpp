@@ -2,6 +2,8 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "framework/core/game_object_groups.h"
+#include "game/campaign/journey_manager.h"
 #include "game/items/economy_data.h"
 #include "game/items/property_names.h"
 
@@ -87,6 +89,15 @@ void TurretItem::Modify(ShipProperties& properties) const {
     Overwrite(properties, PropertyNames::c_num_cannons, static_cast<float>(m_numCannons));
     Overwrite(properties, PropertyNames::c_round_size, static_cast<float>(m_roundSize));
     Overwrite(properties, PropertyNames::c_turret_speed, m_turretSpeed);
+}
+
+void TurretItem::GetItemObject(Ref<GameObject>& model, int stage) {
+    const bool loading =
+        JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == JourneyLocation::Loading;
+    if (!loading || !m_gameResource.IsSet()) return BaseItem::GetItemObject(model, stage);
+    if (!model) model = m_gameResource.Instantiate<GameObject>();
+    if (!model) return;
+    if (auto* groups = model->GetComponent<GameObjectGroups>()) groups->SetSelectedIndex(stage);
 }
 
 CurrencyPair TurretItem::GetCurrencyCost(int stage) const {

@@ -99,6 +99,8 @@ public:
     float TurretSpeed() const { return m_turretSpeed; }
 
     void Modify(ShipProperties& properties) const override;
+    /// While a battle loads, the model for battle; else the one for display. A model already made is only re-staged.
+    void GetItemObject(Ref<GameObject>& model, int stage) override;
     /// Stage 0 is the purchase; later stages share out 1.5 purchase unit prices, growing with the stage.
     CurrencyPair GetCurrencyCost(int stage) const override;
 

@@ -1,4 +1,5 @@
 #include "framework/core/game_object_groups.h"
+#include "game/campaign/journey_manager.h"
 #include "game/items/attachment_points.h"
 #include "game/items/equipment_items.h"
 #include "tests/game/items/catalogue_fixture.h"
@@ -60,6 +61,25 @@ TEST_F(Attachments, AnItemHangsAtItsGroupsPointAndIsRestagedInPlace) {
     points->RemoveAttachments();
     EXPECT_FALSE(data.AttachedModel);
     EXPECT_TRUE(points->Attach(Reference("cabin02", 0))->AttachedModel);
+}
+
+TEST_F(Attachments, ATurretIsBuiltFromItsBattleModelOnlyWhileABattleLoads) {
+    AddContent("Prefabs/Items/Turret", "name: display");
+    AddContent("Prefabs/Items/TurretForBattle", "name: battle");
+    AddItems("Turrets", "TurretItem", R"(
+        swivel: {m_shortId: swivel, m_prefabResource: Prefabs/Items/Turret, m_gameResource: Prefabs/Items/TurretForBattle})");
+    auto& swivel = Get<TurretItem>("swivel");
+    const auto built = [&] {
+        Ref<GameObject> model;
+        swivel.GetItemObject(model, 0);
+        return model->Name();
+    };
+    EXPECT_EQ(built(), "display");
+    JourneyManager::Instance();
+    EXPECT_EQ(built(), "battle");
+    JourneyManager::Instance().SetCurrentLocation(JourneyLocation::Harbour);
+    EXPECT_TRUE(JourneyManager::Instance().HasUpdated());
+    EXPECT_EQ(built(), "display");
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "game/campaign/journey_manager.h"
+
+#include "engine/reflection/reflect.h"
+
+REFLECT(JourneyManager, MonoSingleton<JourneyManager>) { PROPERTY(CurrentLocation); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/core/mono_singleton.h"
+#include "framework/scripting/quests/quest_element.h"
+
+/// Where the player is in the front end, as the authored states set it.
+enum class JourneyLocation { Loading, Harbour, Tavern, InGame };
+REFLECT_ENUM(JourneyLocation, Loading, Harbour, Tavern, InGame);
+
+/// Leads the player through the front end.
+class JourneyManager final : public MonoSingleton<JourneyManager>, public IElementDataProvider {
+public:
+    /// `Loading` until a state sets another.
+    JourneyLocation CurrentLocation() const { return m_currentLocation; }
+    /// Tells the quests that wait on it.
+    void SetCurrentLocation(JourneyLocation location) {
+        m_currentLocation = location;
+        SetHasUpdated(true);
+    }
+
+private:
+    REFLECTED(JourneyManager);
+
+    JourneyLocation m_currentLocation = JourneyLocation::Loading;
+};
