@@ -273,12 +273,13 @@ TEST_F(ContentTest, MangledContentIsReportedAndNeverCrashes) {
         "&c {name: c, active: false}\n",
         "asset: Charter\ngold: 5\nnext: {name: rider, next: Base}\nclauses: [{share: 1}, Forfeit: {share: 2}]\nmottos: "
         "[text: ahoy]\n",
-        "parameters: {size: 2}\ntemplate: Base\nwith: {size: <<size>>}\nchange: {hatch: {position: [0, 1, 0]}}\nremove: "
+        "parameters: {size: 2}\ntemplate: Base\nwith: {size: <<size>>}\nchange: {hatch: {position: [0, 1, "
+        "0]}}\nremove: "
         "[mast]\n",
     };
     AddContent("Base", "components: [Hold: {hatch: $hatch}]\nchildren: [{name: hatch}, {name: mast}]");
-    const std::string_view splices[] = {"[", "]", "{", "}", ":", ",", "- ", "&a ", "*a", "*c", "!x ", "|", ">",
-                                        "\"", "'", "\n", "  ", "#", "<<", "$", "./", "..", "%", "@", "\t", "?"};
+    const std::string_view splices[] = {"[",  "]", "{",  "}",  ":", ",",  "- ", "&a ", "*a", "*c", "!x ", "|",  ">",
+                                        "\"", "'", "\n", "  ", "#", "<<", "$",  "./",  "..", "%",  "@",   "\t", "?"};
     RandomGenerator random(7);
     for (int i = 0; i < 3000; ++i) {
         std::string yaml = sound[i % std::size(sound)];
