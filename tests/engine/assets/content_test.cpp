@@ -245,6 +245,8 @@ TEST_F(ContentTest, BadContentGivesItsLineAndAPlainReason) {
         {"components:\n- Hold: {part: ., spare: Settings/Project}", ":2: \"Settings/Project\" is not"},
         {"components:\n- Hold: {spare: {size: 1}}", ":2: spare: expected a reference to a Hold"},
         {"asset: Charter\nnext: Nowhere", ":2: there is nothing at \"Nowhere\""},
+        {"asset: [Charter]", ":1: asset: expected the name of a class, found a list"},
+        {"asset: Charter\nname: [a]", ":2: name: expected a name, found a list"},
         {"asset: Charter\nnext: ../../etc/passwd", ":2: the path \"../../etc/passwd\" leaves the content folder"},
         {"name: a\ntemplate: /etc/passwd", ":2: the path \"/etc/passwd\" leaves the content folder"},
         {"children:\n- template: SELF", ":2: a template includes itself"},
