@@ -28,6 +28,12 @@ TEST_F(LifecycleTest, WakesInsideTheCallAndStartsLaterButNeverWhileInactiveOrDis
     EXPECT_FALSE(Named("a/off/b").ActiveInHierarchy());
     Step(2);
     EXPECT_EQ(TakeTrace(), "a.Start");
+    Named("a/off").AddComponent<Probe>();
+    Named("a/c").AddComponent<Probe>();
+    EXPECT_EQ(TakeTrace(), "c.Awake c.Enable");
+    DestroyNow(Named("a/off").GetComponent<Probe>());
+    DestroyNow(Named("a/c").GetComponents<Probe>().at(1));
+    EXPECT_EQ(TakeTrace(), "c.Disable c.Destroy");
 
     Named("a/off").SetActive(true);
     Named("a/off").SetActive(false);
