@@ -3,6 +3,56 @@
 #include "engine/reflection/reflect.h"
 
 REFLECT(UIGlobalDataStore, Kestrune::DataStoreObject) {
+    FIELD(m_playerName);
+    FIELD(m_shipClass);
+    FIELD(m_shipTier);
+    FIELD(m_shipRating);
+    FIELD(m_numSails);
+    FIELD(m_fullRepairCost);
+    FIELD(m_advertRepairQuantity);
+    FIELD(m_inviteRepairQuantity);
+    FIELD(m_maxSails);
+    FIELD(m_vipSails);
+    FIELD(m_rank);
+    FIELD(m_rankProgress);
+    FIELD(m_rankPoints);
     FIELD(m_tier);
+    PROPERTY(PlayerName);
+    PROPERTY(ShipClass);
+    PROPERTY(ShipTier);
+    PROPERTY(ShipRating);
+    PROPERTY(NumSails);
+    PROPERTY(Vip);
+    PROPERTY(FullRepairCost);
+    PROPERTY(FreeRepair);
+    PROPERTY(AdvertRepairQuantity);
+    PROPERTY(InviteRepairQuantity);
+    PROPERTY(MaxSails);
+    PROPERTY(NormalisedRepairTime);
+    PROPERTY(CurrencyData);
+    PROPERTY(NavBarTitleA);
+    PROPERTY(NavBarTitleB);
+    PROPERTY(PlayerRank);
+    PROPERTY(RankProgress);
+    PROPERTY(RankPoints);
+    PROPERTY(AllowAdvert);
     PROPERTY(Tier);
+    PROPERTY(FocusTier);
+    PROPERTY(SocialAuthenticated);
+    PROPERTY(ForceTeleScopeOn);
+    PROPERTY(MinPressure);
+    PROPERTY(MaxPressure);
+}
+
+void UIGlobalDataStore::SetVip(bool vip) {
+    m_vip = vip;
+    NotifyPropertyChanged("Vip");
+    NotifyPropertyChanged("MaxSails");
+}
+
+void UIGlobalDataStore::SetMaxSails(int) { NotifyPropertyChanged("MaxSails"); }
+
+void UIGlobalDataStore::SetForceTeleScopeOn(bool on) {
+    m_forceTelescopeOn = on;
+    OnForceTeleScope(on);
 }

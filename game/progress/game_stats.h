@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/reflection/object.h"
+#include "game/items/item_types.h"
+
+/// `a` + `b`, stopping at the ends of the integer range.
+constexpr int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// The player's lifetime counters, stored as the record "game_stats". Only the counters are stored.
+class GameStats final {
+public:
+    int numItemsBought = 0;
+    int numSwiftsBought = 0;
+    int numHawksBought = 0;
+    int numCondorsBought = 0;
+    int numShipsBought = 0;
+    int numDestroyed = 0;
+    int numShipDestroyed = 0;
+    int numBuildingsDestroyed = 0;
+    int numAmmoBoatsDestroyed = 0;
+    int barAngelKills = 0;
+    int bombKills = 0;
+    int cannisetShotKills = 0;
+    int grapeShotKills = 0;
+    int rocketKills = 0;
+    int totalPrimaryEarned = 0;
+    int totalPrimarySpent = 0;
+    int totalSecondaryEarned = 0;
+    int totalSecondarySpent = 0;
+    int numMissions = 0;
+    int numLost = 0;
+    int numWon = 0;
+    int numSunk = 0;
+    int numRanOutOfAmmo = 0;
+    int numRanOufOfTime = 0;
+    int numDeflections = 0;
+    int numShotsFired = 0;
+    int numShotsHit = 0;
+
+    bool Dirty() const { return m_dirty; }
+    void SetDirty(bool dirty) { m_dirty = dirty; }
+
+    /// Each counter becomes the larger of the two.
+    void Merge(const GameStats& other);
+
+    /// Counts currency that the game manager awarded or spent. Totals stop at the largest integer.
+    static void IncreaseEarned(int amount, PremiumType type);
+    static void IncreaseSpent(int amount, PremiumType type);
+
+private:
+    REFLECTED_RECORD(GameStats);
+
+    bool m_dirty = false;
+};
