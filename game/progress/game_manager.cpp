@@ -3,11 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/resources.h"
+#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/identifier.h"
 #include "game/items/base_item.h"
+#include "game/progress/data_utils.h"
 #include "game/progress/ui_global_data_store.h"
 
 REFLECT(GameManager, StateBehaviour) {
@@ -17,9 +21,62 @@ REFLECT(GameManager, StateBehaviour) {
     FIELD(m_backButtonHandler);
 }
 
+REFLECT(GameManager::SaveData) {
+    FIELD(primary);
+    FIELD(secondary);
+    FIELD(num_sails);
+    FIELD(start_repair);
+    FIELD(tier);
+    FIELD(vip);
+    FIELD(locked_buttons);
+}
+
+REFLECT(GameManager::RewardData) {
+    FIELD(m_rewardsGiven);
+    FIELD(m_lastRewardDate);
+    FIELD(m_rewardRun);
+}
+
+REFLECT(GameManager::IdentifiersData) { FIELD(identifiers); }
+
 namespace {
 
 WorldLocal<Ref<GameManager>> s_instance;
+
+using Services::Record;
+using Services::SyncConflict;
+
+/// A record without a date counts as the oldest.
+bool Earlier(const Record& a, const Record& b) {
+    if (!a.LastModifiedDate) return b.LastModifiedDate.has_value();
+    return b.LastModifiedDate && *a.LastModifiedDate < *b.LastModifiedDate;
+}
+
+/// The newer side, unless only one of them decodes: then that one. When neither does, the local one stays.
+template <class T>
+Record ResolveNewerSound(const SyncConflict& conflict) {
+    const auto decodes = [](const Record& record) {
+        return record.Value && DataUtils::Load<T>(*record.Value).has_value();
+    };
+    const bool local = decodes(conflict.LocalRecord);
+    const bool remote = decodes(conflict.RemoteRecord);
+    if (local != remote) return remote ? conflict.ResolveWithRemoteRecord() : conflict.ResolveWithLocalRecord();
+    if (local && Earlier(conflict.LocalRecord, conflict.RemoteRecord)) return conflict.ResolveWithRemoteRecord();
+    return conflict.ResolveWithLocalRecord();
+}
+
+Record ResolveStats(const SyncConflict& conflict) {
+    const auto decode = [](const Record& record) {
+        return record.Value ? DataUtils::Load<GameStats>(*record.Value) : std::nullopt;
+    };
+    std::optional<GameStats> local = decode(conflict.LocalRecord);
+    const std::optional<GameStats> remote = decode(conflict.RemoteRecord);
+    if (local && remote) {
+        local->Merge(*remote);
+        return conflict.ResolveWithValue(DataUtils::Save(*local));
+    }
+    return remote ? conflict.ResolveWithRemoteRecord() : conflict.ResolveWithLocalRecord();
+}
 
 }  // namespace
 
@@ -27,7 +84,10 @@ GameManager* GameManager::Instance() { return s_instance->Get(); }
 
 UIGlobalDataStore& GameManager::DataStore() const { return Require(m_dataStore.Get()); }
 
-void GameManager::Awake() { *s_instance = this; }
+void GameManager::Awake() {
+    *s_instance = this;
+    ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
+}
 
 void GameManager::Enter() {
     StateBehaviour::Enter();
@@ -212,4 +272,182 @@ void GameManager::SetVip(bool mode) {
 void GameManager::SetTier(int tier) {
     DataStore().SetTier(static_cast<ItemTier>(tier));
     m_dirty = true;
+}
+
+void GameManager::CreateDataset(const Services::CognitoSyncManager& syncManager) {
+    m_dataset = syncManager.OpenOrCreateDataset("game");
+    m_dataset->OnSyncSuccess.Add(this, &GameManager::HandleSyncSuccess);
+    m_dataset->OnSyncConflict = [self = Ref<GameManager>(this)](Services::Dataset& dataset,
+                                                                const std::vector<SyncConflict>& conflicts) {
+        if (self) return self->HandleSyncConflict(dataset, conflicts);
+        return true;  // with no owner left, what is unresolved keeps the local value
+    };
+    m_dataset->OnDatasetMerged = [](Services::Dataset&, const std::vector<std::string>&) { return true; };
+    m_dataset->OnDatasetDeleted = [](Services::Dataset&) { return true; };
+}
+
+void GameManager::Load() {
+    m_loaded = true;
+    LoadGameData(false);
+    LoadRewardData();
+    LoadStats();
+}
+
+void GameManager::LoadGameData(bool afterSync) {
+    std::optional<SaveData> data =
+        m_dataset ? DataUtils::Load<SaveData>(*m_dataset, c_cognito_save_data) : std::nullopt;
+    if (!data) {
+        if (!afterSync) LoadOldDataFormat();
+        return;
+    }
+    UIGlobalDataStore& store = DataStore();
+    store.CurrencyData()->SetPrimaryCurrency(data->primary);
+    store.CurrencyData()->SetSecondaryCurrency(data->secondary);
+    store.SetVip(data->vip);
+    store.SetNumSails(data->num_sails);
+    store.SetTier(static_cast<ItemTier>(data->tier));
+    if (const std::optional<DateTime> start = DateTime::Parse(data->start_repair)) {
+        m_repairStartTime = *start;
+        m_repairStartTimeSet = true;
+        UpdateRepairs();
+    }
+    LoadLockedButtons(data->locked_buttons, afterSync);
+    m_saveData = std::move(data);
+}
+
+void GameManager::LoadRewardData() {
+    m_rewardData = m_dataset ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data) : std::nullopt;
+}
+
+void GameManager::LoadStats() {
+    const std::optional<GameStats> stats =
+        m_dataset ? DataUtils::Load<GameStats>(*m_dataset, c_cognito_stats) : std::nullopt;
+    m_stats = stats.value_or(GameStats());
+}
+
+void GameManager::LoadOldDataFormat() {
+    const auto text = [this](std::string_view key) {
+        return m_dataset ? m_dataset->Get(key).value_or("") : std::string();
+    };
+    UIGlobalDataStore& store = DataStore();
+    store.CurrencyData()->SetPrimaryCurrency(ParseInt(text(c_cognito_primary_currency_key)).value_or(0));
+    store.CurrencyData()->SetSecondaryCurrency(ParseInt(text(c_cognito_secondary_currency_key)).value_or(0));
+    store.SetVip(ParseBool(text(c_cognito_vip)).value_or(false));
+    const int sails = ParseInt(text(c_cognito_numsails_key)).value_or(store.MaxSails());
+    store.SetNumSails(SailsQuestComplete() ? sails : 2);
+    const auto tier = static_cast<ItemTier>(ParseInt(text(c_cognito_current_tier)).value_or(1));
+    store.SetTier(tier);
+    store.SetFocusTier(tier);
+    const std::string start = text(c_cognito_repair_start_time);
+    if (const std::optional<DateTime> date = start.empty() ? std::nullopt : DateTime::Parse(start)) {
+        m_repairStartTime = *date;
+        m_repairStartTimeSet = true;
+        UpdateRepairs();
+    }
+    const std::string locked = text(c_cognito_locked_buttons);
+    if (!locked.empty()) {
+        if (const std::optional<IdentifiersData> ids = Json::Read<IdentifiersData>(locked)) {
+            LoadLockedButtons(ids->identifiers, false);
+        } else {
+            Log::Warning("The saved record \"{0}\" is not of the kind expected, and is left out",
+                         c_cognito_locked_buttons);
+        }
+    }
+    // The older layout is rewritten only when something changes.
+    m_dirty = false;
+}
+
+void GameManager::LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty) {
+    if (names.empty() && !applyEmpty) return;
+    const std::vector<Identifier*> buttons = Resources::LoadAll<Identifier>("Data/Identifiers/Buttons");
+    IdentifierList locked;
+    for (const std::string& name : names) {
+        const auto found = std::ranges::find_if(buttons, [&](const Identifier* id) { return id->Name() == name; });
+        if (found != buttons.end() && std::ranges::find(locked, Ref<Identifier>(*found)) == locked.end()) {
+            locked.emplace_back(*found);
+        }
+    }
+    ButtonHandler::OnLockedButtonsUpdated->Remove(this, &GameManager::HandleLockedButtonsUpdated);
+    ButtonHandler::SetLockedButtons(std::move(locked));
+    ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
+}
+
+void GameManager::Save() {
+    if (!m_loaded || !m_dataset) return;
+    SaveStats();
+    SaveGameData();
+}
+
+void GameManager::SaveStats() {
+    if (!m_loaded || !m_dataset || !m_stats.Dirty()) return;
+    DataUtils::Save(*m_dataset, c_cognito_stats, m_stats);
+    m_stats.SetDirty(false);
+}
+
+void GameManager::SaveGameData() {
+    if (!m_loaded || !m_dataset || !m_dirty) return;
+    const UIGlobalDataStore& store = DataStore();
+    SaveData& data = m_saveData ? *m_saveData : m_saveData.emplace();
+    data.primary = store.CurrencyData()->PrimaryCurrency();
+    data.secondary = store.CurrencyData()->SecondaryCurrency();
+    data.vip = store.Vip();
+    data.num_sails = store.NumSails();
+    data.tier = static_cast<int>(store.Tier());
+    data.start_repair = m_repairStartTimeSet ? m_repairStartTime.ToString() : std::string();
+    data.locked_buttons.clear();
+    if (const std::optional<IdentifierList>& locked = ButtonHandler::LockedButtons()) {
+        for (const Ref<Identifier>& id : *locked) {
+            if (id) data.locked_buttons.push_back(id->Name());
+        }
+    }
+    DataUtils::Save(*m_dataset, c_cognito_save_data, data);
+    m_dirty = false;
+    for (const std::string_view key :
+         {c_cognito_primary_currency_key, c_cognito_secondary_currency_key, c_cognito_numsails_key,
+          c_cognito_repair_start_time, c_cognito_current_tier, c_cognito_vip, c_cognito_locked_buttons}) {
+        m_dataset->Remove(key);
+    }
+}
+
+bool GameManager::HandleSyncConflict(Services::Dataset& dataset, const std::vector<SyncConflict>& conflicts) {
+    std::vector<Record>& resolved = m_resolvedRecords.emplace();
+    for (const SyncConflict& conflict : conflicts) {
+        const std::string& key = conflict.Key();
+        if (key == c_cognito_stats) {
+            resolved.push_back(ResolveStats(conflict));
+        } else if (key == c_cognito_settings) {
+            resolved.push_back(conflict.ResolveWithLocalRecord());
+        } else if (key == c_cognito_save_data) {
+            resolved.push_back(ResolveNewerSound<SaveData>(conflict));
+        } else if (key == c_cognito_reward_data) {
+            resolved.push_back(ResolveNewerSound<RewardData>(conflict));
+        } else {
+            resolved.push_back(Earlier(conflict.LocalRecord, conflict.RemoteRecord)
+                                   ? conflict.ResolveWithRemoteRecord()
+                                   : conflict.ResolveWithLocalRecord());
+        }
+    }
+    dataset.Resolve(resolved);
+    return true;
+}
+
+void GameManager::HandleSyncSuccess(Services::Dataset&, const Services::SyncSuccessEventArgs& event) {
+    if (m_resolvedRecords) {
+        const std::vector<Record> resolved = std::move(*m_resolvedRecords);
+        m_resolvedRecords.reset();
+        LoadData(resolved);
+    }
+    LoadData(event.UpdatedRecords);
+}
+
+void GameManager::LoadData(const std::vector<Record>& records) {
+    for (const Record& record : records) {
+        if (record.Key == c_cognito_save_data) {
+            LoadGameData(true);
+        } else if (record.Key == c_cognito_stats) {
+            LoadStats();
+        } else if (record.Key == c_cognito_reward_data) {
+            LoadRewardData();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/states/state_behaviour.h"
+#include "game/progress/dataset_provider.h"
 #include "game/progress/game_stats.h"
 
 class BaseItem;
@@ -11,8 +12,47 @@ class UIGlobalDataStore;
 /// The single keeper of the player's progress: the two balances, the sails that every battle uses and that repair
 /// themselves by the clock, the VIP status, the tier and the lifetime statistics. The values themselves live in the
 /// global data store, which notifies the screens.
-class GameManager final : public StateBehaviour {
+class GameManager final : public StateBehaviour, public IDatasetProvider {
 public:
+    static constexpr std::string_view c_cognito_primary_currency_key = "p_curr";
+    static constexpr std::string_view c_cognito_secondary_currency_key = "s_curr";
+    static constexpr std::string_view c_cognito_numsails_key = "num_sails";
+    static constexpr std::string_view c_cognito_repair_start_time = "start_repair";
+    static constexpr std::string_view c_cognito_current_tier = "tier";
+    static constexpr std::string_view c_cognito_vip = "vip";
+    static constexpr std::string_view c_cognito_locked_buttons = "locked_buttons";
+    static constexpr std::string_view c_cognito_settings = "game_settings";
+    static constexpr std::string_view c_cognito_stats = "game_stats";
+    static constexpr std::string_view c_cognito_save_data = "game_data";
+    static constexpr std::string_view c_cognito_reward_data = "reward_data";
+
+    /// The record "game_data".
+    struct SaveData {
+        int primary = 0;
+        int secondary = 0;
+        int num_sails = 2;
+        std::string start_repair;  ///< Empty while the repair timer does not run.
+        int tier = 1;
+        bool vip = false;
+        std::vector<std::string> locked_buttons;
+
+        REFLECTED_RECORD(SaveData);
+    };
+    /// The record "reward_data" of the daily reward.
+    struct RewardData {
+        int m_rewardsGiven = 0;
+        std::string m_lastRewardDate;  ///< Empty when none was checked.
+        int m_rewardRun = 0;           ///< Days in a row.
+
+        REFLECTED_RECORD(RewardData);
+    };
+    /// The record "locked_buttons" of the older layout.
+    struct IdentifiersData {
+        std::vector<std::string> identifiers;
+
+        REFLECTED_RECORD(IdentifiersData);
+    };
+
     /// Each with the sail count after the change.
     Event<int> OnRepairSails;
     Event<int> OnUseSails;
@@ -32,8 +72,19 @@ public:
     float RepairDuration() const { return m_repairDuration; }
     void SetRepairDuration(float seconds) { m_repairDuration = seconds; }
     /// The record of the player's state needs saving.
-    bool IsDirty() const { return m_dirty || m_stats.Dirty(); }
-    void SetIsDirty(bool dirty) { m_dirty = dirty; }
+    bool IsDirty() const override { return m_dirty || m_stats.Dirty(); }
+    void SetIsDirty(bool dirty) override { m_dirty = dirty; }
+
+    void CreateDataset(const Services::CognitoSyncManager& syncManager) override;
+    Services::Dataset* Dataset() const override { return m_dataset.get(); }
+    /// Without a dataset the player starts afresh, and nothing is saved.
+    void Load() override;
+    /// Only once the records have been loaded in this run, so that defaults never overwrite them.
+    void Save() override;
+    void SaveStats();
+    void SaveGameData();
+    /// None until the daily reward made or read one.
+    const std::optional<RewardData>& Rewards() const { return m_rewardData; }
     /// The quest manager must look again at the requirements that this provides for.
     bool HasUpdated() const { return m_hasUpdated; }
     void SetHasUpdated(bool updated) { m_hasUpdated = updated; }
@@ -70,6 +121,16 @@ private:
     void OnDestroy() override;
     bool SailsQuestComplete() const;
     void StartRepairPeriod();
+    void LoadGameData(bool afterSync);
+    void LoadRewardData();
+    void LoadStats();
+    void LoadOldDataFormat();
+    /// An empty list is applied only after a synchronisation, which may have finished the tutorial's locks.
+    void LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty);
+    void LoadData(const std::vector<Services::Record>& records);
+    void HandleLockedButtonsUpdated() { m_dirty = true; }
+    void HandleSyncSuccess(Services::Dataset& dataset, const Services::SyncSuccessEventArgs& event);
+    bool HandleSyncConflict(Services::Dataset& dataset, const std::vector<Services::SyncConflict>& conflicts);
 
     Ref<UIGlobalDataStore> m_dataStore;
     float m_repairDuration = 300;
@@ -81,7 +142,12 @@ private:
     float m_baseTimeRealtime = 0;  ///< Real seconds since start-up when the clock took its base.
     DateTime m_repairStartTime;
     bool m_repairStartTimeSet = false;
+    std::shared_ptr<Services::Dataset> m_dataset;
     GameStats m_stats;
+    std::optional<SaveData> m_saveData;
+    std::optional<RewardData> m_rewardData;
+    std::optional<std::vector<Services::Record>> m_resolvedRecords;
+    bool m_loaded = false;  ///< Loaded in this run: only then may it save.
     bool m_dirty = false;
     bool m_hasUpdated = false;
 };

@@ -1,0 +1,275 @@
+#include "engine/reflection/json.h"
+#include "framework/scripting/quests/quest.h"
+#include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/identifier.h"
+#include "game/progress/data_utils.h"
+#include "game/progress/game_manager.h"
+#include "game/progress/ui_global_data_store.h"
+#include "tests/services/cloud_test.h"
+
+namespace {
+
+using Services::CognitoSyncManager;
+
+/// The game manager on the real local store, over launches of one or two devices.
+class GameDataset : public CloudTest {
+protected:
+    /// A launch with the content that the manager needs. Everything else is new in each run.
+    void LaunchWithContent(std::string_view device = "phone") {
+        Launch(device);
+        AddContent("Data/global", "asset: UIGlobalDataStore");
+        AddContent("Quests/sails", "asset: Quest");
+        AddContent("Data/Identifiers/Buttons/shop", "asset: Identifier");
+        AddContent("Data/Identifiers/Buttons/map", "asset: Identifier");
+    }
+
+    /// Starts the game on a device and loads the dataset "game", as the start-up flow does.
+    void Start(std::string_view device = "phone", bool loggedIn = false) {
+        LaunchWithContent(device);
+        if (loggedIn) credentials->AddLogin("social", "anne");
+        store = &Require(Resources::Load<UIGlobalDataStore>("Data/global"));
+        Require(Resources::Load<Quest>("Quests/sails")).SetState(QuestState::Complete);
+        manager =
+            &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global, m_sailsQuest: Quests/sails}]");
+        manager->CreateDataset(CognitoSyncManager(credentials));
+        manager->Load();
+    }
+    /// What the start-up flow does each frame, then the frame's commit.
+    void SaveAndStep() {
+        manager->Save();
+        Step();
+    }
+    void Sync() {
+        bool done = false;
+        Tracked listener;
+        manager->Dataset()->OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
+        manager->Dataset()->OnSyncFailure.Add(&listener, [&](auto&, auto&) { ADD_FAILURE() << "sync failed"; });
+        manager->Dataset()->SynchronizeAsync();
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    }
+    int Gold() const { return store->CurrencyData()->SecondaryCurrency(); }
+    int Gems() const { return store->CurrencyData()->PrimaryCurrency(); }
+    std::vector<std::string> Locked() const {
+        std::vector<std::string> names;
+        if (ButtonHandler::LockedButtons()) {
+            for (const Ref<Identifier>& id : *ButtonHandler::LockedButtons()) names.push_back(id->Name());
+        }
+        return names;
+    }
+
+    Ref<UIGlobalDataStore> store;
+    Ref<GameManager> manager;
+};
+
+TEST_F(GameDataset, ThePlayersStateSurvivesARestartAndSailsRegrowWhileTheGameIsClosed) {
+    Start();
+    EXPECT_EQ(store->NumSails(), 6) << "a new player has every sail";
+    EXPECT_EQ(store->Tier(), ItemTier::Tier1);
+    manager->AwardPrimary(40);
+    manager->AwardSecondary(900);
+    manager->SpendSecondary(100);
+    manager->SetTier(3);
+    manager->SetVip(true);
+    manager->UseSails(9);
+    const Identifier* shop = Resources::Load<Identifier>("Data/Identifiers/Buttons/shop");
+    ButtonHandler::LockButtons({Ref<Identifier>(const_cast<Identifier*>(shop))});
+    SaveAndStep();
+    EXPECT_FALSE(manager->IsDirty());
+
+    Time::Skip(TimeSpan::FromSeconds(2 * 300 + 120));  // closed for two sails and a bit
+    ButtonHandler::SetLockedButtons(std::nullopt);
+    Start();
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(Gold(), 800);
+    EXPECT_EQ(store->Tier(), ItemTier::Tier3);
+    EXPECT_TRUE(store->Vip());
+    EXPECT_EQ(store->NumSails(), 3);
+    EXPECT_NEAR(store->NormalisedRepairTime(), 120.0 / 300, 0.01);
+    EXPECT_EQ(manager->Stats().totalSecondaryEarned, 900);
+    EXPECT_EQ(manager->Stats().totalSecondarySpent, 100);
+    EXPECT_EQ(Locked(), std::vector<std::string>{"shop"});
+}
+
+TEST_F(GameDataset, NothingIsSavedBeforeTheRecordsAreLoadedNorWithoutADataset) {
+    Start();
+    manager->AwardSecondary(500);
+    SaveAndStep();
+
+    LaunchWithContent();
+    store = &Require(Resources::Load<UIGlobalDataStore>("Data/global"));
+    manager = &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+    manager->CreateDataset(CognitoSyncManager(credentials));
+    manager->AwardSecondary(1);  // a change before the load
+    manager->Save();
+    manager->Load();
+    EXPECT_EQ(Gold(), 500) << "the stored record was not overwritten";
+
+    // An owner whose dataset could not be opened starts afresh and saves nothing.
+    GameManager& lone = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+    lone.Load();
+    EXPECT_EQ(Gold(), 0);
+    lone.AwardSecondary(7);
+    lone.Save();
+    EXPECT_TRUE(lone.IsDirty());
+}
+
+TEST_F(GameDataset, TheOlderLayoutIsReadOnceAndReplacedAtTheFirstChange) {
+    LaunchWithContent();
+    for (const auto& [key, value] : {std::pair{"p_curr", "12"},
+                                     {"s_curr", "not a number"},
+                                     {"num_sails", "4"},
+                                     {"tier", "2"},
+                                     {"vip", "TRUE"},
+                                     {"locked_buttons", R"({"identifiers":["map","gone","map"]})"}}) {
+        game->Put(key, value);
+    }
+    Step();
+    Start();
+    EXPECT_EQ(Gems(), 12);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(store->NumSails(), 4);
+    EXPECT_EQ(store->FocusTier(), ItemTier::Tier2);
+    EXPECT_TRUE(store->Vip());
+    EXPECT_EQ(Locked(), std::vector<std::string>{"map"});
+    EXPECT_FALSE(manager->IsDirty());
+    SaveAndStep();
+    EXPECT_TRUE(manager->Dataset()->Get("p_curr")) << "nothing changed, so nothing is rewritten";
+
+    manager->AwardPrimary(1);
+    SaveAndStep();
+    EXPECT_FALSE(manager->Dataset()->Get("p_curr"));
+    EXPECT_FALSE(manager->Dataset()->Get("locked_buttons"));
+    const auto saved = DataUtils::Load<GameManager::SaveData>(*manager->Dataset(), "game_data");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->primary, 13);
+    EXPECT_EQ(saved->locked_buttons, std::vector<std::string>{"map"});
+}
+
+TEST_F(GameDataset, TwoDevicesOnOneCloudEndWithWhatEachRecordsRuleSays) {
+    Start("phone", true);
+    manager->AwardSecondary(100);
+    SaveAndStep();
+    Sync();
+
+    Start("tablet", true);
+    Sync();
+    EXPECT_EQ(Gold(), 100) << "the phone's progress came over";
+    manager->AwardSecondary(50);
+    manager->AwardPrimary(5);
+    SaveAndStep();
+    Sync();
+
+    // The phone changes later: its "game_data" is newer and wins, and the statistics take the larger of each counter.
+    Time::Skip(TimeSpan::FromSeconds(10));
+    Start("phone", true);
+    manager->SpendSecondary(30);
+    SaveAndStep();
+    Sync();
+    EXPECT_EQ(Gold(), 70);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(manager->Stats().totalSecondaryEarned, 150);
+    EXPECT_EQ(manager->Stats().totalSecondarySpent, 30);
+    EXPECT_EQ(manager->Stats().totalPrimaryEarned, 5);
+
+    // The tablet takes the merged result; then it changes later than the phone, and its record wins there.
+    Start("tablet", true);
+    Sync();
+    EXPECT_EQ(Gold(), 70);
+    EXPECT_EQ(manager->Stats().totalSecondarySpent, 30);
+    Time::Skip(TimeSpan::FromSeconds(10));
+    manager->SpendSecondary(20);
+    SaveAndStep();
+    Start("phone", true);
+    manager->AwardSecondary(1000);
+    SaveAndStep();
+    Start("tablet", true);
+    Sync();
+    Start("phone", true);
+    Sync();
+    EXPECT_EQ(Gold(), 1070) << "the phone's change was the later one";
+    EXPECT_EQ(manager->Stats().totalSecondaryEarned, 1150);
+    EXPECT_EQ(manager->Stats().totalSecondarySpent, 50);
+}
+
+TEST_F(GameDataset, AConflictKeepsTheSideThatDecodes) {
+    Start("phone", true);
+    manager->AwardSecondary(100);
+    SaveAndStep();
+    Sync();
+    Start("tablet", true);
+    Sync();
+    manager->AwardSecondary(5);
+    SaveAndStep();
+    Sync();
+
+    // The phone's records are newer but damaged: the tablet's sound ones win on both sides.
+    Time::Skip(TimeSpan::FromSeconds(10));
+    Start("phone", true);
+    manager->Dataset()->Put("game_data", "{\"checksum\":\"00\",\"data\":\"x\"}");
+    manager->Dataset()->Put("game_stats", "truncated{");
+    Step();
+    Sync();
+    EXPECT_EQ(Gold(), 105);
+    EXPECT_EQ(manager->Stats().totalSecondaryEarned, 105);
+    TakeWarnings();
+}
+
+TEST_F(GameDataset, ASyncThatFinishesTheTutorialClearsItsLocks) {
+    Start("phone", true);
+    ButtonHandler::LockButtons({Ref<Identifier>(Resources::Load<Identifier>("Data/Identifiers/Buttons/shop"))});
+    SaveAndStep();
+    Sync();
+    Start("tablet", true);
+    Sync();
+    EXPECT_EQ(Locked(), std::vector<std::string>{"shop"});
+    ButtonHandler::UnLockAllButtons();
+    SaveAndStep();
+    Sync();
+
+    Start("phone", true);
+    EXPECT_EQ(Locked(), std::vector<std::string>{"shop"});
+    Sync();
+    EXPECT_EQ(Locked(), std::vector<std::string>{});
+}
+
+TEST_F(GameDataset, EachBadRecordIsLoggedAndSkippedWhileTheOthersAreKept) {
+    const std::vector<std::pair<std::string_view, std::string>> kinds = {
+        {"missing", ""},  // removed below
+        {"empty", ""},
+        {"truncated", R"({"checksum":"4ccf003014402d56946e19db72b5be3d","da)"},
+        {"not JSON", "gold: lots"},
+        {"of the wrong type", DataUtils::SaveJson(R"({"primary":"lots","m_rewardRun":[1],"numWon":{"a":1}})")},
+        {"with a wrong checksum", R"({"checksum":"4ccf003014402d56946e19db72b5be3d","data":"x^t3E*"})"},
+    };
+    for (const std::string_view key : {"game_data", "game_stats", "reward_data"}) {
+        for (const auto& [kind, text] : kinds) {
+            const std::string device = std::string(key) + " " + std::string(kind);  // a fresh data folder each
+            SCOPED_TRACE(device);
+            Start(device);
+            manager->AwardPrimary(30);
+            manager->SetTier(4);
+            manager->Dataset()->Put("reward_data", DataUtils::Save(GameManager::RewardData{3, "", 2}));
+            SaveAndStep();
+            if (kind == "missing") {
+                manager->Dataset()->Remove(key);
+            } else {
+                manager->Dataset()->Put(key, text);
+            }
+            Step();
+            TakeWarnings();
+
+            Start(device);
+            const bool logged = !TakeWarnings().empty();
+            EXPECT_EQ(logged, kind != "missing" && kind != "empty");
+            EXPECT_EQ(Gems(), key == "game_data" ? 0 : 30);
+            EXPECT_EQ(store->Tier(), key == "game_data" ? ItemTier::Tier1 : ItemTier::Tier4);
+            EXPECT_EQ(manager->Stats().totalPrimaryEarned, key == "game_stats" ? 0 : 30);
+            EXPECT_EQ(manager->Rewards().has_value(), key != "reward_data");
+            if (key != "reward_data") {
+                EXPECT_EQ(manager->Rewards()->m_rewardsGiven, 3);
+            }
+        }
+    }
+}
+
+}  // namespace
