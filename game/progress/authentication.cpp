@@ -1,0 +1,83 @@
+#include "game/progress/authentication.h"
+
+#include "engine/base/log.h"
+#include "engine/reflection/reflect.h"
+#include "game/progress/game_manager.h"
+
+REFLECT(Kestrune::Authentication, StateBehaviour) { FIELD(m_identityPoolId); }
+
+namespace Kestrune {
+
+namespace {
+
+WorldLocal<Ref<Authentication>> s_instance;
+
+/// Every cloud identity and dataset of the game lies in this region.
+constexpr std::string_view c_region = "eu-west-1";
+
+}  // namespace
+
+Authentication* Authentication::Instance() { return s_instance->Get(); }
+
+const Services::CognitoSyncManager& Authentication::SyncManager() {
+    Authentication& instance = Require(Instance());
+    return Require(instance.m_syncManager ? &*instance.m_syncManager : nullptr);
+}
+
+void Authentication::Awake() { *s_instance = this; }
+
+void Authentication::OnDestroy() {
+    if (Instance() == this) *s_instance = nullptr;
+}
+
+void Authentication::Enter() {
+    StateBehaviour::Enter();
+    m_credentials = std::make_shared<Services::CognitoAWSCredentials>(m_identityPoolId, c_region);
+    m_credentials->IdentityChangedEvent.Add(this, &Authentication::HandleIdentityChanged);
+    m_datasets.clear();
+}
+
+void Authentication::Execute() {
+    // By index: a save may register or unregister owners.
+    for (std::size_t i = 0; i < m_datasets.size(); ++i) {
+        IDatasetProvider* owner = m_datasets[i].Get();
+        if (owner && owner->IsDirty()) {
+            owner->Save();
+            owner->SetIsDirty(false);
+        }
+    }
+}
+
+void Authentication::CreateDataSets() {
+    Require(m_credentials.get());  // made when the state is entered
+    if (!m_syncManager) m_syncManager.emplace(m_credentials);
+    if (GameManager* game = GameManager::Instance()) m_datasets.emplace_back(game);
+    for (const Ref<IDatasetProvider>& owner : std::vector(m_datasets)) {
+        if (owner) owner->CreateDataset(*m_syncManager);
+    }
+}
+
+void Authentication::Sync() {
+    Authentication* instance = Instance();
+    if (!instance) return;
+    for (const Ref<IDatasetProvider>& owner : std::vector(instance->m_datasets)) {
+        if (Services::Dataset* dataset = owner ? owner->Dataset() : nullptr) dataset->SynchronizeAsync();
+    }
+}
+
+void Authentication::DeleteData() {
+    for (const Ref<IDatasetProvider>& owner : std::vector(m_datasets)) {
+        if (Services::Dataset* dataset = owner ? owner->Dataset() : nullptr) {
+            dataset->Delete();
+            dataset->SynchronizeAsync();
+        }
+    }
+    m_datasets.clear();
+}
+
+void Authentication::HandleIdentityChanged(Services::CognitoAWSCredentials&,
+                                           const Services::IdentityChangedArgs& args) {
+    Log::Info("Identity changed from {0} to {1}", args.OldIdentityId, args.NewIdentityId);
+}
+
+}  // namespace Kestrune
