@@ -35,13 +35,15 @@ void Authentication::Enter() {
     m_credentials = std::make_shared<Services::CognitoAWSCredentials>(m_identityPoolId, c_region);
     m_credentials->IdentityChangedEvent.Add(this, &Authentication::HandleIdentityChanged);
     m_datasets.clear();
+    m_pendingSync.clear();
 }
 
 void Authentication::Execute() {
     // By index: a save may register or unregister owners.
     for (std::size_t i = 0; i < m_datasets.size(); ++i) {
         IDatasetProvider* owner = m_datasets[i].Get();
-        if (owner && owner->IsDirty()) {
+        // An owner whose dataset could not be opened is left out.
+        if (owner && owner->Dataset() && owner->IsDirty()) {
             owner->Save();
             owner->SetIsDirty(false);
         }
@@ -73,6 +75,18 @@ void Authentication::DeleteData() {
         }
     }
     m_datasets.clear();
+}
+
+void Authentication::RemoveFromPending(Services::Dataset& sender) {
+    const auto owner = std::ranges::find_if(m_datasets, [&](const Ref<IDatasetProvider>& candidate) {
+        return candidate && candidate->Dataset() == &sender;
+    });
+    if (owner == m_datasets.end()) return;
+    const auto pending = std::ranges::find(m_pendingSync, *owner);
+    if (pending == m_pendingSync.end()) return;
+    m_pendingSync.erase(pending);
+    sender.OnSyncSuccess.Remove(this, &Authentication::HandleSyncSuccess);
+    sender.OnSyncFailure.Remove(this, &Authentication::HandleSyncFailure);
 }
 
 void Authentication::HandleIdentityChanged(Services::CognitoAWSCredentials&,

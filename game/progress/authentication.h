@@ -12,6 +12,14 @@ namespace Kestrune {
 /// dataset, and the registered owners, each of which it writes in the frame after it marked itself dirty.
 class Authentication final : public StateBehaviour {
 public:
+    class state_LocalDeviceAuth;
+    class state_CreateDataSets;
+    class state_LoadData;
+    class state_StartSynchronize;
+    class state_Synchronize;
+    class state_WaitForSynchronize;
+    class state_WriteTestData;
+
     /// None before it wakes.
     static Authentication* Instance();
     /// The instance's; made by the first `CreateDataSets`.
@@ -21,6 +29,8 @@ public:
 
     const std::shared_ptr<Services::CognitoAWSCredentials>& Credentials() const { return m_credentials; }
     const std::vector<Ref<IDatasetProvider>>& Owners() const { return m_datasets; }
+    /// The owners whose start-up synchronisation has not answered yet.
+    const std::vector<Ref<IDatasetProvider>>& PendingSync() const { return m_pendingSync; }
 
     void Enter() override;
     /// Writes each owner that is dirty, once however often it was marked.
@@ -34,12 +44,21 @@ private:
     REFLECTED(Authentication);
     void Awake() override;
     void OnDestroy() override;
+    /// A failure ends the wait for that dataset just as a success does.
+    void RemoveFromPending(Services::Dataset& sender);
+    void HandleSyncSuccess(Services::Dataset& sender, const Services::SyncSuccessEventArgs&) {
+        RemoveFromPending(sender);
+    }
+    void HandleSyncFailure(Services::Dataset& sender, const Services::SyncFailureEventArgs&) {
+        RemoveFromPending(sender);
+    }
     void HandleIdentityChanged(Services::CognitoAWSCredentials& sender, const Services::IdentityChangedArgs& args);
 
     std::string m_identityPoolId = "eu-west-1:5e3a61d2-8f04-4c7b-9a1e-2b6d0c9f7e31";
     std::shared_ptr<Services::CognitoAWSCredentials> m_credentials;
     std::optional<Services::CognitoSyncManager> m_syncManager;
     std::vector<Ref<IDatasetProvider>> m_datasets;  ///< In registration order.
+    std::vector<Ref<IDatasetProvider>> m_pendingSync;
 };
 
 }  // namespace Kestrune

@@ -1,8 +1,12 @@
 #include "game/progress/authentication.h"
 
+#include "engine/device/device.h"
+#include "framework/core/states/active_states.h"
+#include "framework/core/states/state_machine.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/ui_global_data_store.h"
+#include "services/service.h"
 #include "tests/services/cloud_test.h"
 
 namespace {
@@ -58,6 +62,78 @@ TEST_F(AuthenticationTest, AfterDeletingTheDataNothingIsSaved) {
     authentication->Execute();
     EXPECT_EQ(StoredGold(), -1);
     EXPECT_TRUE(manager->IsDirty());
+}
+
+}  // namespace
+
+namespace {
+
+/// The start-up flow as the core scene strings it together.
+class StartUpFlow : public AuthenticationTest {
+protected:
+    /// `setUp` changes the device or the services of the new launch.
+    void Boot(const std::function<void()>& setUp = [] {}) {
+        Launch();
+        setUp();
+        AddContent("Data/global", "asset: UIGlobalDataStore");
+        AddContent("Graphs/Authentication", R"(
+            asset: StateDef
+            class: Authentication
+            m_disableGameObject: false
+            states:
+              device: Authentication+state_LocalDeviceAuth
+              create: Authentication+state_CreateDataSets
+              load: Authentication+state_LoadData
+              start: Authentication+state_StartSynchronize
+              wait: Authentication+state_WaitForSynchronize
+              write: Authentication+state_WriteTestData
+            links: [in -> device, device.success -> create -> load -> start -> wait -> write]
+        )");
+        GameObject& core = Spawn(R"(
+            components: [GameManager: {m_dataStore: Data/global}, Authentication,
+                         StateMachine: {m_rootState: Graphs/Authentication}])");
+        authentication = core.GetComponent<Authentication>();
+        manager = core.GetComponent<GameManager>();
+        Step();
+    }
+    bool Waiting() const {
+        const auto* machine = authentication->GetComponent<StateMachine>();
+        return std::ranges::any_of(ActiveStates::Lines(machine->RootRef()),
+                                   [](const std::string& line) { return ContainsText(line, "wait"); });
+    }
+};
+
+TEST_F(StartUpFlow, LoadsTheSavesAndGoesOnOnceEveryDatasetHasAnswered) {
+    Launch();
+    DataUtils::Save(*game, "game_data", GameManager::SaveData{.secondary = 77});
+    Step();
+    Boot();
+    EXPECT_EQ(Require(Resources::Load<UIGlobalDataStore>("Data/global")).CurrencyData()->SecondaryCurrency(), 77);
+    ASSERT_EQ(authentication->PendingSync().size(), 1u);
+    EXPECT_TRUE(Waiting());
+    Step(2);
+    EXPECT_TRUE(authentication->PendingSync().empty());
+    EXPECT_FALSE(Waiting());
+}
+
+TEST_F(StartUpFlow, WithTheNetworkOffStartUpDoesNotWait) {
+    bool failed = false;
+    Boot([] { Device::Current().networkReachable = false; });
+    manager->Dataset()->OnSyncFailure.Add(this, [&](auto&, auto&) { failed = true; });
+    Step(2);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(Waiting());
+    EXPECT_TRUE(authentication->PendingSync().empty()) << "a failure ends the wait like a success";
+}
+
+TEST_F(StartUpFlow, ACloudThatNeverAnswersIsAwaitedThirtySeconds) {
+    Boot([] { Services::SetBehaviour(Services::Service::Cloud, Services::Behaviour::NeverAnswers); });
+    StepSeconds(29.5f);
+    EXPECT_TRUE(Waiting());
+    EXPECT_TRUE(TakeWarnings().empty());
+    StepSeconds(1);
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"AMAZON SYNC TIMEOUT"});
 }
 
 }  // namespace
