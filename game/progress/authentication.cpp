@@ -1,8 +1,10 @@
 #include "game/progress/authentication.h"
 
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/reflection/reflect.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/item_serialization.h"
 
 REFLECT(Kestrune::Authentication, StateBehaviour) { FIELD(m_identityPoolId); }
 
@@ -54,6 +56,12 @@ void Authentication::CreateDataSets() {
     Require(m_credentials.get());  // made when the state is entered
     if (!m_syncManager) m_syncManager.emplace(m_credentials);
     if (GameManager* game = GameManager::Instance()) m_datasets.emplace_back(game);
+    // The item owner comes with the item manager, which is made from its template when there is none yet.
+    if (auto* items = FindObjectOfType<ItemSerialization>()) {
+        m_datasets.emplace_back(items);
+    } else if (Resources::Exists("Prefabs/ItemManager")) {
+        m_datasets.emplace_back(&ItemSerialization::Instance());
+    }
     for (const Ref<IDatasetProvider>& owner : std::vector(m_datasets)) {
         if (owner) owner->CreateDataset(*m_syncManager);
     }

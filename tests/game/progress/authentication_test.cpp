@@ -3,8 +3,10 @@
 #include "engine/device/device.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
+#include "game/items/item_manager.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/item_serialization.h"
 #include "game/progress/ui_global_data_store.h"
 #include "services/service.h"
 #include "tests/services/cloud_test.h"
@@ -49,6 +51,19 @@ TEST_F(AuthenticationTest, ADirtyOwnerIsWrittenOnceInTheNextFrameAndSurvivesARes
 
     Start();
     EXPECT_EQ(Require(Resources::Load<UIGlobalDataStore>("Data/global")).CurrencyData()->SecondaryCurrency(), 30);
+}
+
+TEST_F(AuthenticationTest, TheItemOwnerIsRegisteredAfterTheGameWhenTheItemManagerExists) {
+    Launch();
+    AddContent("Data/global", "asset: UIGlobalDataStore");
+    Spawn("components: [ItemManager, ItemSerialization]");
+    GameObject& core = Spawn("components: [Authentication, GameManager: {m_dataStore: Data/global}]");
+    Authentication& hub = *core.GetComponent<Authentication>();
+    hub.Enter();
+    hub.CreateDataSets();
+    ASSERT_EQ(hub.Owners().size(), 2u);
+    EXPECT_EQ(hub.Owners()[0]->Dataset()->Name(), "game");
+    EXPECT_EQ(hub.Owners()[1]->Dataset()->Name(), "items");
 }
 
 TEST_F(AuthenticationTest, AfterDeletingTheDataNothingIsSaved) {
