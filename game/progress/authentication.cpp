@@ -46,7 +46,7 @@ void Authentication::Execute() {
         IDatasetProvider* owner = m_datasets[i].Get();
         // An owner whose dataset could not be opened is left out.
         if (owner && owner->Dataset() && owner->IsDirty()) {
-            owner->Save();
+            owner->SaveDataset();
             owner->SetIsDirty(false);
         }
     }

@@ -27,7 +27,7 @@ class Authentication::state_LoadData final : public State<Authentication> {
     STATE(state_LoadData) { EXITS("exit"); }
     void Enter() override {
         for (const Ref<IDatasetProvider>& owner : std::vector(Owner()->m_datasets)) {
-            if (owner) owner->Load();
+            if (owner) owner->LoadDataset();
         }
         RequestExit("exit");
     }

@@ -13,9 +13,10 @@ public:
     virtual void CreateDataset(const Services::CognitoSyncManager& syncManager) = 0;
     /// None before `CreateDataset`, or when it could not be opened.
     virtual Services::Dataset* Dataset() const = 0;
-    virtual void Load() = 0;
+    /// Named apart from a state's `Load`, which a save owner that is also a state has as well.
+    virtual void LoadDataset() = 0;
     /// A local write; synchronising is separate.
-    virtual void Save() = 0;
+    virtual void SaveDataset() = 0;
     virtual bool IsDirty() const = 0;
     virtual void SetIsDirty(bool dirty) = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
+#include "framework/core/states/state.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/identifier.h"
@@ -20,6 +21,11 @@ REFLECT(GameManager, StateBehaviour) {
     FIELD(m_sailsQuest);
     FIELD(m_backButtonHandler);
 }
+
+class GameManager::state_UpdateRepairs final : public State<GameManager> {
+    STATE(state_UpdateRepairs) { EXITS(); }
+    void Execute() override { Owner()->UpdateRepairs(); }
+};
 
 REFLECT(GameManager::SaveData) {
     FIELD(primary);
@@ -286,7 +292,7 @@ void GameManager::CreateDataset(const Services::CognitoSyncManager& syncManager)
     m_dataset->OnDatasetDeleted = [](Services::Dataset&) { return true; };
 }
 
-void GameManager::Load() {
+void GameManager::LoadDataset() {
     m_loaded = true;
     LoadGameData(false);
     LoadRewardData();
@@ -372,7 +378,7 @@ void GameManager::LoadLockedButtons(const std::vector<std::string>& names, bool 
     ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
 }
 
-void GameManager::Save() {
+void GameManager::SaveDataset() {
     if (!m_loaded || !m_dataset) return;
     SaveStats();
     SaveGameData();

@@ -14,6 +14,9 @@ class UIGlobalDataStore;
 /// global data store, which notifies the screens.
 class GameManager final : public StateBehaviour, public IDatasetProvider {
 public:
+    /// Runs the repair by the clock every frame while it is active.
+    class state_UpdateRepairs;
+
     static constexpr std::string_view c_cognito_primary_currency_key = "p_curr";
     static constexpr std::string_view c_cognito_secondary_currency_key = "s_curr";
     static constexpr std::string_view c_cognito_numsails_key = "num_sails";
@@ -78,9 +81,9 @@ public:
     void CreateDataset(const Services::CognitoSyncManager& syncManager) override;
     Services::Dataset* Dataset() const override { return m_dataset.get(); }
     /// Without a dataset the player starts afresh, and nothing is saved.
-    void Load() override;
+    void LoadDataset() override;
     /// Only once the records have been loaded in this run, so that defaults never overwrite them.
-    void Save() override;
+    void SaveDataset() override;
     void SaveStats();
     void SaveGameData();
     /// None until the daily reward made or read one.

@@ -94,14 +94,14 @@ void ItemSerialization::LoadOwned() {
     m_manager->OnOwnedItem.Add(this, &ItemSerialization::HandleItemOwned);
 }
 
-void ItemSerialization::Load() {
+void ItemSerialization::LoadDataset() {
     if (!m_manager) return;
     LoadUnlocked();
     LoadNewlyUnlocked();
     LoadOwned();
 }
 
-void ItemSerialization::Save() {
+void ItemSerialization::SaveDataset() {
     if (!m_dataSet || !m_manager) return;
     DataUtils::Save(*m_dataSet, c_unlocked, PacketOf(m_manager->UnLockedItems()));
     DataUtils::Save(*m_dataSet, c_newlyUnlocked, PacketOf(m_manager->NewlyUnlocked()));
@@ -115,7 +115,7 @@ void ItemSerialization::ResetData() {
     for (const Ref<Item>& item : std::vector(m_manager->NewlyUnlocked())) {
         if (item) m_manager->SetNewlyUnlocked(*item, false);
     }
-    Save();
+    SaveDataset();
 }
 
 bool ItemSerialization::HandleSyncConflict(Services::Dataset& dataset,

@@ -27,8 +27,8 @@ public:
 
     void CreateDataset(const Services::CognitoSyncManager& syncManager) override;
     Services::Dataset* Dataset() const override { return m_dataSet.get(); }
-    void Load() override;
-    void Save() override;
+    void LoadDataset() override;
+    void SaveDataset() override;
     bool IsDirty() const override { return m_dirty; }
     void SetIsDirty(bool dirty) override { m_dirty = dirty; }
     /// Empties the three lists and writes them.

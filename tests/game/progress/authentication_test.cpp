@@ -26,7 +26,7 @@ protected:
         manager = core.GetComponent<GameManager>();
         authentication->Enter();
         authentication->CreateDataSets();
-        manager->Load();
+        manager->LoadDataset();
     }
     int StoredGold() const {
         const auto data = DataUtils::Load<GameManager::SaveData>(*manager->Dataset(), "game_data");

@@ -32,11 +32,11 @@ protected:
         manager =
             &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global, m_sailsQuest: Quests/sails}]");
         manager->CreateDataset(CognitoSyncManager(credentials));
-        manager->Load();
+        manager->LoadDataset();
     }
     /// What the start-up flow does each frame, then the frame's commit.
     void SaveAndStep() {
-        manager->Save();
+        manager->SaveDataset();
         Step();
     }
     void Sync() {
@@ -100,16 +100,16 @@ TEST_F(GameDataset, NothingIsSavedBeforeTheRecordsAreLoadedNorWithoutADataset) {
     manager = &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
     manager->CreateDataset(CognitoSyncManager(credentials));
     manager->AwardSecondary(1);  // a change before the load
-    manager->Save();
-    manager->Load();
+    manager->SaveDataset();
+    manager->LoadDataset();
     EXPECT_EQ(Gold(), 500) << "the stored record was not overwritten";
 
     // An owner whose dataset could not be opened starts afresh and saves nothing.
     GameManager& lone = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
-    lone.Load();
+    lone.LoadDataset();
     EXPECT_EQ(Gold(), 0);
     lone.AwardSecondary(7);
-    lone.Save();
+    lone.SaveDataset();
     EXPECT_TRUE(lone.IsDirty());
 }
 

@@ -207,3 +207,25 @@ TEST_F(GameManagerTest, TheStatisticsMergeCounterByCounter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, TheRepairStateRepairsByTheClockEveryFrame) {
+    AddContent("Graphs/Core", R"(
+        asset: StateDef
+        class: GameManager
+        m_disableGameObject: false
+        states: {repairs: GameManager+state_UpdateRepairs}
+        links: [in -> repairs]
+    )");
+    GameManager& core = Spawn<GameManager>(R"(
+        components: [GameManager: {m_dataStore: Data/global, m_sailsQuest: Quests/sails, m_repairDuration: 2},
+                     StateMachine: {m_rootState: Graphs/Core}])");
+    store->SetNumSails(6);
+    core.UseSails(3);
+    StepSeconds(3);
+    EXPECT_EQ(store->NumSails(), 4);
+    EXPECT_NEAR(store->NormalisedRepairTime(), 0.5, 0.05);
+}
+
+}  // namespace

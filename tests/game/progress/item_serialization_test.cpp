@@ -19,7 +19,7 @@ protected:
         Spawn("components: [ItemManager, ItemSerialization]");
         owner = &ItemSerialization::Instance();
         owner->CreateDataset(Services::CognitoSyncManager(credentials));
-        owner->Load();
+        owner->LoadDataset();
     }
     ItemManager& Manager() const { return ItemManager::Instance(); }
     Item& Get(std::string_view id) const { return Require(Manager().Get<Item>(id)); }
@@ -32,7 +32,7 @@ protected:
         DataUtils::Save(*owner->Dataset(), key, Packet{std::move(ids)});
     }
     void SaveAndStep() {
-        if (owner->IsDirty()) owner->Save();
+        if (owner->IsDirty()) owner->SaveDataset();
         owner->SetIsDirty(false);
         Step();
     }
