@@ -5,6 +5,7 @@
 #include "engine/reflection/reflect.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
+#include "game/progress/quest_serialization.h"
 
 REFLECT(Kestrune::Authentication, StateBehaviour) { FIELD(m_identityPoolId); }
 
@@ -55,8 +56,13 @@ void Authentication::Execute() {
 void Authentication::CreateDataSets() {
     Require(m_credentials.get());  // made when the state is entered
     if (!m_syncManager) m_syncManager.emplace(m_credentials);
+    // The quest and item owners come with their managers, made from their templates when there are none yet.
+    if (auto* quests = FindObjectOfType<QuestSerialization>()) {
+        m_datasets.emplace_back(quests);
+    } else if (Resources::Exists("Prefabs/QuestManager")) {
+        m_datasets.emplace_back(&QuestSerialization::Instance());
+    }
     if (GameManager* game = GameManager::Instance()) m_datasets.emplace_back(game);
-    // The item owner comes with the item manager, which is made from its template when there is none yet.
     if (auto* items = FindObjectOfType<ItemSerialization>()) {
         m_datasets.emplace_back(items);
     } else if (Resources::Exists("Prefabs/ItemManager")) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core.h"
+#include "framework/scripting/quests/quest.h"
+#include "game/progress/dataset_provider.h"
+
+class BaseQuest;
+class QuestManager;
+
+/// The role of a quest at which the journey is saved: reaching it writes the quests whose save waited for it.
+class IJourneySavePoint {
+public:
+    virtual ~IJourneySavePoint() = default;
+};
+
+/// Keeps the state of every saved quest in the dataset "quests", one record per quest under its unique id, written as
+/// soon as the quest reaches a state worth saving. Of two devices, the further state wins.
+class QuestSerialization final : public Component, public IDatasetProvider {
+public:
+    /// The record body.
+    struct QuestSavePacket {
+        std::string name;  ///< The quest asset's, for people reading the records.
+        QuestState state = QuestState::Inactive;
+        std::optional<std::string> data;  ///< The quest kind's own.
+
+        REFLECTED_RECORD(QuestSavePacket);
+    };
+
+    /// Made with the quest manager, whose template carries it.
+    static QuestSerialization& Instance();
+
+    void CreateDataset(const Services::CognitoSyncManager& syncManager) override;
+    Services::Dataset* Dataset() const override { return m_dataset.get(); }
+    /// Initialises the quest manager, which has every saved quest restored before it files them.
+    void LoadDataset() override;
+    /// Nothing: each quest is written when it is due.
+    void SaveDataset() override {}
+    bool IsDirty() const override { return m_dirty; }
+    void SetIsDirty(bool dirty) override { m_dirty = dirty; }
+
+    void Load(BaseQuest& quest);
+    /// The save on reaching a state: at once, or for a quest that defers, at the journey's next save point.
+    void Save(BaseQuest& quest, QuestState desiredState);
+    /// Writes the quest's record now.
+    void Save(BaseQuest& quest);
+    /// Forgets the waiting saves and loads every quest again.
+    void ResetData();
+
+private:
+    REFLECTED(QuestSerialization);
+    void Awake() override;
+    void OnDestroy() override;
+    std::optional<QuestSavePacket> Decode(std::string_view key, const std::optional<std::string>& text) const;
+    void Apply(BaseQuest& quest, const std::optional<QuestSavePacket>& packet);
+    void HandleManagerInitialisation(QuestManager& manager);
+    void HandleQuestActivated(Quest& quest);
+    void HandleQuestCompleted(Quest& quest);
+    void HandeSaveRequest(Quest& quest);
+    bool HandleSyncConflict(Services::Dataset& dataset, const std::vector<Services::SyncConflict>& conflicts);
+    void HandleSyncSuccess(Services::Dataset& dataset, const Services::SyncSuccessEventArgs& event);
+    void LoadData(const std::vector<Services::Record>& records);
+
+    Ref<QuestManager> m_manager;
+    std::shared_ptr<Services::Dataset> m_dataset;
+    std::vector<Ref<BaseQuest>> m_defferedSaveList;  ///< Only in memory: waits that a run ends lose their state.
+    std::optional<std::vector<Services::Record>> m_resolvedRecords;
+    bool m_dirty = false;
+};

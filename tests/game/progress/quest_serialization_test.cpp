@@ -1,0 +1,128 @@
+#include "game/progress/quest_serialization.h"
+
+#include "engine/reflection/reflect.h"
+#include "framework/scripting/quests/base_quest.h"
+#include "framework/scripting/quests/quest_manager.h"
+#include "game/progress/data_utils.h"
+#include "tests/services/cloud_test.h"
+
+namespace {
+
+/// A quest at which the journey is saved.
+class SavePoint final : public BaseQuest, public IJourneySavePoint {
+    REFLECTED(SavePoint);
+};
+
+}  // namespace
+
+REFLECT(SavePoint, BaseQuest) {}
+
+namespace {
+
+using Packet = QuestSerialization::QuestSavePacket;
+
+class QuestSerializationTest : public CloudTest {
+protected:
+    /// A launch that loads the quests before the first frame, as the start-up flow may.
+    void Start(std::string_view device = "phone") {
+        Launch(device);
+        credentials->AddLogin("social", "anne");
+        AddContent("Q/Base", R"({asset: BaseQuest, entries: {
+            a: {m_uniqueId: qa, Triggers: [TriggerAlways: {}]},
+            b: {m_uniqueId: qb, Dependancies: [Q/Base/a]}}})");
+        AddContent("Q/Award", R"({asset: AwardQuest, entries: {
+            deferred: {m_uniqueId: qd, m_deferSave: true, Triggers: [TriggerAlways: {}],
+                       Requirements: [RequirementQuestDependancies: {Dependacies: [Q/Point/save]}]}}})");
+        AddContent("Q/Point", "{asset: SavePoint, entries: {save: {m_uniqueId: qs, Dependancies: [Q/Base/b]}}}");
+        manager = &Spawn<QuestManager>("components: [QuestManager: {m_questPaths: [Q]}, QuestSerialization]");
+        owner = &QuestSerialization::Instance();
+        owner->CreateDataset(Services::CognitoSyncManager(credentials));
+        owner->LoadDataset();
+    }
+    static BaseQuest& Get(std::string_view name) {
+        for (const char* file : {"Q/Base/", "Q/Award/", "Q/Point/"}) {
+            if (auto* quest = Resources::Load<BaseQuest>(file + std::string(name))) return *quest;
+        }
+        return Require<BaseQuest>(nullptr);
+    }
+    /// Quests without requirements wait to be completed.
+    void CompleteAandB() {
+        manager->CompleteQuest(Get("a"));
+        Step(3);
+        manager->CompleteQuest(Get("b"));
+        Step();
+    }
+    std::optional<Packet> Stored(std::string_view id) const { return DataUtils::Load<Packet>(*owner->Dataset(), id); }
+    void Sync() {
+        bool done = false;
+        Tracked listener;
+        owner->Dataset()->OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
+        owner->Dataset()->SynchronizeAsync();
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    }
+
+    Ref<QuestManager> manager;
+    Ref<QuestSerialization> owner;
+};
+
+TEST_F(QuestSerializationTest, StatesAreWrittenWhenReachedAndRestoredBeforeTheFirstFrame) {
+    Start();
+    Step();
+    EXPECT_EQ(Stored("qa")->state, QuestState::Active);
+    CompleteAandB();
+    ASSERT_EQ(Get("b").State(), QuestState::Complete);
+    EXPECT_EQ(Stored("qa")->state, QuestState::Complete);
+    EXPECT_EQ(Stored("qb")->name, "b");
+
+    Start();
+    EXPECT_EQ(Get("a").State(), QuestState::Complete);
+    EXPECT_EQ(Get("b").State(), QuestState::Complete);
+    EXPECT_TRUE(Get("b").Saved());
+}
+
+TEST_F(QuestSerializationTest, ADeferredQuestIsWrittenOnceAtTheNextSavePoint) {
+    Start();
+    Step();
+    ASSERT_EQ(Get("deferred").State(), QuestState::Active);
+    EXPECT_FALSE(Stored("qd"));
+    manager->CompleteQuest(Get("a"));
+    Step(3);
+    EXPECT_TRUE(Stored("qa"));
+    EXPECT_FALSE(Stored("qd")) << "it waits for the save point";
+    manager->CompleteQuest(Get("b"));
+    Step(3);
+    ASSERT_EQ(Get("save").State(), QuestState::Active);
+    const std::optional<Packet> deferred = Stored("qd");
+    ASSERT_TRUE(deferred);
+    EXPECT_TRUE(Get("deferred").Saved());
+}
+
+TEST_F(QuestSerializationTest, OfTwoDevicesTheFurtherStateWinsAndBadRecordsAreSkipped) {
+    Start("phone");
+    Sync();
+    Start("tablet");
+    Sync();
+    DataUtils::Save(*owner->Dataset(), "qb", Packet{"b", QuestState::Complete, {}});
+    DataUtils::Save(*owner->Dataset(), "qa", Packet{"a", QuestState::Active, {}});
+    Step();
+    Sync();
+
+    Start("phone");
+    DataUtils::Save(*owner->Dataset(), "qb", Packet{"b", QuestState::Active, {}});
+    DataUtils::Save(*owner->Dataset(), "qa", Packet{"a", QuestState::Complete, {}});
+    Step();
+    Sync();
+    EXPECT_EQ(Get("b").State(), QuestState::Complete) << "the tablet's further state";
+    EXPECT_EQ(Stored("qa")->state, QuestState::Complete) << "the phone's further state";
+
+    // A state outside the three, and a record that is not JSON, leave the quest as it was and unsaved.
+    owner->Dataset()->Put("qa", DataUtils::SaveJson(R"({"name":"a","state":7})"));
+    owner->Dataset()->Put("qb", "{oops");
+    Step();
+    Start("phone");
+    EXPECT_FALSE(Get("a").Saved());
+    EXPECT_FALSE(Get("b").Saved());
+    EXPECT_EQ(TakeWarnings().size(), 2u);
+}
+
+}  // namespace
