@@ -2,4 +2,7 @@
 
 #include "engine/reflection/reflect.h"
 
-REFLECT(DataAccess, MonoSingleton<DataAccess>) { FIELD(m_globalData); }
+REFLECT(DataAccess, MonoSingleton<DataAccess>) {
+    FIELD(m_globalData);
+    FIELD(m_optionsDataStore);
+}

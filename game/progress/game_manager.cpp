@@ -11,7 +11,9 @@
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/identifier.h"
+#include "framework/ui/localisation/language.h"
 #include "game/items/base_item.h"
+#include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/ui_global_data_store.h"
 
@@ -297,6 +299,32 @@ void GameManager::LoadDataset() {
     LoadGameData(false);
     LoadRewardData();
     LoadStats();
+    LoadSettings();
+}
+
+void GameManager::LoadSettings() {
+    UIOptionsDataStore* options = DataAccess::OptionsData();
+    if (!options) return;
+    const std::string text = m_dataset ? m_dataset->Get(c_cognito_settings).value_or("") : std::string();
+    if (!text.empty()) {
+        if (Json::Overwrite(text, *options)) {
+            options->UpdateAudioVoluems();
+            Kestrune::Language::SetLanguage(options->Language(), true);
+            return;
+        }
+        Log::Warning("The saved record \"{0}\" is not of the kind expected, and is left out", c_cognito_settings);
+    }
+    // The options say what was applied, so that the language menu and the next save keep it.
+    const SystemLanguage device = EnvironmentLanguage();
+    const bool supported = Kestrune::Language::SetLanguage(device, true) != Kestrune::Language::Code::INVALID;
+    options->SetLanguage(supported ? device : SystemLanguage::English);
+}
+
+void GameManager::SaveSettings() {
+    UIOptionsDataStore* options = DataAccess::OptionsData();
+    if (!options || !m_loaded || !m_dataset) return;
+    options->UpdateAudioVoluems();
+    m_dataset->Put(c_cognito_settings, Json::Write(*options));
 }
 
 void GameManager::LoadGameData(bool afterSync) {

@@ -86,6 +86,8 @@ public:
     void SaveDataset() override;
     void SaveStats();
     void SaveGameData();
+    /// After the player changed an option.
+    void SaveSettings();
     /// None until the daily reward made or read one.
     const std::optional<RewardData>& Rewards() const { return m_rewardData; }
     /// The quest manager must look again at the requirements that this provides for.
@@ -128,6 +130,7 @@ private:
     void LoadRewardData();
     void LoadStats();
     void LoadOldDataFormat();
+    void LoadSettings();
     /// An empty list is applied only after a synchronisation, which may have finished the tutorial's locks.
     void LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty);
     void LoadData(const std::vector<Services::Record>& records);

@@ -1,7 +1,9 @@
+#include "engine/audio/audio.h"
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/identifier.h"
+#include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/ui_global_data_store.h"
@@ -21,6 +23,8 @@ protected:
         AddContent("Quests/sails", "asset: Quest");
         AddContent("Data/Identifiers/Buttons/shop", "asset: Identifier");
         AddContent("Data/Identifiers/Buttons/map", "asset: Identifier");
+        AddContent("Data/options", "asset: UIOptionsDataStore");
+        Spawn("components: [DataAccess: {m_globalData: Data/global, m_optionsDataStore: Data/options}]");
     }
 
     /// Starts the game on a device and loads the dataset "game", as the start-up flow does.
@@ -230,6 +234,35 @@ TEST_F(GameDataset, ASyncThatFinishesTheTutorialClearsItsLocks) {
     EXPECT_EQ(Locked(), std::vector<std::string>{"shop"});
     Sync();
     EXPECT_EQ(Locked(), std::vector<std::string>{});
+}
+
+TEST_F(GameDataset, SettingsSurviveARestartAndABadSettingsRecordIsLoggedAndSkipped) {
+    Start();
+    UIOptionsDataStore& options = Require(DataAccess::OptionsData());
+    options.SetMusicOn(false);
+    options.SetNotifications(false);
+    options.SetLanguage(SystemLanguage::French);
+    manager->SaveSettings();
+    Step();
+
+    Start();
+    UIOptionsDataStore& restored = Require(DataAccess::OptionsData());
+    EXPECT_FALSE(restored.MusicOn());
+    EXPECT_FALSE(restored.Notifications());
+    EXPECT_TRUE(restored.AudioOn());
+    EXPECT_EQ(restored.Language(), SystemLanguage::French);
+    EXPECT_EQ(restored.MusicVolume(), 0);
+    EXPECT_EQ(Audio::BusVolume("harbour"), 0);
+    EXPECT_EQ(Audio::BusVolume("crew"), 1);
+
+    for (const std::string_view bad : {R"({"m_musicOn":"loud"})", "not json", "[1]"}) {
+        manager->Dataset()->Put("game_settings", std::string(bad));
+        Step();
+        TakeWarnings();
+        Start();
+        EXPECT_EQ(TakeWarnings().size(), 1u) << bad;
+        EXPECT_TRUE(Require(DataAccess::OptionsData()).MusicOn()) << bad;
+    }
 }
 
 TEST_F(GameDataset, EachBadRecordIsLoggedAndSkippedWhileTheOthersAreKept) {
