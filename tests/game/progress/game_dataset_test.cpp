@@ -17,19 +17,20 @@ using Services::CognitoSyncManager;
 class GameDataset : public CloudTest {
 protected:
     /// A launch with the content that the manager needs. Everything else is new in each run.
-    void LaunchWithContent(std::string_view device = "phone") {
+    void LaunchWithContent(std::string_view device = "phone", std::string_view options = "asset: UIOptionsDataStore") {
         Launch(device);
         AddContent("Data/global", "asset: UIGlobalDataStore");
         AddContent("Quests/sails", "asset: Quest");
         AddContent("Data/Identifiers/Buttons/shop", "asset: Identifier");
         AddContent("Data/Identifiers/Buttons/map", "asset: Identifier");
-        AddContent("Data/options", "asset: UIOptionsDataStore");
+        AddContent("Data/options", options);
         Spawn("components: [DataAccess: {m_globalData: Data/global, m_optionsDataStore: Data/options}]");
     }
 
     /// Starts the game on a device and loads the dataset "game", as the start-up flow does.
-    void Start(std::string_view device = "phone", bool loggedIn = false) {
-        LaunchWithContent(device);
+    void Start(std::string_view device = "phone", bool loggedIn = false,
+               std::string_view options = "asset: UIOptionsDataStore") {
+        LaunchWithContent(device, options);
         if (loggedIn) credentials->AddLogin("social", "anne");
         store = &Require(Resources::Load<UIGlobalDataStore>("Data/global"));
         Require(Resources::Load<Quest>("Quests/sails")).SetState(QuestState::Complete);
@@ -263,6 +264,11 @@ TEST_F(GameDataset, SettingsSurviveARestartAndABadSettingsRecordIsLoggedAndSkipp
         EXPECT_EQ(TakeWarnings().size(), 1u) << bad;
         EXPECT_TRUE(Require(DataAccess::OptionsData()).MusicOn()) << bad;
     }
+
+    // Without stored settings the options take the language that was applied, here English for a device whose
+    // language has no texts, whatever the asset held.
+    Start("fresh", false, "{asset: UIOptionsDataStore, m_language: 16}");
+    EXPECT_EQ(Require(DataAccess::OptionsData()).Language(), SystemLanguage::English);
 }
 
 TEST_F(GameDataset, EachBadRecordIsLoggedAndSkippedWhileTheOthersAreKept) {
