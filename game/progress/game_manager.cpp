@@ -29,6 +29,14 @@ class GameManager::state_UpdateRepairs final : public State<GameManager> {
     void Execute() override { Owner()->UpdateRepairs(); }
 };
 
+class GameManager::state_SheduleNotifications final : public State<GameManager> {
+    STATE(state_SheduleNotifications) { EXITS("exit"); }
+    void Enter() override {
+        Owner()->ScheduleNotifications();
+        RequestExit("exit");
+    }
+};
+
 REFLECT(GameManager::SaveData) {
     FIELD(primary);
     FIELD(secondary);
@@ -197,6 +205,7 @@ bool GameManager::UseSails(int amount) {
     store.SetNumSails(sails - used);
     if (!m_repairStartTimeSet || before >= store.MaxSails()) StartRepairPeriod();
     m_dirty = true;
+    ScheduleNotifications();
     OnUseSails(store.NumSails());
     return true;
 }
@@ -277,6 +286,25 @@ void GameManager::SetVip(bool mode) {
     m_hasUpdated = true;
 }
 
+void GameManager::ScheduleNotifications() {
+    m_notifications.CancelNotifications();
+    const UIOptionsDataStore* options = DataAccess::OptionsData();
+    if (options && !options->Notifications()) return;
+    m_notifications.SendSailsRepaired(*this);
+    m_notifications.SendDayReminder();
+    m_notifications.SendWeekReminder();
+}
+
+Routine GameManager::InitNotifications() {
+    m_notifications.RegisterNotifications();
+    co_await EndOfFrame();
+    co_await NextFrame();
+    co_await EndOfFrame();
+    m_notifications.CancelNotifications();
+    co_await EndOfFrame();
+    co_await NextFrame();
+}
+
 void GameManager::SetTier(int tier) {
     DataStore().SetTier(static_cast<ItemTier>(tier));
     m_dirty = true;
@@ -300,6 +328,7 @@ void GameManager::LoadDataset() {
     LoadRewardData();
     LoadStats();
     LoadSettings();
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(InitNotifications());
 }
 
 void GameManager::LoadSettings() {
@@ -325,6 +354,7 @@ void GameManager::SaveSettings() {
     if (!options || !m_loaded || !m_dataset) return;
     options->UpdateAudioVoluems();
     m_dataset->Put(c_cognito_settings, Json::Write(*options));
+    if (!options->Notifications()) m_notifications.CancelNotifications();
 }
 
 void GameManager::LoadGameData(bool afterSync) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/states/state_behaviour.h"
 #include "game/progress/dataset_provider.h"
+#include "game/progress/game_notifications.h"
 #include "game/progress/game_stats.h"
 
 class BaseItem;
@@ -16,6 +17,8 @@ class GameManager final : public StateBehaviour, public IDatasetProvider {
 public:
     /// Runs the repair by the clock every frame while it is active.
     class state_UpdateRepairs;
+    /// Schedules the notifications anew on entry.
+    class state_SheduleNotifications;
 
     static constexpr std::string_view c_cognito_primary_currency_key = "p_curr";
     static constexpr std::string_view c_cognito_secondary_currency_key = "s_curr";
@@ -64,6 +67,7 @@ public:
     static GameManager* Instance();
 
     GameStats& Stats() { return m_stats; }
+    GameNotifications& Notifications() { return m_notifications; }
     UIGlobalDataStore& DataStore() const;
 
     /// Follows the device's real-time counter from its first reading, so that changing the wall clock changes nothing.
@@ -115,6 +119,8 @@ public:
     void UpdateRepairs();
     void SetVip(bool mode);
     void SetTier(int tier);
+    /// Replaces the scheduled notifications by the three of now; while the player has them switched off, only cancels.
+    void ScheduleNotifications();
     /// Does nothing; the developer console names it.
     void ResetData() {}
 
@@ -131,6 +137,8 @@ private:
     void LoadStats();
     void LoadOldDataFormat();
     void LoadSettings();
+    /// Clears what earlier runs scheduled, two frames after the load.
+    Routine InitNotifications();
     /// An empty list is applied only after a synchronisation, which may have finished the tutorial's locks.
     void LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty);
     void LoadData(const std::vector<Services::Record>& records);
@@ -150,6 +158,7 @@ private:
     bool m_repairStartTimeSet = false;
     std::shared_ptr<Services::Dataset> m_dataset;
     GameStats m_stats;
+    GameNotifications m_notifications;
     std::optional<SaveData> m_saveData;
     std::optional<RewardData> m_rewardData;
     std::optional<std::vector<Services::Record>> m_resolvedRecords;

@@ -7,6 +7,7 @@
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/ui_global_data_store.h"
+#include "services/notifications/notifications.h"
 #include "tests/services/cloud_test.h"
 
 namespace {
@@ -269,6 +270,36 @@ TEST_F(GameDataset, SettingsSurviveARestartAndABadSettingsRecordIsLoggedAndSkipp
     // language has no texts, whatever the asset held.
     Start("fresh", false, "{asset: UIOptionsDataStore, m_language: 16}");
     EXPECT_EQ(Require(DataAccess::OptionsData()).Language(), SystemLanguage::English);
+}
+
+TEST_F(GameDataset, UsingSailsSchedulesThreeNotificationsUnlessThePlayerSwitchedThemOff) {
+    Start();
+    Services::Notifications().Schedule({.id = 9, .title = "left from before"});
+    Step(4);
+    EXPECT_TRUE(Services::Notifications().Scheduled().empty()) << "a new run clears what earlier runs left";
+
+    manager->UseSails(1);
+    manager->UseSails(2);  // scheduling again replaces the set
+    const DateTime now = Time::UtcNow();
+    const std::vector<Services::Notification>& scheduled = Services::Notifications().Scheduled();
+    ASSERT_EQ(scheduled.size(), 3u);
+    std::vector<int> ids;
+    for (const Services::Notification& notification : scheduled) {
+        ids.push_back(notification.id);
+        EXPECT_EQ(notification.repeatSeconds, 24 * 3600.0);
+        EXPECT_EQ(notification.ticker, "Skerrow!");
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    EXPECT_NEAR((scheduled[0].due - now).TotalSeconds(), 2 * 300 + 300 + 60, 1) << "three sails missing";
+    EXPECT_NEAR((scheduled[1].due - now).TotalDays(), 1, 1e-6);
+    EXPECT_NEAR((scheduled[2].due - now).TotalDays(), 7, 1e-6);
+
+    UIOptionsDataStore& options = Require(DataAccess::OptionsData());
+    options.SetNotifications(false);
+    manager->SaveSettings();
+    EXPECT_TRUE(Services::Notifications().Scheduled().empty());
+    manager->UseSails(1);
+    EXPECT_TRUE(Services::Notifications().Scheduled().empty());
 }
 
 TEST_F(GameDataset, EachBadRecordIsLoggedAndSkippedWhileTheOthersAreKept) {
