@@ -3,6 +3,8 @@
 #include "engine/reflection/reflect.h"
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/destructable.h"
+#include "game/combat/effects/effects.h"
+#include "game/combat/projectiles/weapon_projectile.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -165,6 +167,36 @@ TEST_F(ProjectileTest, ShotsComeBackToThePoolSoTheSceneStaysLevel) {
             ProjectileManager::Instance().ReturnInstance(ball);
     }
     EXPECT_EQ(countObjects(), level);
+}
+
+TEST_F(ProjectileTest, AWeaponShotHasItsOwnLimitsAndSinksWithOneSplash) {
+    AddContent("Test/Puff", "{name: puff, components: [ParticleSystem: {duration: 0.2, burst: 1, lifetime: 0.2}]}");
+    AddContent("Test/Splash", "{asset: EffectsData, m_particles: Test/Puff}");
+    Spawn("components: [EffectsManager: {m_waterSplashEffect: Test/Splash}]");
+    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& rocket = Spawn<WeaponProjectile>(
+        "{name: rocket, components: [Rigidbody, SphereCollider: {radius: 0.5}, WeaponProjectile: {m_maxDistance: "
+        "90}]}");
+    rocket.GetGameObject().SetActive(false);
+    Step();
+    EXPECT_EQ(rocket.MaxShotDistance(), 90);
+    EXPECT_EQ(rocket.MaxShotElevation(), 45);
+
+    WeaponProjectile& shot = static_cast<WeaponProjectile&>(Projectile::Create(rocket, &gun));
+    EXPECT_EQ(shot.Damage(), 20) << "the shooter's";
+    shot.Fire({0, -0.5f, 0}, {0, -1, 0});
+    int splashes = 0;
+    float sunk = 0;
+    for (; sunk < 5 && shot.GetGameObject().ActiveSelf(); sunk += FrameTime) {
+        const int before = CountOf(FindObjectsOfType<ParticleSystem>());
+        Step();
+        splashes += CountOf(FindObjectsOfType<ParticleSystem>()) > before;
+    }
+    EXPECT_EQ(splashes, 1);
+    EXPECT_NEAR(sunk, 3, 0.1f);
+
+    AddContent("Test/Heavy", "{name: heavy, components: [Rigidbody, WeaponProjectile: {m_damage: 25}]}");
+    EXPECT_EQ(Require(Resources::Load<WeaponProjectile>("Test/Heavy")).Damage(), 25);
 }
 
 }  // namespace
