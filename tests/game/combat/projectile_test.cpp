@@ -4,6 +4,7 @@
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/destructable.h"
 #include "game/combat/effects/effects.h"
+#include "game/combat/projectiles/bar_projectile.h"
 #include "game/combat/projectiles/weapon_projectile.h"
 #include "tests/support/world_test.h"
 
@@ -197,6 +198,37 @@ TEST_F(ProjectileTest, AWeaponShotHasItsOwnLimitsAndSinksWithOneSplash) {
 
     AddContent("Test/Heavy", "{name: heavy, components: [Rigidbody, WeaponProjectile: {m_damage: 25}]}");
     EXPECT_EQ(Require(Resources::Load<WeaponProjectile>("Test/Heavy")).Damage(), 25);
+}
+
+TEST_F(ProjectileTest, ABarShotFliesItsGuidedArcOntoItsTargetThroughHullsAndBreaksOnScenery) {
+    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& bar = Spawn<BarProjectile>(
+        "{name: bar, components: [Rigidbody, SphereCollider: {radius: 0.5}, ChainShot: {m_maxDistance: 200}]}");
+    bar.GetGameObject().SetActive(false);
+    Step();
+    for (const Vector3& target : {Vector3(0, 0, 60), Vector3(80, 0, 80), Vector3(0, 0, 150)}) {
+        SCOPED_TRACE(target.z);
+        Projectile& shot = Projectile::Create(bar, &gun);
+        shot.FireAtTarget({0, 3, 0}, target);
+        const float flight = std::min(Length(target) / 40, 5.0f);
+        const int steps = static_cast<int>(std::round(flight / Time::FixedDeltaTime));
+        Step(steps, Time::FixedDeltaTime);
+        EXPECT_LT(Distance(shot.GetTransform().Position(), target), 1.0f);
+        ProjectileManager::Instance().ReturnInstance(shot);
+    }
+
+    // A hull's sensor lets it through; a rock stops it.
+    Target("hull", {0, 1, 20});
+    Spawn("{name: rock, layer: environment_col, position: [0, 1, 40], components: [BoxCollider: {size: [10, 10, 2]}]}");
+    Step();
+    Projectile& shot = Projectile::Create(bar, &gun);
+    shot.FireAtTarget({0, 3, 0}, {0, 0, 80});
+    StepSeconds(0.8f);
+    EXPECT_TRUE(shot.GetGameObject().ActiveSelf());
+    EXPECT_GT(shot.GetTransform().Position().z, 22) << "through the hull";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(shot.GetGameObject().ActiveSelf()) << "broken on the rock";
+    EXPECT_LT(shot.GetTransform().Position().z, 40);
 }
 
 }  // namespace
