@@ -5,6 +5,7 @@
 #include "game/combat/destructable.h"
 #include "game/combat/effects/effects.h"
 #include "game/combat/projectiles/bar_projectile.h"
+#include "game/combat/projectiles/split_shots.h"
 #include "game/combat/projectiles/weapon_projectile.h"
 #include "tests/support/world_test.h"
 
@@ -229,6 +230,60 @@ TEST_F(ProjectileTest, ABarShotFliesItsGuidedArcOntoItsTargetThroughHullsAndBrea
     StepSeconds(0.5f);
     EXPECT_FALSE(shot.GetGameObject().ActiveSelf()) << "broken on the rock";
     EXPECT_LT(shot.GetTransform().Position().z, 40);
+}
+
+TEST_F(ProjectileTest, ACannisterFansOutItsPelletsAndAGrapeShotBurstsOnlyComingDown) {
+    AddContent("Test/Pellet",
+               "{name: pellet, tag: pellet, components: [Rigidbody, SphereCollider: {radius: 0.1}, Projectile]}");
+    auto& gun = Spawn<Gun>("components: [Gun]");
+    Step();
+    const auto pellets = [] {
+        std::vector<Projectile*> found;
+        for (Projectile* shot : FindObjectsOfType<Projectile>()) {
+            if (shot->GetGameObject().Tag() == "pellet") found.push_back(shot);
+        }
+        return found;
+    };
+    for (const int splits : {6, 1}) {
+        SCOPED_TRACE(splits);
+        auto& cannister =
+            Spawn<Projectile>(Format("{{components: [Rigidbody, SphereCollider, CannisterShot: {{m_projectilePrefab: "
+                                     "Test/Pellet, m_numSplits: {0}}}]}}",
+                                     splits));
+        cannister.GetGameObject().SetActive(false);
+        Projectile& shot = Projectile::Create(cannister, &gun);
+        shot.Fire({0, 50, 0}, {0, 0, 30});
+        StepSeconds(0.2f);
+        EXPECT_TRUE(pellets().empty());
+        StepSeconds(0.1f);
+        EXPECT_FALSE(shot.GetGameObject().ActiveSelf());
+        std::vector<float> headings;
+        for (Projectile* pellet : pellets()) {
+            const Vector3 velocity = pellet->cachedRigidbody()->Velocity();
+            headings.push_back(std::round(std::atan2(velocity.x, velocity.z) * RadToDeg));
+            ProjectileManager::Instance().ReturnInstance(*pellet);
+        }
+        std::ranges::sort(headings);
+        const std::vector<float> expected =
+            splits == 6 ? std::vector<float>{-30, -18, -6, 6, 18, 30} : std::vector<float>{-30};
+        EXPECT_EQ(headings, expected);
+    }
+
+    auto& grape = Spawn<Projectile>(
+        "{components: [Rigidbody, SphereCollider, GrapeShot: {m_grapePrefab: Test/Pellet, m_numGrapes: 5}]}");
+    grape.GetGameObject().SetActive(false);
+    Projectile& shot = Projectile::Create(grape, &gun);
+    shot.Fire({0, 2, 0}, {0, 20, 10});
+    StepSeconds(1.4f);
+    EXPECT_TRUE(pellets().empty()) << "climbing, and too early";
+    float burstAt = 0;
+    for (int step = 0; step < 300 && pellets().empty(); ++step) {
+        Step();
+        burstAt = shot.GetTransform().Position().y;
+    }
+    EXPECT_EQ(pellets().size(), 5u);
+    EXPECT_LT(burstAt, 10.5f);
+    EXPECT_GT(burstAt, 8);
 }
 
 }  // namespace
