@@ -5,6 +5,7 @@
 #include "game/combat/destructable.h"
 
 REFLECT(Buoyancy, Component) {
+    FIELD(m_height);
     FIELD(m_lift);
     FIELD(m_damping);
 }
@@ -22,11 +23,11 @@ REFLECT(DebriSpawner, Component) {
 void Buoyancy::FixedUpdate() {
     if (!m_body) m_body = GetComponent<Rigidbody>();
     if (!m_body || m_body->IsKinematic()) return;
-    const float depth = -GetTransform().Position().y;
+    const float depth = m_height - GetTransform().Position().y;
     if (depth <= 0) return;
     const float gravity = -Physics::Gravity().y;
     const Vector3 velocity = m_body->Velocity();
-    const float lift = gravity * m_lift * depth - velocity.y * m_damping;
+    const float lift = gravity * (1 + m_lift * depth) - velocity.y * m_damping;
     m_body->AddForce(Axis::Up * (lift * Time::FixedDeltaTime), ForceMode::VelocityChange);
 }
 

@@ -5,15 +5,16 @@
 
 class Destructable;
 
-/// Keeps a floating body at the sea surface while it is enabled: below it, the body is lifted in proportion to its
-/// depth and its rise and fall are damped.
+/// Keeps a floating body at the sea surface while it is enabled: below its float height the body is held up against
+/// gravity and lifted further in proportion to its depth there, and its rise and fall are damped.
 class Buoyancy final : public Component {
 private:
     REFLECTED(Buoyancy);
     void FixedUpdate() override;
 
-    float m_lift = 3;     ///< Upward acceleration per unit of depth, in units of gravity.
-    float m_damping = 2;  ///< Per second, on vertical speed below the surface.
+    float m_height = 0.1f;  ///< Where its origin floats, above the sea.
+    float m_lift = 3;       ///< Upward acceleration per unit of depth, in units of gravity.
+    float m_damping = 2;    ///< Per second, on vertical speed below the surface.
     Ref<Rigidbody> m_body;
 };
 

@@ -23,8 +23,7 @@ TEST_F(DebrisTest, WreckageFloatsVanishesWhenShotAndFloatsAgainAfterAReset) {
     Step();
     StepSeconds(6);
     const float floating = plank.GetTransform().Position().y;
-    EXPECT_LT(floating, 0);
-    EXPECT_GT(floating, -1);
+    EXPECT_NEAR(floating, 0.1f, 0.05f) << "at its float height";
     EXPECT_LT(std::abs(Require(plank.cachedRigidbody().Get()).Velocity().y), 0.5f);
 
     auto& destructable = Require(plank.GetComponent<Destructable>());
@@ -37,7 +36,7 @@ TEST_F(DebrisTest, WreckageFloatsVanishesWhenShotAndFloatsAgainAfterAReset) {
     EXPECT_FALSE(plank.cachedRigidbody()->IsKinematic());
     EXPECT_TRUE(model.ActiveSelf());
     StepSeconds(3);
-    EXPECT_GT(plank.GetTransform().Position().y, -1) << "still afloat";
+    EXPECT_NEAR(plank.GetTransform().Position().y, 0.1f, 0.05f) << "still afloat";
 }
 
 TEST_F(DebrisTest, ASpawnerThrowsAPieceAtOnceAndThenAtItsIntervals) {
