@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fails on an include that points up a layer, and on a third-party header where only our own belong.
+# usage: scripts/check_layers.sh [ROOT]
+# Fails on an include that points up a layer, and on a third-party header where only our own belong. ROOT, by default
+# the repository, lets a test try it on a tree of its own.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 status=0
 
 forbid() { # reason, pattern, grep options and folders
@@ -14,15 +16,20 @@ forbid() { # reason, pattern, grep options and folders
 # grep's status for a folder that is absent must not hide a match.
 set +o pipefail
 
+# Our own headers, in quotes or, by mistake, in angle brackets.
+ours='(?:"|<(?=(?:engine|services|lib|framework|game|app|tools|tests|bench)/))'
 up="points up a layer"
-forbid "$up" '"(?!engine/(base|reflection|scene|assets)/)' engine/{base,reflection,scene,assets}
-forbid "$up" '"(?!engine/)' engine
-forbid "$up" '"(?!(engine|services)/)' services
-forbid "$up" '"(?!(engine/base|lib)/)' lib
-forbid "$up" '"(?!(engine|services|lib|framework)/)' framework
-forbid "$up" '"(?!(engine|services|lib|framework|game)/)' game
-forbid "$up" '"(?!(engine|services|lib|framework|game|app)/)' app
-forbid "$up" '"framework/(?!core/)' framework/core
+forbid "$up" "$ours"'(?!engine/base/)' engine/base
+forbid "$up" "$ours"'(?!engine/(base|reflection)/)' engine/reflection
+forbid "$up" "$ours"'(?!engine/(base|reflection|scene)/)' engine/scene
+forbid "$up" "$ours"'(?!engine/(base|reflection|scene|assets)/)' engine/assets
+forbid "$up" "$ours"'(?!engine/)' engine
+forbid "$up" "$ours"'(?!(engine|services)/)' services
+forbid "$up" "$ours"'(?!(engine/base|lib)/)' lib
+forbid "$up" "$ours"'(?!(engine|services|lib|framework)/)' framework
+forbid "$up" "$ours"'(?!(engine|services|lib|framework|game)/)' game
+forbid "$up" "$ours"'(?!(engine|services|lib|framework|game|app)/)' app
+forbid "$up" "$ours"'framework/(?!core/)' framework/core
 forbid "climbs out of its folder" '"[^"]*\.\./' engine services lib framework game app
 
 # A standard header has no extension. Third-party ones belong in the sources and private/ folders of the lowest layers.

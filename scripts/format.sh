@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# usage: scripts/format.sh [--check]
-# Formats every source file, or with --check fails on one that is not formatted.
+# usage: scripts/format.sh [--check [ROOT]]
+# Formats every source file, or with --check fails on one that is not formatted. ROOT, by default the repository, lets
+# a test try it on a tree of its own.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
+root=$(dirname "$0")/..
 action=(-i)
-[ "${1:-}" != --check ] || action=(--dry-run -Werror)
+if [ "${1:-}" = --check ]; then
+    action=(--dry-run -Werror)
+    root=${2:-$root}
+fi
+cd "$root"
+
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -n 50 -P "$(nproc)" clang-format "${action[@]}"
+    xargs -0 -r -n 50 -P "$(nproc)" clang-format "${action[@]}"

@@ -193,6 +193,16 @@ std::vector<float> BaseItem::CalculateStageValues(float total, int stages, float
 void BaseItem::Check(ContentCheck& check) const {
     Item::Check(check);
     if (Purchasable() && !GetBaseGroup()) check.Problem("an item that can be bought needs a BaseGroup");
+    // The texts come from the sheet of the item's group; a variant without ids of its own shows its source's.
+    const Kestrune::ItemGroup* group = GetItemGroup();
+    if (!group) return;
+    if (!TextSource(*this, Item::NameId() == Name()))
+        Kestrune::Localization::CheckId(check, Item::NameId(), group->Name());
+    // Only an authored description shows; flags show none.
+    const std::string description = Item::DescriptionId();
+    if (description != Name() + "_desc" && !DescriptionId().empty()) {
+        Kestrune::Localization::CheckId(check, description, group->Name());
+    }
 }
 
 REFLECT(BaseGroup, Kestrune::ItemGroup) {

@@ -4,6 +4,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/core/extension_methods.h"
 #include "framework/core/game_object_groups.h"
+#include "framework/ui/localisation/localization.h"
 
 namespace Kestrune {
 
@@ -145,6 +146,11 @@ REFLECT(ItemGroup, Kestrune::DataStoreObject) {
 }
 
 std::string ItemGroup::id() const { return ToLower(Name()); }
+
+void ItemGroup::Check(ContentCheck& check) const {
+    DataStoreObject::Check(check);
+    Localization::CheckId(check, m_title, "ItemGroups");
+}
 
 void ItemGroup::SetTitle(std::string title) {
     m_title = std::move(title);

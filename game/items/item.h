@@ -184,6 +184,8 @@ public:
     /// The item class that the group holds: by its stored name in any case, else by the part before a comma.
     const Type* ItemType() const;
     void SetItemType(const Type* type) { m_itemType = type ? type->FullName() : std::string(); }
+    /// The title's text is in the sheet "ItemGroups" in every language.
+    void Check(ContentCheck& check) const override;
 
     Vector2 ScrollPos;  ///< Of the group's item list, kept while the run lasts.
 

@@ -7,14 +7,17 @@
 #include "engine/ui/graphics/image.h"
 #include "framework/core/extension_methods.h"
 #include "framework/motion/cameras/camera_fitter.h"
+#include "game/items/ship_item.h"
 
 REFLECT(ThumbCamPos, CameraPos) { FIELD(AutoAlign); }
 
 REFLECT(ThumbnailImage, Component) {
     FIELD(m_destination);
     FIELD(m_thumbnailMask);
+    FIELD(m_testItem);
     FIELD(m_sourceRT);
     METHOD(BindValue);
+    METHOD(TestCreate);
 }
 
 void ThumbnailImage::CreateData() {
@@ -45,6 +48,11 @@ void ThumbnailImage::BindValue(const Value& value) {
     } else {
         CreateThumbnail(nullptr, 0);
     }
+}
+
+void ThumbnailImage::TestCreate() {
+    if (!m_testItem || Cast<ShipItem>(m_testItem.Get())) return;
+    CreateThumbnail(m_testItem.Get(), 0);
 }
 
 void ThumbnailImage::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/motion/cameras/camera_pos.h"
+#include "game/items/base_item.h"
 #include "game/items/cached_thumbnail.h"
 
 namespace Engine {
@@ -28,6 +29,9 @@ public:
     bool CreateThumbnail(IThumbnailModelProvider* provider, int stage);
     /// For a custom binding: a provider is shown at stage 0, anything else hides the picture.
     void BindValue(const Value& value);
+    /// Developer command: shows the authored test item at stage 0. A hull is shown through a loadout, whose
+    /// thumbnail is not drawn yet, so a hull leaves the picture as it is.
+    void TestCreate();
 
     IThumbnailModelProvider* RenderedProvider() const { return m_renderedProvider; }
     /// The model in the cache, kept between renders of one provider.
@@ -46,6 +50,7 @@ private:
 
     Ref<RawImage> m_destination;  ///< The component's own image when not authored.
     LayerMask m_thumbnailMask;    ///< What the camera and light see, and the layer models move to.
+    Ref<BaseItem> m_testItem;     ///< For `TestCreate`.
     Ref<RenderTexture> m_sourceRT;
     Ref<RenderTexture> m_renderTexture;
     std::shared_ptr<CachedThumbnail> m_cache;

@@ -69,7 +69,11 @@ void ContentReader::ReadWithName(Object& object, const Node& fields) {
     const Node* name = asset && !object.GetType().FindField("name") ? fields.Find("name") : nullptr;
     if (!name) return ReadInstance(object.GetType(), &object, fields);
 
-    asset->SetName(name->text);
+    if (name->IsScalar()) {
+        asset->SetName(name->text);
+    } else {
+        Expected(*name, "a name");
+    }
     Node others = fields;
     std::erase_if(others.items, [](const Node& item) { return item.key == "name"; });
     ReadInstance(object.GetType(), &object, others);

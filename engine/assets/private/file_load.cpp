@@ -130,7 +130,12 @@ Object* FileLoad::MakeAsset(const Node& document) {
 
     const Type* type = nullptr;
     for (const Node* layer : layers) {
-        if (const Node* name = layer->Find("asset")) type = m_reader.FindClass(name->text, TypeOf<Asset>(), *name);
+        const Node* name = layer->Find("asset");
+        if (name && !name->IsScalar()) {
+            m_reader.Expected(*name, "the name of a class");
+            return nullptr;
+        }
+        if (name) type = m_reader.FindClass(name->text, TypeOf<Asset>(), *name);
     }
     if (!type) return nullptr;
 

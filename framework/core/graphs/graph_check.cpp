@@ -5,6 +5,7 @@
 #include "framework/core/graphs/graph_links.h"
 #include "framework/core/graphs/instant_paths.h"
 #include "framework/core/scenes/state_scene_proxy.h"
+#include "framework/core/states/state.h"
 #include "framework/core/states/state_def.h"
 #include "framework/core/states/state_machine.h"
 
@@ -27,6 +28,22 @@ void CollectInside(const StateDef& graph, std::vector<const StateDef*>& inside) 
     }
 }
 
+/// The class of the one component that every node of the definition binds to, if it is such a state.
+const Type* SharedComponent(const StateDef& definition) {
+    return definition.IsComponent() && definition.PrefabResourcePath().empty() ? definition.StateType() : nullptr;
+}
+
+/// Those of the definition itself and of every definition inside it.
+std::vector<const Type*> SharedComponentsIn(const StateDef& definition) {
+    std::vector<const StateDef*> all{&definition};
+    CollectInside(definition, all);
+    std::vector<const Type*> types;
+    for (const StateDef* each : all) {
+        if (const Type* type = SharedComponent(*each); type && !Contains(types, type)) types.push_back(type);
+    }
+    return types;
+}
+
 /// The checks of one definition.
 class DefinitionCheck {
 public:
@@ -42,6 +59,7 @@ public:
         for (const auto& child : m_graph.StateRefs) {
             if (child->StateDef()) CheckChild(*child);
         }
+        CheckSharedComponents();
         if (const std::vector<const StateRef*> loop = InstantPaths::FindLoop(m_graph); !loop.empty()) {
             std::string names;
             for (const StateRef* node : loop) names += node->Name() + " -> ";
@@ -94,6 +112,84 @@ private:
         std::vector<const StateDef*> inside;
         CollectInside(*child.StateDef(), inside);
         if (Contains(inside, &m_graph)) problem("this graph contains itself through {0}");
+    }
+
+    /// A component serves every node of its class, so two of them that run at once share it: the exit that a click
+    /// requests goes to the one that ran last, and the first to leave switches the other's object off.
+    void CheckSharedComponents() {
+        const Type* own = SharedComponent(m_graph);
+        std::vector<std::vector<const Type*>> inChild;
+        for (const auto& child : m_graph.StateRefs) {
+            inChild.push_back(child->StateDef() ? SharedComponentsIn(*child->StateDef()) : std::vector<const Type*>{});
+            if (own && Contains(inChild.back(), own)) {
+                m_check.ProblemAt(child->Source, "{0} runs a {1} inside a state of that same {1}, which has one",
+                                  child->Name(), own->Name());
+            }
+        }
+        std::vector<std::tuple<std::size_t, std::size_t, const Type*>> reported;
+        for (const std::vector<std::size_t>& running : FindRunningTogether()) {
+            for (std::size_t a = 0; a < running.size(); ++a) {
+                for (std::size_t b = a + 1; b < running.size(); ++b) {
+                    const auto [first, second] = std::minmax(running[a], running[b]);
+                    for (const Type* type : inChild[first]) {
+                        const auto pair = std::tuple(first, second, type);
+                        if (!Contains(inChild[second], type) || Contains(reported, pair)) continue;
+                        reported.push_back(pair);
+                        m_check.ProblemAt(m_graph.StateRefs[second]->Source,
+                                          "{0} and {1} can run at once, and share the one {2}; the exit that a click "
+                                          "requests goes to whichever ran last",
+                                          m_graph.StateRefs[first]->Name(), m_graph.StateRefs[second]->Name(),
+                                          type->Name());
+                    }
+                }
+            }
+        }
+    }
+
+    /// Each set of children that can be running at one time, as their indices in order, from every entry on.
+    std::vector<std::vector<std::size_t>> FindRunningTogether() const {
+        constexpr std::size_t Limit = 4096;
+        std::vector<std::vector<std::size_t>> found;
+        const auto indexOf = [&](const StateRef* node) {
+            for (std::size_t i = 0; i < m_graph.StateRefs.size(); ++i) {
+                if (&*m_graph.StateRefs[i] == node) return std::optional(i);
+            }
+            return std::optional<std::size_t>();
+        };
+        // Gives false if a link of that point leads out, which ends the children.
+        const auto start = [&](const StateRef* from, int point, std::vector<std::size_t>& running) {
+            for (StateLink link : from ? from->Links() : m_graph.EntryLinks) {
+                m_graph.BindLink(from, link);
+                if (link.FromIndex != point || link.DestIndex < 0) continue;
+                const std::optional<std::size_t> target = indexOf(m_graph.GetStateReference(link.StateID));
+                if (!target) return false;
+                if (!Contains(running, *target)) running.push_back(*target);
+            }
+            std::ranges::sort(running);
+            return true;
+        };
+        const auto add = [&](std::vector<std::size_t> running) {
+            if (found.size() < Limit && !Contains(found, running)) found.push_back(std::move(running));
+        };
+        for (int point = 0; point < static_cast<int>(m_graph.StatePoints().size()); ++point) {
+            if (std::vector<std::size_t> running;
+                m_graph.StatePoints()[point].IsEntry() && start(nullptr, point, running)) {
+                add(std::move(running));
+            }
+        }
+        for (std::size_t next = 0; next < found.size(); ++next) {
+            const std::vector<std::size_t> running = found[next];
+            for (const std::size_t child : running) {
+                const StateRef& node = *m_graph.StateRefs[child];
+                for (int point = 0; point < static_cast<int>(node.StateDef()->StatePoints().size()); ++point) {
+                    if (node.StateDef()->StatePoints()[point].IsEntry()) continue;
+                    std::vector<std::size_t> after = running;
+                    std::erase(after, child);
+                    if (start(&node, point, after)) add(std::move(after));
+                }
+            }
+        }
+        return found;
     }
 
     /// Those of a child, or with none the entry links.
@@ -183,12 +279,54 @@ public:
         belowProxy |= definition.IsProxy();
         if (definition.IsComponent() && definition.PrefabResourcePath().empty()) CheckBinding(definition, belowProxy);
         belowProxy |= type && type->Is(TypeOf<StateSceneProxy>());
+        m_enclosing.push_back(&definition);
         for (const auto& child : definition.StateRefs) {
-            if (child->StateDef()) Visit(*child->StateDef(), belowProxy);
+            if (!child->StateDef()) continue;
+            CheckOwner(*child);
+            Visit(*child->StateDef(), belowProxy);
         }
+        m_enclosing.pop_back();
     }
 
 private:
+    /// A nested state looks for its owner among the nodes around it, then among the machine's state components of
+    /// exactly that class, then among all active objects: there it may find none, or, in a copy of an object that
+    /// carries both, the first copy's.
+    void CheckOwner(const StateRef& node) {
+        const Type* stateType = node.StateDef()->StateType();
+        const StateOwner* owner = stateType ? stateType->Attribute<StateOwner>() : nullptr;
+        // One that works for any component at all has no owner to miss.
+        if (!owner || owner->type == &TypeOf<Component>() || node.StateDef()->IsComponent()) return;
+        const Type& wanted = *owner->type;
+        const bool enclosed = std::ranges::any_of(m_enclosing, [&](const StateDef* around) {
+            return around->IsComponent() && around->StateType() && around->StateType()->Is(wanted);
+        });
+        const auto isExactly = [&](const Component* component) { return &component->GetType() == &wanted; };
+        if (enclosed || FindIf(m_ownStates, isExactly)) return;
+
+        const std::vector<Component*> all = m_check.All<Component>();
+        const auto isOwner = [&](const Component* component) { return component->GetType().Is(wanted); };
+        const auto besideMachine = [&](const Component* component) {
+            return &RootOf(component->GetTransform()) == &RootOf(m_machine.GetTransform());
+        };
+        if (std::ranges::none_of(all, isOwner)) {
+            m_check.ProblemAt(node.Source,
+                              "{0} finds no {1} around it, below this machine or anywhere, so it has no owner",
+                              node.Name(), wanted.Name());
+        } else if (std::ranges::any_of(all, [&](const Component* c) { return isOwner(c) && besideMachine(c); })) {
+            m_check.ProblemAt(node.Source,
+                              "{0} finds its {1} only among all active objects, so each copy of this object would take "
+                              "the first copy's; put the {1} below the machine, or {0} inside a {1} state",
+                              node.Name(), wanted.Name());
+        }
+    }
+
+    static const Transform& RootOf(const Transform& transform) {
+        const Transform* root = &transform;
+        while (root->Parent()) root = root->Parent();
+        return *root;
+    }
+
     void CheckBinding(const StateDef& definition, bool belowProxy) {
         const Type& type = *definition.StateType();
         const auto isExactly = [&](const Component* component) { return &component->GetType() == &type; };
@@ -207,6 +345,7 @@ private:
     ContentCheck& m_check;
     const StateMachine::Components m_ownStates = StateMachine::StatesBelow(m_machine);
     std::vector<std::pair<const StateDef*, bool>> m_visited;
+    std::vector<const StateDef*> m_enclosing;
 };
 
 }  // namespace

@@ -13,7 +13,22 @@
 #define STATE(Class, ...)                                                                                              \
     [[maybe_unused]] static inline const bool s_registered = ::Engine::TypeAccess::Register(&::Engine::TypeOf<Class>); \
     using DescribedBase = std::tuple_element_t<0, std::tuple<__VA_ARGS__ __VA_OPT__(, )::PlainState>>;                 \
-    REFLECTED_TEMPLATE(Class, DescribedBase)
+    REFLECTED_TEMPLATE(Class, DescribedBase) {                                                                         \
+        ::DescribeOwner<Class>(type);                                                                                  \
+        DescribeState(type);                                                                                           \
+    }                                                                                                                  \
+    static void DescribeState([[maybe_unused]] ::Engine::TypeBuilder<Class>& type)
+
+/// The class that a plain state looks for as its owner, for the checks of a graph.
+struct StateOwner {
+    const Type* type;
+};
+
+template <class Class>
+void DescribeOwner(::Engine::TypeBuilder<Class>& type) {
+    if constexpr (requires { typename Class::OwnerType; })
+        type.AddAttribute(StateOwner{&::Engine::TypeOf<typename Class::OwnerType>()});
+}
 
 /// All of `State` that does not depend on the owner's class.
 class PlainState : public Object, public IState, public Kestrune::IStateOwner {
@@ -59,6 +74,8 @@ private:
 template <class T>
 class State : public PlainState {
 public:
+    using OwnerType = T;
+
     /// Found among the enclosing nodes, else among the machine's state components, else among all active objects.
     Ref<T> Owner() const {
         if (!m_owner && stateReference()) {

@@ -245,6 +245,8 @@ TEST_F(ContentTest, BadContentGivesItsLineAndAPlainReason) {
         {"components:\n- Hold: {part: ., spare: Settings/Project}", ":2: \"Settings/Project\" is not"},
         {"components:\n- Hold: {spare: {size: 1}}", ":2: spare: expected a reference to a Hold"},
         {"asset: Charter\nnext: Nowhere", ":2: there is nothing at \"Nowhere\""},
+        {"asset: [Charter]", ":1: asset: expected the name of a class, found a list"},
+        {"asset: Charter\nname: [a]", ":2: name: expected a name, found a list"},
         {"asset: Charter\nnext: ../../etc/passwd", ":2: the path \"../../etc/passwd\" leaves the content folder"},
         {"name: a\ntemplate: /etc/passwd", ":2: the path \"/etc/passwd\" leaves the content folder"},
         {"children:\n- template: SELF", ":2: a template includes itself"},
@@ -262,6 +264,42 @@ TEST_F(ContentTest, BadContentGivesItsLineAndAPlainReason) {
         AddContent(path, ReplaceAll(yaml, "SELF", path));
         Resources::LoadObject(path);
         EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(testing::StartsWith(path + ".yaml:"), HasSubstr(reason))));
+    }
+}
+
+TEST_F(ContentTest, MangledContentIsReportedAndNeverCrashes) {
+    // Sound files of each kind, cut and spliced at random: each result either loads or names its file and line.
+    const std::string sound[] = {
+        "name: a\ntag: ship\nlayer: deck\nposition: [1, 2, 3]\ncomponents:\n  - Hold: {size: 2, cargo: [Rum], hatch: "
+        "./b, fill: [[0, 0], [1, 2]], paint: \"#FF0000\"}\n  - Pump\nchildren:\n  - {name: b, template: Base}\n  - "
+        "&c {name: c, active: false}\n",
+        "asset: Charter\ngold: 5\nnext: {name: rider, next: Base}\nclauses: [{share: 1}, Forfeit: {share: 2}]\nmottos: "
+        "[text: ahoy]\n",
+        "parameters: {size: 2}\ntemplate: Base\nwith: {size: <<size>>}\nchange: {hatch: {position: [0, 1, "
+        "0]}}\nremove: "
+        "[mast]\n",
+    };
+    AddContent("Base", "components: [Hold: {hatch: $hatch}]\nchildren: [{name: hatch}, {name: mast}]");
+    const std::string_view splices[] = {"[",  "]", "{",  "}",  ":", ",",  "- ", "&a ", "*a", "*c", "!x ", "|",  ">",
+                                        "\"", "'", "\n", "  ", "#", "<<", "$",  "./",  "..", "%",  "@",   "\t", "?"};
+    RandomGenerator random(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string yaml = sound[i % std::size(sound)];
+        for (int cuts = random.Range(1, 4); cuts > 0; --cuts) {
+            const auto at = static_cast<std::size_t>(random.Range(0, static_cast<int>(yaml.size())));
+            if (random.Range(0, 3) == 0) {
+                yaml.erase(at, random.Range(1, 8));
+            } else {
+                yaml.insert(at, splices[random.Range(0, static_cast<int>(std::size(splices)))]);
+            }
+        }
+        const std::string path = Format("Mangled{0}", i);
+        AddContent(path, yaml);
+        ASSERT_NO_THROW({
+            if (const GameObject* loaded = Resources::Load<GameObject>(path)) DestroyNow(&Instantiate(*loaded));
+        }) << yaml;
+        for (const std::string& error : TakeErrors())
+            ASSERT_THAT(error, testing::MatchesRegex(path + "\\.yaml:[0-9]+: .+")) << yaml;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/format.h"
 
+#include <locale>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
@@ -66,6 +68,20 @@ TEST(Format, FillsPlaceholdersAndCopiesBrokenOnes) {
         {"} { {0} {0", "} { 12 {0"},
     };
     for (const auto& [format, text] : cases) EXPECT_EQ(Format(format, 12, "é"), text);
+}
+
+TEST(Format, IgnoresTheLocale) {
+    struct Continental : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Continental));
+    const std::string texts[] = {Format("{0} {1:#,0.0} {2:C0} {3}", 1234.5f, 1234567.25, 1500, 1e6),
+                                 FormatArgument(0.25f).Shaped("0.00")};
+    std::locale::global(before);
+    EXPECT_EQ(texts[0], "1234.5 1,234,567.3 $1,500 1000000");
+    EXPECT_EQ(texts[1], "0.25");
 }
 
 TEST(Format, TakesTheEnginesTypes) {

@@ -42,11 +42,12 @@ TEST_F(FrameTest, AtTimeScaleZeroUpdatesRunAndFixedStepsDoNot) {
     Step();
     TakeTrace();
 
-    const DateTime before = Time::UtcNow();
+    const DateTime before = Time::UtcNow(), localBefore = Time::LocalNow();
     Step(1, 5);
     EXPECT_EQ(TakeTrace(), "early.Update a.Update early.Late a.Late");
     EXPECT_EQ(Time::Now(), 0);
     EXPECT_EQ(Time::UtcNow() - before, TimeSpan::FromSeconds(5));
+    EXPECT_EQ(Time::LocalNow() - localBefore, TimeSpan::FromSeconds(5));
 }
 
 TEST_F(FrameTest, AStallDoesNotBecomeAJump) {

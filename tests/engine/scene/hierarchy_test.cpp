@@ -82,6 +82,10 @@ TEST_F(HierarchyTest, AnEventListCallsItsOwnCopysTargetsInOrder) {
     TakeTrace();
     lever.OnPulled.Invoke("passed");
     EXPECT_EQ(TakeTrace(), "gate.Awake gate.Enable gate.opened gate.passed");
+
+    When("gate.opened", [&] { DestroyNow(&lever.GetGameObject()); });
+    lever.OnPulled.Invoke("again");
+    EXPECT_EQ(TakeTrace(), "gate.opened gate.Disable gate.Destroy");
 }
 
 TEST_F(HierarchyTest, PosesComposeAndReparentingKeepsTheOneAskedFor) {

@@ -28,6 +28,12 @@ TEST_F(LifecycleTest, WakesInsideTheCallAndStartsLaterButNeverWhileInactiveOrDis
     EXPECT_FALSE(Named("a/off/b").ActiveInHierarchy());
     Step(2);
     EXPECT_EQ(TakeTrace(), "a.Start");
+    Named("a/off").AddComponent<Probe>();
+    Named("a/c").AddComponent<Probe>();
+    EXPECT_EQ(TakeTrace(), "c.Awake c.Enable");
+    DestroyNow(Named("a/off").GetComponent<Probe>());
+    DestroyNow(Named("a/c").GetComponents<Probe>().at(1));
+    EXPECT_EQ(TakeTrace(), "c.Disable c.Destroy");
 
     Named("a/off").SetActive(true);
     Named("a/off").SetActive(false);
@@ -130,6 +136,62 @@ TEST_F(LifecycleTest, TheEndOfTheWorldDestroysEverythingAndResetsWorldLocals) {
     EXPECT_TRUE(ending && latecomerWent);
     EXPECT_EQ(*counter, 7);
     EXPECT_EQ(CountSceneObjects(), 0);
+}
+
+int Count(const std::string& trace, const std::string& entry) {
+    int count = 0;
+    for (const std::string& each : Split(trace, " ")) count += each == entry;
+    return count;
+}
+
+TEST_F(LifecycleTest, AnyHookMayEndItsOwnObjectOrItsNeighbours) {
+    // Each acts on the object at that path, if it is still there.
+    const auto on = [](const char* path, std::function<void(GameObject&)> act) {
+        return [path, act] {
+            if (GameObject* object = Scenes::Active().Find(path)) act(*object);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"destroy itself now", on("a/b", [](GameObject& b) { DestroyNow(&b); })},
+        {"destroy itself later", on("a/b", [](GameObject& b) { Destroy(&b); })},
+        {"destroy its component", on("a/b", [](GameObject& b) { DestroyNow(b.GetComponent<Ticker>()); })},
+        {"destroy its parent now", on("a", [](GameObject& a) { DestroyNow(&a); })},
+        {"destroy its sibling now", on("a/c", [](GameObject& c) { DestroyNow(&c); })},
+        {"deactivate itself", on("a/b", [](GameObject& b) { b.SetActive(false); })},
+        {"deactivate its parent", on("a", [](GameObject& a) { a.SetActive(false); })},
+        {"deactivate and reactivate its parent", on("a",
+                                                    [](GameObject& a) {
+                                                        a.SetActive(false);
+                                                        a.SetActive(true);
+                                                    })},
+        {"disable itself", on("a/b", [](GameObject& b) { b.GetComponent<Ticker>()->SetEnabled(false); })},
+        {"leave its parent", on("a/b", [](GameObject& b) { b.GetTransform().SetParent(nullptr); })},
+    };
+    for (const char* hook : {"Awake", "Enable", "Start", "Fixed", "Update", "Late", "Disable", "Destroy"}) {
+        for (const auto& [what, action] : actions) {
+            SCOPED_TRACE(Format("{0} from {1}", what, hook));
+            When(Format("b.{0}", hook), action);
+            Spawn(R"(
+                name: a
+                components: [Ticker]
+                children: [{name: b, components: [Ticker]}, {name: c, components: [Ticker]}]
+            )");
+            Step(2, 0.03f);
+            // An object that leaves its doomed parent is spared, and goes in the next round.
+            for (int round = 0; round < 2; ++round) {
+                for (GameObject* root : Scenes::Active().Roots()) Destroy(root);
+                Step();
+            }
+            When(Format("b.{0}", hook), [] {});
+            const std::string trace = TakeTrace();
+            EXPECT_EQ(CountSceneObjects(), 0) << trace;
+            for (const std::string name : {"a", "b", "c"}) {
+                EXPECT_EQ(Count(trace, name + ".Awake"), Count(trace, name + ".Destroy")) << trace;
+                EXPECT_EQ(Count(trace, name + ".Enable"), Count(trace, name + ".Disable")) << trace;
+                EXPECT_LE(Count(trace, name + ".Start"), 1) << trace;
+            }
+        }
+    }
 }
 
 TEST_F(LifecycleTest, ACopyRemapsItsOwnReferencesSharesAssetsAndIsPlacedBeforeItWakes) {

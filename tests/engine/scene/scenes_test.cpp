@@ -68,6 +68,31 @@ TEST_F(ScenesTest, ObjectsBelongToTheActiveSceneOrTheirParentsAndGoWithIt) {
     EXPECT_TRUE(port.Find("wreck"));
 }
 
+Routine Leave(Scene& scene, bool byLoading) {
+    const std::shared_ptr<void> farewell(nullptr, [](void*) { ProbeTest::Trace("freed"); });
+    if (byLoading) {
+        co_await Scenes::Load("port");
+    } else {
+        co_await Scenes::Unload(scene);
+    }
+    ProbeTest::Trace("never");
+}
+
+TEST_F(ScenesTest, ARoutineMayEndItsOwnScene) {
+    for (const bool byLoading : {false, true}) {
+        Scenes::LoadNow("port");
+        Scene& reef = *Scenes::LoadNow("reef", LoadMode::Additive);
+        Step();
+        TakeTrace();
+        Require(reef.Find("r")).GetComponent<Probe>()->StartRoutine(Leave(reef, byLoading));
+        Step(3);
+        EXPECT_THAT(TakeTrace(), testing::AllOf(testing::HasSubstr("r.Destroy"), testing::HasSubstr("freed"),
+                                                testing::Not(testing::HasSubstr("never"))));
+        EXPECT_EQ(Scenes::Loaded().size(), 1u);
+        EXPECT_EQ(Scenes::Active().Name(), "port");
+    }
+}
+
 TEST_F(ScenesTest, LoadingASceneThatIsNotThereEndsAndChangesNothing) {
     Scenes::LoadNow("port");
     const auto byName = Scenes::Load("abyss");

@@ -23,6 +23,11 @@ class HastyWithData final : public Hasty {
     STATE(HastyWithData, Hasty) { DATA_KEYS("duration"); }
 };
 
+/// A state that works for a `SpyBehaviour`.
+class Watch final : public State<SpyBehaviour> {
+    STATE(Watch) {}
+};
+
 std::string DescribeLinks(const StateDef& graph) {
     std::vector<std::string> lines;
     const auto add = [&](std::string_view from, const std::vector<StateLink>& links) {
@@ -75,7 +80,7 @@ TEST_F(GraphFormTest, ASoundGraphPassesTheCheck) {
         states:
           go: {state: HastyWithData, data: {duration: 1}}
           ask: Question
-          cove: {m_sceneName: Cove, states: {panel: SpyBehaviour}, links: [in -> panel -> out]}
+          cove: {m_sceneName: Cove, states: {panel: SpyBehaviour, again: SpyBehaviour}, links: [in -> panel -> again -> out]}
         links:
           - in -> go -> ask
           - ask.yes -> cove -> go
@@ -111,6 +116,16 @@ TEST_F(GraphFormTest, TheCheckFindsEachTrap) {
         {"states: {a: Hasty, p: {states: {b: Hasty}, links: [in -> b -> out]}}\nlinks: [in -> a -> p -> a]",
          "no state in the loop p -> a -> p waits"},
         {"states: {a: Graphs/Test}\nlinks: [in -> a -> out]", "this graph contains itself through a"},
+        {"states: {a: SpyBehaviour, b: SpyBehaviour}\nlinks: [in -> a + b, a -> out, b -> out]",
+         ":2: a and b can run at once, and share the one SpyBehaviour"},
+        {"states: {a: Spy, b: SpyBehaviour, c: SpyBehaviour}\nlinks: [in -> a + b, a -> c -> out, b -> out]",
+         "b and c can run at once"},
+        {"states: {a: SpyBehaviour, p: {states: {b: SpyBehaviour}, links: [in -> b -> out]}}\n"
+         "links: [in -> a + p, a -> out, p -> out]",
+         "a and p can run at once, and share the one SpyBehaviour"},
+        {"class: SpyBehaviour\nstates: {p: {states: {a: SpyBehaviour}, links: [in -> a -> out]}}\nlinks: [in -> p -> "
+         "out]",
+         "p runs a SpyBehaviour inside a state of that same SpyBehaviour"},
     };
     for (const auto& [graph, expected] : cases) {
         Restart();
@@ -126,12 +141,36 @@ TEST_F(GraphFormTest, TheCheckFindsWhatAMachineCannotRun) {
         {"states: {a: Spy}\nlinks: [in -> a -> out]", "StateMachine: {m_rootState: Graphs/Test}", "cannot be left"},
         {"class: SpyBehaviour", "StateMachine: {m_rootState: Graphs/Test}", "no SpyBehaviour is below this machine"},
         {"class: SpyBehaviour", "SpyBehaviour, StateMachine: {m_rootState: Graphs/Test}", "switch off its own machine"},
+        {"states: {w: Watch}\nlinks: [in -> w, w -> none]", "StateMachine: {m_rootState: Graphs/Test}",
+         ":2: w finds no SpyBehaviour around it, below this machine or anywhere"},
+        {"states: {w: Watch}\nlinks: [in -> w, w -> none]",
+         "SpyBehaviour]\nchildren: [{components: [StateMachine: {m_rootState: Graphs/Test}]}",
+         ":2: w finds its SpyBehaviour only among all active objects, so each copy"},
     };
     for (const auto& [graph, components, expected] : cases) {
         Restart();
         AddContent("Graphs/Test", Format("asset: StateDef\n{0}", graph));
         AddContent("Machine", Format("components: [{0}]", components));
-        EXPECT_THAT(ContentCheck::Run(), ElementsAre(HasSubstr(expected)));
+        EXPECT_THAT(ContentCheck::Run(), ElementsAre(HasSubstr(expected))) << graph;
+    }
+}
+
+TEST_F(GraphFormTest, ANestedStateFindsItsOwnerAroundItBelowTheMachineOrElsewhere) {
+    constexpr std::string_view Alone = "states: {w: Watch}\nlinks: [in -> w, w -> none]";
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"states: {p: {class: SpyBehaviour, m_disableGameObject: false, states: {w: Watch}, links: [in -> w, w -> "
+         "none]}}"
+         "\nlinks: [in -> p, p -> none]",
+         "components: [StateMachine: {m_rootState: Graphs/Test}]\nchildren: [{components: [SpyBehaviour]}]", ""},
+        {Alone, "components: [StateMachine: {m_rootState: Graphs/Test}]\nchildren: [{components: [SpyBehaviour]}]", ""},
+        {Alone, "components: [StateMachine: {m_rootState: Graphs/Test}]", "components: [SpyBehaviour]"},
+    };
+    for (const auto& [graph, machine, elsewhere] : cases) {
+        Restart();
+        AddContent("Graphs/Test", Format("asset: StateDef\n{0}", graph));
+        AddContent("Machine", machine);
+        if (!elsewhere.empty()) AddContent("Elsewhere", elsewhere);
+        EXPECT_THAT(ContentCheck::Run(), ElementsAre()) << graph;
     }
 }
 

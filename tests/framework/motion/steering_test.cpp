@@ -1,6 +1,7 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/scene_loading.h"
 #include "framework/motion/flocking/behaviours.h"
+#include "framework/motion/paths/follow_spline.h"
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "framework/motion/steering/follow_handler.h"
 #include "framework/motion/steering/locomotion_utils.h"
@@ -107,14 +108,28 @@ TEST_F(SteeringTest, SnapshotsAreFoundBySailingAndAHandlerReturnsToItsOwn) {
 }
 
 TEST_F(SteeringTest, AHandlerThatWasNeverBoundStaysWhereItIs) {
-    FollowHandler& boat = Launch(Square, "", "m_snapshot: 3");
-    Step();
-    boat.SetAuto(true);
-    FollowHandler::OnBattleStarted()();
-    Step(5);
-    boat.Reset();
-    EXPECT_FALSE(boat.Auto());
-    EXPECT_EQ(boat.position(), Vector3());
+    const std::string_view routes[] = {
+        "{WeighPointFollow: {m_locomotionSettings: {}}, name: route, components: [WeighPointGroup: {m_pathPoints: "
+        "[[0, 0, 0], [0, 0, 100], [100, 0, 100]]}]}",
+        "{FollowSpline: {m_locomotionSettings: {}, m_startDistance: 30}, name: route, components: [Spline: "
+        "{m_controlPoints: [[0, 0, 0], [0, 0, 30], [0, 0, 70], [0, 0, 100]]}]}",
+    };
+    for (const std::string_view route : routes) {
+        FollowHandler& boat = Spawn<FollowHandler>(Format(R"(
+            children:
+              - {0}
+              - FollowHandler: {{m_follow: $route, m_snapshot: 3}}
+                position: [5, 0, 5]
+        )",
+                                                          route));
+        Step();
+        boat.SetAuto(true);
+        FollowHandler::OnBattleStarted()();
+        Step(5);
+        boat.Reset();
+        EXPECT_FALSE(boat.Auto()) << route;
+        EXPECT_EQ(boat.position(), Vector3(5, 0, 5)) << route;
+    }
 }
 
 TEST_F(SteeringTest, AStartDelayHoldsTheAgentAndThenSetsItOffSlowly) {

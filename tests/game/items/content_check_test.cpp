@@ -27,6 +27,37 @@ TEST_F(CatalogueCheck, FindsSharedIdsLoopsMissingCurvesAndUnarmedHulls) {
     EXPECT_THAT(problems, testing::Contains(HasSubstr("no curve ammo")).Times(0));
 }
 
+TEST_F(CatalogueCheck, WantsEveryTextOfAnItemInEveryLanguage) {
+    AddContent("Localization/settings", "{asset: LocalizationSettings, SupportedLanguages: [EN, FR]}");
+    AddContent("Localization/translations_EN",
+               "{asset: Localization, m_sheets: [m_sheetName: main], m_sheetFolder: Sheets}");
+    AddContent("Localization/translations_FR", "{template: Localization/translations_EN, m_code: FR}");
+    AddContent("Sheets/ItemGroups", "{asset: TextSheet, id_cannon: {EN: Cannons, FR: Canons}, id_flag: {EN: Flags}}");
+    AddContent("Sheets/cannon",
+               "{asset: TextSheet, long_nine: {EN: Long Nine, FR: Longue de neuf}, nine_desc: {EN: Bang}}");
+    AddContent("Sheets/flag", "{asset: TextSheet, jolly: {EN: Jolly Roger, FR: Pavillon noir}}");
+    AddGroups("cannon: {m_title: id_cannon}, flag: {m_title: id_flag}, paint: {m_title: id_paint}");
+    AddItems("Cannons", "CannonItem", R"(
+        long_nine: {m_shortId: nine, m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/cannon,
+                    m_descriptionId: nine_desc},
+        carronade: {m_shortId: carronade, m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/cannon},
+        gilded_nine: {m_shortId: gilded_nine, m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/cannon,
+                      m_variant: {VariantId: Data/ItemData/Variants/gilded, SourceItem: Data/ItemData/Items/Cannons/long_nine}})");
+    AddContent("Data/ItemData/Variants", "{asset: ColorVariant, entries: {gilded: {}}}");
+    // A flag shows no description, however authored.
+    AddItems("Flags", "FlagItem", R"(
+        jolly: {m_shortId: jolly, m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/flag,
+                m_descriptionId: jolly_desc})");
+    std::vector<std::string> texts;
+    for (const std::string& problem : ContentCheck::Run()) {
+        if (problem.find("the sheet \"") != std::string::npos) texts.push_back(problem);
+    }
+    EXPECT_THAT(texts, testing::UnorderedElementsAre(HasSubstr("\"ItemGroups\" has no text \"id_flag\" in FR"),
+                                                     HasSubstr("\"ItemGroups\" has no text \"id_paint\" in EN, FR"),
+                                                     HasSubstr("\"cannon\" has no text \"nine_desc\" in FR"),
+                                                     HasSubstr("\"cannon\" has no text \"carronade\" in EN, FR")));
+}
+
 using GameCatalogue = WorldTest;
 
 TEST_F(GameCatalogue, IsSound) {

@@ -108,4 +108,25 @@ TEST_F(Thumbnails, AnItemIsShownOnItsGroupsModelOnTheThumbnailLayer) {
     EXPECT_EQ(model.GetTransform().Child(1).GetGameObject().Layer(), 7);
 }
 
+TEST_F(Thumbnails, TheTestCommandDrawsTheAuthoredItemButNoHull) {
+    AddContent("Prefabs/Thumbnails/Swatch", "children: [{name: hull}]");
+    AddGroups("paint: {DefaultThumbnailModel: Prefabs/Thumbnails/Swatch}");
+    AddItems("Paint", "SwatchItem", "red: {m_shortId: red, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint}");
+    AddHulls("sloop: {m_shortId: sloop}");
+    auto& painted = Spawn<ThumbnailImage>(
+        "components: [RawImage, ThumbnailImage: {m_thumbnailMask: [Default], m_testItem: "
+        "Data/ItemData/Items/Paint/red}]");
+    auto& hull = Spawn<ThumbnailImage>(
+        "components: [RawImage, ThumbnailImage: {m_thumbnailMask: [Default], m_testItem: "
+        "Data/ItemData/Items/Hulls/sloop}]");
+    Step();
+    painted.TestCreate();
+    hull.TestCreate();
+    Step(6);
+    EXPECT_EQ(painted.RenderedProvider(), &Get<SwatchItem>("red"));
+    EXPECT_TRUE(painted.GetComponent<RawImage>()->Enabled());
+    EXPECT_EQ(hull.RenderedProvider(), nullptr);
+    EXPECT_FALSE(hull.GetComponent<RawImage>()->Enabled());
+}
+
 }  // namespace

@@ -31,18 +31,32 @@ struct ControlChoice {
     std::optional<int> ordinal;
 };
 
-void Click(Driver& driver, Words& words) {
-    const ControlChoice choice(words);
-    words.ExpectEnd();
-    Ref<Selectable> control;
-    driver.WaitUntil([&] { return (control = choice.Find()) != nullptr; },
-                     Format("\"{0}\" to be on screen, uncovered and enabled", choice.wanted));
+/// Presses the control and lets go on it. False if the game took no click: the control left, or was covered or locked,
+/// while it was held, and the release met something else.
+bool PressAndRelease(Driver& driver, const Ref<Selectable>& control) {
     InputFeed::Press(CenterOf(*control));
     driver.StepFrame();
     // It may be sliding in.
+    const bool stays = control && CanPress(*control);
     if (control) InputFeed::Move(CenterOf(*control));
     InputFeed::Release();
     driver.StepFrame();
+    return stays;
+}
+
+/// A control that leaves while it is held, as a dialog's button does when its panel finishes fading out, is clicked
+/// again once it is back, so that a click reported is a click taken.
+void Click(Driver& driver, Words& words) {
+    constexpr int Attempts = 5;
+    const ControlChoice choice(words);
+    words.ExpectEnd();
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        Ref<Selectable> control;
+        driver.WaitUntil([&] { return (control = choice.Find()) != nullptr; },
+                         Format("\"{0}\" to be on screen, uncovered and enabled", choice.wanted));
+        if (PressAndRelease(driver, control)) return;
+    }
+    throw Failure("\"{0}\" left the pointer each of the {1} times it was pressed", choice.wanted, Attempts);
 }
 
 void Drag(Driver& driver, Words& words) {
