@@ -1,0 +1,136 @@
+#include "game/combat/projectiles/special_weapons.h"
+
+#include "engine/physics/physics.h"
+#include "engine/reflection/reflect.h"
+#include "framework/motion/projectile_utils.h"
+#include "game/combat/damage/debris.h"
+#include "game/combat/destructable.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+/// A shooter of damage 20 that may move.
+class Launcher final : public Component, public IShotBy {
+public:
+    float Damage() const override { return 20; }
+    float MinShotDistance() const override { return 10; }
+    float MaxShotDistance() const override { return 200; }
+    float MaxShotElevation() const override { return 45; }
+    Vector3 CalculateVelocityVector(const Vector3& from, const Vector3& to) override {
+        return ProjectileUtils::CalculateVelocityVector(from, to, 10, 200, 45);
+    }
+    Vector3 Velocity() const override { return velocity; }
+    GameObject* Owner() const override { return &GetGameObject(); }
+
+    Vector3 velocity;
+
+private:
+    REFLECTED(Launcher);
+};
+REFLECT(Launcher, Component) {}
+
+class SpecialWeaponsTest : public WorldTest {
+protected:
+    SpecialWeaponsTest() {
+        MountGameContent();
+        launcher = &Spawn<Launcher>("{name: launcher, position: [0, 0, -50], components: [Launcher]}");
+        Step();
+    }
+
+    /// A solid target of ample health whose hits are recorded.
+    Destructable& Target(std::string_view name, const Vector3& at) {
+        auto& target =
+            Spawn<Destructable>(Format("{{name: {0}, layer: target_sen, position: [{1}, {2}, {3}], components: "
+                                       "[Destructable, BoxCollider: {{size: [4, 4, 4]}}]}}",
+                                       name, at.x, at.y, at.z));
+        Step();
+        target.SetTotalHealth(10000);
+        target.OnDamaged.Add(
+            this, [this](Destructable& hurt, float damage, Transform*) { hits.emplace_back(hurt.Name(), damage); });
+        return target;
+    }
+    template <class T>
+    T& Prefab(std::string_view yaml) {
+        auto& prefab = Spawn<T>(yaml);
+        prefab.GetGameObject().SetActive(false);
+        return prefab;
+    }
+
+    Launcher* launcher = nullptr;
+    std::vector<std::pair<std::string, float>> hits;
+};
+
+TEST_F(SpecialWeaponsTest, ABombBurstsOnWhatItStrikesWithTheWeaponsDamage) {
+    Target("ship", {0, 0, 0});
+    auto& bomb =
+        Prefab<Bomb>("{components: [Rigidbody, SphereCollider: {radius: 0.5}, Bomb: {m_explosionRadius: 10}]}");
+    auto& shot = static_cast<Bomb&>(Projectile::Create(bomb, launcher));
+    shot.Fire({0, 1, -10}, {0, 0, 40});
+    for (int step = 0; step < 100 && hits.empty(); ++step) Step(1, Time::FixedDeltaTime);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].first, "ship");
+    EXPECT_GT(hits[0].second, 15);
+    EXPECT_LE(hits[0].second, 20);
+    Step(2);
+    EXPECT_FALSE(shot.GetGameObject().ActiveSelf()) << "back in the pool on the second frame";
+}
+
+TEST_F(SpecialWeaponsTest, ABombInTheSeaFloatsAndBurstsHarderWhenItsFuseRunsOut) {
+    Target("boat", {0, 0, 14});
+    auto& bomb = Prefab<Bomb>(
+        "{components: [Rigidbody, SphereCollider: {radius: 0.5}, Buoyancy, Bomb: {m_buoyancy: ., m_explosionRadius: "
+        "20}]}");
+    auto& shot = static_cast<Bomb&>(Projectile::Create(bomb, launcher));
+    shot.Fire({0, 5, 0}, {0, 0, 5});
+    StepSeconds(3);
+    EXPECT_EQ(shot.State(), ProjectileState::InWater);
+    EXPECT_TRUE(Require(shot.GetComponent<Buoyancy>()).Enabled());
+    const float z = shot.GetTransform().Position().z;
+    StepSeconds(2);
+    EXPECT_NEAR(shot.GetTransform().Position().z, z, 0.05f) << "it stopped drifting";
+    EXPECT_NEAR(shot.GetTransform().Position().y, 0.1f, 0.1f) << "afloat";
+    EXPECT_TRUE(hits.empty());
+    StepSeconds(5.2f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_GT(hits[0].second, 100) << "the explosion damage, not the weapon's";
+}
+
+TEST_F(SpecialWeaponsTest, ARocketHomesOnTheNearestIntactTarget) {
+    Target("near", {0, 0, 30});
+    Target("far", {0, 0, 60});
+    Destructable& wreck = Target("wreck", {0, 0, 10});
+    wreck.SetTotalHealth(5);
+    wreck.TestDestruct();
+    EXPECT_EQ(RocketMortar::FindTarget({0, 0, 0}), &Require(FindObjectNamed("near")).GetTransform());
+    EXPECT_EQ(RocketMortar::FindTarget({0, 0, 300}), nullptr);
+}
+
+TEST_F(SpecialWeaponsTest, AVolleyLeavesFromOnePointATenthApartCarryingTheShootersVelocityOnce) {
+    launcher->velocity = {5, 0, 0};
+    AddContent("Test/Rocket", "{name: rocket, components: [Rigidbody, SphereCollider, RocketMortar]}");
+    auto& volley = Prefab<MultiRocketMortar>(
+        "{components: [Rigidbody, SphereCollider, MultiRocketMortar: {m_rocketPRefab: Test/Rocket}]}");
+    auto& shot = Projectile::Create(volley, launcher);
+    const Vector3 launched = shot.Fire({0, 2, 0}, {0, 10, 30});
+    EXPECT_EQ(launched, Vector3(5, 10, 30));
+    std::vector<const RocketMortar*> seen;
+    std::vector<float> leftAt;
+    float time = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        time += FrameTime;
+        for (const RocketMortar* flying : FindObjectsOfType<RocketMortar>()) {
+            if (std::ranges::find(seen, flying) != seen.end()) continue;
+            seen.push_back(flying);
+            leftAt.push_back(time);
+            EXPECT_NEAR(flying->cachedRigidbody()->Velocity().x, 5, 1e-3f) << "the shooter's velocity, once";
+            EXPECT_NEAR(flying->cachedRigidbody()->Velocity().z, 30, 1e-3f);
+        }
+    }
+    ASSERT_EQ(leftAt.size(), 3u);
+    EXPECT_NEAR(leftAt[1] - leftAt[0], 0.1f, FrameTime + 1e-4f);
+    EXPECT_NEAR(leftAt[2] - leftAt[1], 0.1f, FrameTime + 1e-4f);
+    EXPECT_FALSE(shot.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
