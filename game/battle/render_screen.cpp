@@ -18,15 +18,15 @@ constexpr float DefaultBudget = 921600;  // 1280 x 720
 int RenderScreen::Width() { return Require(Active()).Width(); }
 int RenderScreen::Height() { return Require(Active()).Height(); }
 
-std::pair<float, float> RenderScreen::CalculateResolution(float maxFill) {
-    return CalculateResolution(maxFill, Screen::Width(), Screen::Height());
+std::pair<float, float> RenderScreen::CalculateResolution(float max_fill) {
+    return CalculateResolution(max_fill, Screen::Width(), Screen::Height());
 }
 
-std::pair<float, float> RenderScreen::CalculateResolution(float maxFill, int screenWidth, int screenHeight) {
+std::pair<float, float> RenderScreen::CalculateResolution(float max_fill, int screenWidth, int screenHeight) {
     const float width = static_cast<float>(screenWidth);
     const float height = static_cast<float>(screenHeight);
     const float aspect = height / width;
-    const float target = std::sqrt(aspect * maxFill);
+    const float target = std::sqrt(aspect * max_fill);
     const bool halve = screenHeight > 1200;
     const float capWidth = halve ? width / 2 : width;
     const float capHeight = halve ? height / 2 : height;
@@ -44,23 +44,23 @@ std::pair<float, float> RenderScreen::CalculateResolution(float maxFill, int scr
 }
 
 void RenderScreen::SetResolution(int width, int height, int antiAliasing) {
-    RenderTexture* current = *s_rt;
+    RenderTexture* current = *m_rt;
     if (current && current->Width() == width && current->Height() == height && current->AntiAliasing() == antiAliasing)
         return;
     int level = antiAliasing;
     if (level == -1) level = current ? current->AntiAliasing() : 1;
     ReleaseRT();
     auto& texture = CreateAsset<RenderTexture>(width, height, level);
-    *s_rt = &texture;
+    *m_rt = &texture;
     *s_active = &texture;
 }
 
 void RenderScreen::SetAntiAliasing(int level) { SetResolution(Width(), Height(), level); }
 
 void RenderScreen::ReleaseRT() {
-    if (*s_active == *s_rt) *s_active = nullptr;
-    DestroyAsset(s_rt->Get());
-    *s_rt = nullptr;
+    if (*s_active == *m_rt) *s_active = nullptr;
+    DestroyAsset(m_rt->Get());
+    *m_rt = nullptr;
 }
 
 void RenderScreen::Start() { m_camera = GetComponent<Camera>(); }

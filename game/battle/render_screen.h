@@ -18,9 +18,9 @@ public:
     static int Width();
     static int Height();
 
-    /// The size, with the screen's aspect and both sides even, of a view of about `maxFill` pixels.
-    static std::pair<float, float> CalculateResolution(float maxFill);
-    static std::pair<float, float> CalculateResolution(float maxFill, int screenWidth, int screenHeight);
+    /// The size, with the screen's aspect and both sides even, of a view of about `max_fill` pixels.
+    static std::pair<float, float> CalculateResolution(float max_fill);
+    static std::pair<float, float> CalculateResolution(float max_fill, int screenWidth, int screenHeight);
     /// Makes the class's texture anew, unless it already has that size and `antiAliasing`; -1 keeps the current level.
     static void SetResolution(int width, int height, int antiAliasing);
     static void SetAntiAliasing(int level);
@@ -36,6 +36,6 @@ private:
     Ref<RenderTexture> m_renderTexture;  ///< When set, drawn into in place of a texture of the budget's size.
     Ref<Camera> m_camera;
 
-    static inline WorldLocal<Ref<RenderTexture>> s_rt;
+    static inline WorldLocal<Ref<RenderTexture>> m_rt;
     static inline WorldLocal<Ref<RenderTexture>> s_active;
 };

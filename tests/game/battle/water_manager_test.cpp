@@ -197,3 +197,22 @@ TEST_F(WaterPopupTest, TheTogglesEditThePresetAndTheManagerReappliesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class SeaPresetsTest : public WorldTest {};
+
+TEST_F(SeaPresetsTest, TheAuthoredSeaShowsItsFullLookFirstAndStepsToThePlainOne) {
+    MountGameContent();
+    auto& sea = Instantiate(Require(Resources::Load<GameObject>("Prefabs/SeaPresets")));
+    auto& manager = *sea.GetComponent<WaterManager>();
+    ASSERT_EQ(manager.SettingsCount(), 4);
+    EXPECT_EQ(Water::Current(), sea.GetTransform().Find("full")->GetGameObject().GetComponent<Water>());
+    manager.SetCurrentSettingsIndex(0);
+    const Water* plain = Water::Current();
+    ASSERT_EQ(plain, sea.GetTransform().Find("plain")->GetGameObject().GetComponent<Water>());
+    EXPECT_EQ(plain->Quality, WaterQuality::Low);
+    EXPECT_FALSE(plain->Displacement);
+}
+
+}  // namespace
