@@ -2,8 +2,12 @@
 
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"
+#include "game/progress/data_access.h"
 
-float OptionsMusicVolume() { return 1; }
+float OptionsMusicVolume() {
+    const UIOptionsDataStore* options = DataAccess::OptionsData();
+    return options ? options->MusicVolume() : 1;
+}
 
 REFLECT(AmbientSequencer, Component) {
     FIELD(m_clips);

@@ -4,7 +4,7 @@
 #include "engine/core.h"
 #include "framework/scripting/ambience/clip_data.h"
 
-/// The music volume that the player chose, which ambience fades up to. Full until the options keep one.
+/// The music volume that the player chose, which music and ambience fade up to; full without the options store.
 float OptionsMusicVolume();
 
 /// Plays an ambience on its own audio bus: some clips once when it starts, some at random moments.

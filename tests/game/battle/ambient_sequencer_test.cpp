@@ -1,12 +1,19 @@
 #include "game/battle/ambient_sequencer.h"
 
 #include "engine/audio/audio.h"
+#include "game/progress/data_access.h"
 #include "tests/support/world_test.h"
 
 namespace {
 
 class AmbientSequencerTest : public WorldTest {
 protected:
+    /// The player's settings, as the start-up flow provides them.
+    UIOptionsDataStore& UsePlayerOptions() {
+        AddContent("Data/TestOptions", "asset: UIOptionsDataStore");
+        DataAccess::SetInstance(&Spawn<DataAccess>("components: [DataAccess: {m_optionsDataStore: Data/TestOptions}]"));
+        return Require(DataAccess::OptionsData());
+    }
     AmbientSequencerTest() { MountGameContent(); }
 };
 
@@ -22,10 +29,11 @@ TEST_F(AmbientSequencerTest, PlayFadesItsBusInAndStopFadesItOut) {
     EXPECT_EQ(Audio::BusVolume("harbour"), 0);
     EXPECT_FALSE(harbour.Enabled());
 
+    UsePlayerOptions().SetMusicVolume(0.6f);
     HarbourAudio::PlayAmbient();
     EXPECT_TRUE(harbour.Enabled());
     StepSeconds(1.1f);
-    EXPECT_NEAR(Audio::BusVolume("harbour"), OptionsMusicVolume(), 1e-3f);
+    EXPECT_NEAR(Audio::BusVolume("harbour"), 0.6f, 1e-3f);
 
     TavernAudio::StopAmbient();  // another kind: the harbour plays on
     EXPECT_TRUE(harbour.Enabled());

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"
+#include "game/progress/data_access.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -22,6 +23,12 @@ REFLECT(Hull, Component) {}
 
 class InGameMusicTest : public WorldTest {
 protected:
+    /// The player's settings, as the start-up flow provides them.
+    UIOptionsDataStore& UsePlayerOptions() {
+        AddContent("Data/TestOptions", "asset: UIOptionsDataStore");
+        DataAccess::SetInstance(&Spawn<DataAccess>("components: [DataAccess: {m_optionsDataStore: Data/TestOptions}]"));
+        return Require(DataAccess::OptionsData());
+    }
     InGameMusicTest() {
         MountGameContent();
         music = &Spawn<InGameMusic>("components: [InGameMusic]");
@@ -104,11 +111,12 @@ TEST_F(InGameMusicTest, BattleCompleteFadesOutAndTheNextObjectiveStartsThePlayli
     StepSeconds(2.2f);
     EXPECT_NEAR(Audio::PlaylistVolume(), 0, 1e-3f);
     Audio::StartPlaylist("music_fe");
+    UsePlayerOptions().SetMusicVolume(0.7f);
     music->HandleLevelBegins();
     EXPECT_EQ(Audio::CurrentPlaylist(), "music_ig");
     EXPECT_EQ(Clip(), "happy");
     StepSeconds(1.2f);
-    EXPECT_NEAR(Audio::PlaylistVolume(), 1, 1e-3f);
+    EXPECT_NEAR(Audio::PlaylistVolume(), 0.7f, 1e-3f);
 }
 
 }  // namespace
