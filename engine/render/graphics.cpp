@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/debug/private/developer_gui_painter.h"
 #include "engine/device/screen.h"
 #include "engine/physics/drawn_poses.h"
 #include "engine/render/private/post_effects.h"
@@ -29,6 +30,7 @@ struct Graphics::Parts {
     Painter painter;
     ViewPainter views{painter};
     PostEffects effects{painter};
+    DeveloperGuiPainter developerGui;
     std::unique_ptr<Surface> frame;
     std::unique_ptr<Surface> beforeEffects;
 };
@@ -57,6 +59,7 @@ void Graphics::DrawFrame() {
             m_parts->effects.Stretch(camera->Target()->GetSurface(), frame);
     }
     m_parts->views.PaintOverlays(frame);
+    m_parts->developerGui.Paint(frame);
 }
 
 void Graphics::DrawCamera(Camera& camera) {
