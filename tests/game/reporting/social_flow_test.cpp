@@ -1,0 +1,109 @@
+#include "game/reporting/social_flow.h"
+
+#include <map>
+#include <set>
+
+#include "engine/base/files.h"
+#include "engine/device/application.h"
+#include "engine/reflection/json.h"
+#include "game/progress/data_access.h"
+#include "services/games/games.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+class SocialFlowTest : public WorldTest {
+protected:
+    SocialFlowTest() {
+        Restart();
+        Application::OpenDataFolder(folder.Path());
+        store = &Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
+        Spawn("components: [DataAccess: {m_globalData: Data/global}]");
+        Spawn(R"(
+            components:
+              - SocialFlow:
+                  m_platformIds:
+                    - {Id: achievement_maiden_victory, GoogleId: Maiden_victory, Steps: 10}
+                    - {Id: achievement_crown, GoogleId: Crown, Steps: 4}
+                    - {Id: achievement_pirate, GoogleId: Pirate, Steps: 4}
+                    - {Id: achievement_conqueror, GoogleId: Conqueror, Steps: 0}
+                    - {Id: achievement_corsair, GoogleId: Corsair, Steps: -3}
+                    - {Id: leaderboard_ships_sunk, GoogleId: Ships_sunk}
+        )");
+        Step();
+    }
+    ~SocialFlowTest() override { Restart(); }
+
+    void SignIn() {
+        Services::Games().SignIn(&SocialFlow::OnAuthenticated);
+        Step(2);
+    }
+    template <class Number>
+    std::map<std::string, Number> Stored(std::string_view file) {
+        Step();
+        return Json::Read<std::map<std::string, Number>>(ReadFile(folder.Path() / "games" / file).value_or("{}"))
+            .value_or(std::map<std::string, Number>{});
+    }
+
+    TemporaryFolder folder;
+    Ref<UIGlobalDataStore> store;
+};
+
+TEST_F(SocialFlowTest, ReportsNothingForAPlayerWhoIsSignedOut) {
+    SocialFlow::ReportProgress(AchievementID::achievement_maiden_victory, 3);
+    SocialFlow::ReportPercentage(AchievementID::achievement_crown, 50);
+    SocialFlow::ReportScore(AchievementID::leaderboard_ships_sunk, 12);
+    Step(2);
+    SignIn();
+    EXPECT_TRUE(store->SocialAuthenticated());
+    EXPECT_TRUE(Stored<double>("achievements.json").empty());
+    EXPECT_TRUE(Stored<std::int64_t>("scores.json").empty());
+}
+
+TEST_F(SocialFlowTest, ProgressBecomesAPercentageWithinZeroAndAHundredUnderTheServicesId) {
+    SignIn();
+    bool heard = false;
+    SocialFlow::ReportProgress(AchievementID::achievement_maiden_victory, 3, [&](bool success) { heard = success; });
+    SocialFlow::ReportPercentage(AchievementID::achievement_crown, 140);
+    SocialFlow::ReportPercentage(AchievementID::achievement_pirate, -5);
+    // No row, and rows whose steps make no 100 %.
+    SocialFlow::ReportProgress(AchievementID::achievement_ghost_gunner, 3);
+    SocialFlow::ReportProgress(AchievementID::achievement_conqueror, 3);
+    SocialFlow::ReportProgress(AchievementID::achievement_corsair, 3);
+    SocialFlow::ReportScore(AchievementID::leaderboard_ships_sunk, 41);
+    SocialFlow::ReportScore(AchievementID::leaderboard_coins_plundered, 41);
+    Step(2);
+    EXPECT_TRUE(heard);
+    const std::map<std::string, double> expected{{"Crown", 100}, {"Maiden_victory", 30}, {"Pirate", 0}};
+    EXPECT_EQ(Stored<double>("achievements.json"), expected);
+    EXPECT_EQ(Stored<std::int64_t>("scores.json"), (std::map<std::string, std::int64_t>{{"Ships_sunk", 41}}));
+}
+
+TEST_F(SocialFlowTest, WithNoFlowNothingIsReported) {
+    SignIn();
+    Destroy(&Require(FindObjectOfType<SocialFlow>()).GetGameObject());
+    Step();
+    SocialFlow::ReportProgress(AchievementID::achievement_maiden_victory, 3);
+    SocialFlow::ReportScore(AchievementID::leaderboard_ships_sunk, 41);
+    Step(2);
+    EXPECT_TRUE(Stored<double>("achievements.json").empty());
+}
+
+class SocialFlowTable : public WorldTest {};
+
+TEST_F(SocialFlowTable, HoldsEveryAchievementAndLeaderboardOnceWithStepsAndIds) {
+    MountGameContent();
+    const SocialFlow& flow = Require(Resources::Load<SocialFlow>("Prefabs/SocialFlow"));
+    std::set<AchievementID> ids;
+    std::set<std::string> names;
+    for (const SocialFlow::AchievementPlatformId& row : flow.PlatformIds()) {
+        SCOPED_TRACE(row.GoogleId);
+        EXPECT_TRUE(ids.insert(row.Id).second);
+        EXPECT_TRUE(names.insert(row.TextId()).second);
+        EXPECT_GT(row.Steps, 0);
+        EXPECT_FALSE(row.AppleId.empty() || row.AmazonId.empty());
+    }
+    EXPECT_EQ(ids.size(), 36u);
+}
+
+}  // namespace
