@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest.h"
+#include "game/items/base_item.h"
 #include "game/progress/authentication.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
@@ -168,6 +169,43 @@ TEST_F(AnalyticsTest, TheEventServiceHearsThePlayersProgress) {
     AnalyticManager::logEvent(2, "idle", EventTable{});
     EXPECT_THAT(Written(), HasSubstr(R"("event":"idle","parameters":{"userGems":12,)"));
     EXPECT_THAT(Written(), HasSubstr(R"("shotAccuracy":0,)"));
+}
+
+/// A shop item whose stage s costs s gems and 100 s gold.
+class PricedItem final : public BaseItem {
+public:
+    CurrencyPair GetCurrencyCost(int stage) const override { return {stage, 100 * stage}; }
+};
+
+TEST_F(AnalyticsTest, ASpendReportsBothPricesAndTheCurrenciesThatPaid) {
+    PricedItem item;
+    item.SetName("Cutlass");
+    analytics->logPurchaseItem(&item, PremiumType::Both, 2);
+    EXPECT_THAT(Written(), Not(HasSubstr("currency_spent"))) << "not before it starts";
+    analytics->Initialise();
+    Heard();
+    analytics->logPurchaseItem(&item, PremiumType::Both, 2);
+    analytics->logPurchaseItem(&item, PremiumType::Secondary, 0);
+    EXPECT_THAT(Heard(), ElementsAre("1 currency_spent purchase=Cutlass gems_spent=2 gold_spent=200 context=upgrade",
+                                     "1 currency_spent purchase=Cutlass gems_spent=0 gold_spent=0 context=purchase"));
+    EXPECT_THAT(Written(), HasSubstr(R"("transactionName":"Item","transactionType":"PURCHASE",)"
+                                     R"("received":[{"name":"Cutlass","type":"","amount":1}],)"
+                                     R"("spent":[{"name":"Gems","type":"PRIMARY","amount":2},)"
+                                     R"({"name":"Coins","type":"GRIND","amount":200}]})"));
+    EXPECT_THAT(Written(), HasSubstr(R"("spent":[{"name":"Coins","type":"GRIND","amount":0}]})"));
+    EXPECT_THAT(Written(), Not(HasSubstr(R"("to":"events","event":"currency_spent")")));
+}
+
+TEST_F(AnalyticsTest, RepairsNotMadeByTheClockAreReported) {
+    AddContent("Data/global", "asset: UIGlobalDataStore");
+    GameManager& manager = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+    manager.DataStore().SetNumSails(1);
+    Heard();
+    manager.RepairSails(1);
+    manager.RepairSails(9, "advert");
+    manager.RepairSails(9, "advert");
+    EXPECT_THAT(Heard(), ElementsAre("255 sailsRepaired sailHealth=2 repairType=advert repairAmount=9"))
+        << "only a repair that was not made by the clock, and only while a sail was missing";
 }
 
 TEST_F(AnalyticsTest, WithAnalyticsSwitchedOffAndSavedNoEventIsWritten) {

@@ -7,6 +7,7 @@
 #include "engine/device/application.h"
 #include "engine/reflection/json.h"
 #include "game/progress/data_access.h"
+#include "game/progress/game_manager.h"
 #include "services/games/games.h"
 #include "tests/support/world_test.h"
 
@@ -29,6 +30,8 @@ protected:
                     - {Id: achievement_conqueror, GoogleId: Conqueror, Steps: 0}
                     - {Id: achievement_corsair, GoogleId: Corsair, Steps: -3}
                     - {Id: leaderboard_ships_sunk, GoogleId: Ships_sunk}
+                    - {Id: achievement_special_captain, GoogleId: Special_captain, Steps: 1}
+                    - {Id: achievement_money_bags, GoogleId: Money_bags, Steps: 200}
         )");
         Step();
     }
@@ -87,6 +90,20 @@ TEST_F(SocialFlowTest, WithNoFlowNothingIsReported) {
     SocialFlow::ReportScore(AchievementID::leaderboard_ships_sunk, 41);
     Step(2);
     EXPECT_TRUE(Stored<double>("achievements.json").empty());
+}
+
+TEST_F(SocialFlowTest, BecomingVipAndEarningGoldReportProgress) {
+    SignIn();
+    GameManager& manager = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+    manager.AwardSecondary(30);
+    manager.AwardSecondary(20);
+    manager.AwardPrimary(500);
+    manager.SetVip(false);
+    Step(2);
+    EXPECT_EQ(Stored<double>("achievements.json"), (std::map<std::string, double>{{"Money_bags", 25}}));
+    manager.SetVip(true);
+    Step(2);
+    EXPECT_EQ(Stored<double>("achievements.json").at("Special_captain"), 100);
 }
 
 class SocialFlowTable : public WorldTest {};
