@@ -9,6 +9,7 @@
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
 #include "services/games/games.h"
+#include "services/service.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -17,6 +18,7 @@ class SocialFlowTest : public WorldTest {
 protected:
     SocialFlowTest() {
         Restart();
+        MountGameContent();
         Application::OpenDataFolder(folder.Path());
         store = &Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
         Spawn("components: [DataAccess: {m_globalData: Data/global}]");
@@ -104,6 +106,55 @@ TEST_F(SocialFlowTest, BecomingVipAndEarningGoldReportProgress) {
     manager.SetVip(true);
     Step(2);
     EXPECT_EQ(Stored<double>("achievements.json").at("Special_captain"), 100);
+}
+
+/// Runs the flow's states as a graph does: `first` is entered, and `then` follows it until the graph leaves.
+class SocialFlowStates : public SocialFlowTest {
+protected:
+    void Run(std::string_view state) {
+        const std::string name = Format("Graphs/Social{0}", ++m_graphs);
+        AddContent(name, Format(R"(
+            asset: StateDef
+            m_disableGameObject: false
+            states: {{visit: SocialFlow+{0}, stay: SocialFlow+state_SignOut}}
+            links: [in -> visit -> stay]
+        )",
+                                state));
+        Spawn(Format("components: [StateMachine: {{m_rootState: {0}}}]", name));
+        Step(3);
+    }
+    static bool SheetShown() { return FindObjectNamed("games_close"); }
+
+private:
+    int m_graphs = 0;
+};
+
+TEST_F(SocialFlowStates, TheGameTriesOneSignInOfItsOwnPerRun) {
+    Services::SetBehaviour(Services::Service::Games, Services::Behaviour::NeverAnswers);
+    Run("state_SignIn");
+    Services::SetBehaviour(Services::Service::Games, Services::Behaviour::Works);
+    Run("state_SignIn");
+    EXPECT_FALSE(Services::Games().IsSignedIn());
+    EXPECT_FALSE(store->SocialAuthenticated());
+}
+
+TEST_F(SocialFlowStates, TheScreensSignAPlayerInFirstAndShowOnTheNextVisit) {
+    for (const char* screen : {"state_ShowAchievements", "state_ShowLeaderboards"}) {
+        SCOPED_TRACE(screen);
+        Restart();
+        MountGameContent();
+        Application::OpenDataFolder(folder.Path());
+        store = &Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
+        Spawn("components: [DataAccess: {m_globalData: Data/global}, SocialFlow]");
+        Step();
+        Run(screen);
+        EXPECT_FALSE(SheetShown());
+        EXPECT_TRUE(store->SocialAuthenticated());
+        store->SetSocialAuthenticated(false);
+        Run(screen);
+        EXPECT_TRUE(SheetShown());
+        EXPECT_TRUE(store->SocialAuthenticated());
+    }
 }
 
 class SocialFlowTable : public WorldTest {};
