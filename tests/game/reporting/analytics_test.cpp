@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest.h"
+#include "framework/scripting/quests/quest_manager.h"
 #include "game/items/base_item.h"
 #include "game/progress/authentication.h"
 #include "game/progress/data_access.h"
@@ -169,6 +170,15 @@ TEST_F(AnalyticsTest, TheEventServiceHearsThePlayersProgress) {
     AnalyticManager::logEvent(2, "idle", EventTable{});
     EXPECT_THAT(Written(), HasSubstr(R"("event":"idle","parameters":{"userGems":12,)"));
     EXPECT_THAT(Written(), HasSubstr(R"("shotAccuracy":0,)"));
+}
+
+TEST_F(AnalyticsTest, QuestsAreReportedAsTheyBecomeActiveAndComplete) {
+    Quest& quest = Load<Quest>("Quests/Harbour_intro", "asset: Quest");
+    Heard();
+    QuestManager::Instance().OnQuestActivated(quest);
+    QuestManager::Instance().OnQuestCompleted(quest);
+    EXPECT_THAT(Heard(), ElementsAre("255 quest_event quest_id=Harbour_intro state=Active",
+                                     "255 quest_event quest_id=Harbour_intro state=Complete"));
 }
 
 /// A shop item whose stage s costs s gems and 100 s gold.
