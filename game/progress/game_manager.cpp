@@ -13,14 +13,18 @@
 #include "framework/ui/identifier.h"
 #include "framework/ui/localisation/language.h"
 #include "game/items/base_item.h"
+#include "game/items/item_manager.h"
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/ui_global_data_store.h"
+#include "game/reporting/game_analytics.h"
+#include "game/reporting/social_flow.h"
 
 REFLECT(GameManager, StateBehaviour) {
     FIELD(m_dataStore);
     FIELD(m_repairDuration);
     FIELD(m_sailsQuest);
+    FIELD(m_analytics);
     FIELD(m_backButtonHandler);
 }
 
@@ -103,6 +107,14 @@ UIGlobalDataStore& GameManager::DataStore() const { return Require(m_dataStore.G
 void GameManager::Awake() {
     *s_instance = this;
     ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
+    if (ItemManager::Available()) ItemManager::Instance().OnItemUnlocked.Add(this, &GameManager::HandleItemUnlocked);
+}
+
+void GameManager::HandleItemUnlocked(Kestrune::Item& item) {
+    const Kestrune::ItemGroup* group = item.GetItemGroup();
+    const auto* shopItem = Cast<BaseItem>(&item);
+    AnalyticManager::logEvent("itemUnlocked", {"itemName", item.Name(), "itemType", group ? group->id() : "unknown",
+                                               "itemTier", shopItem ? ToText(shopItem->Tier()) : "none"});
 }
 
 void GameManager::Enter() {
@@ -193,6 +205,7 @@ bool GameManager::SpendCurrency(BaseItem* item, PremiumType purchaseMethod, int 
     } else {
         SpendPrimary(cost.primary);
     }
+    if (m_analytics) m_analytics->logPurchaseItem(item, purchaseMethod, stage);
     return true;
 }
 
@@ -215,7 +228,10 @@ void GameManager::RepairSails(int amount, std::string_view context) {
     const int sails = store.NumSails();
     const int max = store.MaxSails();
     if (sails < max) {
-        (void)context;  // names the repair in the analytics, which come with their own logger
+        if (!context.empty()) {
+            AnalyticManager::logEvent(
+                "sailsRepaired", {"sailHealth", sails, "repairType", std::string(context), "repairAmount", amount});
+        }
         const int added = static_cast<int>(std::min<long long>(amount, static_cast<long long>(max) - sails));
         store.SetNumSails(sails + added);
         m_dirty = true;
@@ -282,6 +298,7 @@ void GameManager::SetVip(bool mode) {
         }
         store.SetNumSails(store.NumSails());
         m_dirty = true;
+        if (mode) SocialFlow::ReportProgress(AchievementID::achievement_special_captain, 1);
     }
     m_hasUpdated = true;
 }
@@ -328,6 +345,7 @@ void GameManager::LoadDataset() {
     LoadRewardData();
     LoadStats();
     LoadSettings();
+    ApplyAnalyticsChoice();
     if (GetGameObject().ActiveInHierarchy()) StartRoutine(InitNotifications());
 }
 
@@ -355,6 +373,12 @@ void GameManager::SaveSettings() {
     options->UpdateAudioVoluems();
     m_dataset->Put(c_cognito_settings, Json::Write(*options));
     if (!options->Notifications()) m_notifications.CancelNotifications();
+    ApplyAnalyticsChoice();
+}
+
+void GameManager::ApplyAnalyticsChoice() {
+    const UIOptionsDataStore* options = DataAccess::OptionsData();
+    if (m_analytics && options) m_analytics->SetDisabled(options->AnalyticsDisabled());
 }
 
 void GameManager::LoadGameData(bool afterSync) {

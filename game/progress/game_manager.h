@@ -7,6 +7,10 @@
 
 class BaseItem;
 class ButtonHandler;
+class GameAnalytics;
+namespace Kestrune {
+class Item;
+}
 class Quest;
 class UIGlobalDataStore;
 
@@ -137,18 +141,22 @@ private:
     void LoadStats();
     void LoadOldDataFormat();
     void LoadSettings();
+    /// Gives the logger the player's analytics choice, and starts it when analytics are on.
+    void ApplyAnalyticsChoice();
     /// Clears what earlier runs scheduled, two frames after the load.
     Routine InitNotifications();
     /// An empty list is applied only after a synchronisation, which may have finished the tutorial's locks.
     void LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty);
     void LoadData(const std::vector<Services::Record>& records);
     void HandleLockedButtonsUpdated() { m_dirty = true; }
+    void HandleItemUnlocked(Kestrune::Item& item);
     void HandleSyncSuccess(Services::Dataset& dataset, const Services::SyncSuccessEventArgs& event);
     bool HandleSyncConflict(Services::Dataset& dataset, const std::vector<Services::SyncConflict>& conflicts);
 
     Ref<UIGlobalDataStore> m_dataStore;
     float m_repairDuration = 300;
     Ref<Quest> m_sailsQuest;  ///< Until it is complete, time repairs no sails. Without one, nothing waits.
+    Ref<GameAnalytics> m_analytics;
     Ref<ButtonHandler> m_backButtonHandler;
 
     bool m_baseTimeSet = false;

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/reflect.h"
 #include "game/progress/game_manager.h"
+#include "game/reporting/social_flow.h"
 
 REFLECT(GameStats) {
     FIELD(numItemsBought);
@@ -80,6 +81,7 @@ void GameStats::IncreaseEarned(int amount, PremiumType type) {
     GameStats& stats = manager->Stats();
     if (type == PremiumType::Secondary) {
         stats.totalSecondaryEarned = SaturatingAdd(stats.totalSecondaryEarned, amount);
+        SocialFlow::ReportProgress(AchievementID::achievement_money_bags, stats.totalSecondaryEarned);
     } else if (type == PremiumType::Primary) {
         stats.totalPrimaryEarned = SaturatingAdd(stats.totalPrimaryEarned, amount);
     }
