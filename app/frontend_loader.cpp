@@ -9,6 +9,7 @@
 #include "engine/device/screen.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/game_settings.h"
+#include "game/battle/render_screen.h"
 
 REFLECT(FrontendLoader::PermisionsLocale) {
     FIELD(m_code);
@@ -54,8 +55,6 @@ bool RunsOnPhone() { return Device::Current().isPhone; }
 void SetShown(const Ref<RectTransform>& root, bool shown) {
     if (root) root->GetGameObject().SetActive(shown);
 }
-
-float EvenNearest(float value) { return 2 * std::nearbyint(value / 2); }
 
 }  // namespace
 
@@ -207,31 +206,11 @@ void FrontendLoader::ChangeResolution() {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     const float budget = BudgetHeight / (height / width) * BudgetHeight;
-    const auto [w, h] = CalculateResolution(budget);
+    const auto [w, h] = RenderScreen::CalculateResolution(budget);
     SetResolution(static_cast<int>(w), static_cast<int>(h));
 }
 
 void FrontendLoader::SetResolution(int width, int height) {
     Screen::RequestResolution({.width = width, .height = height, .fullScreen = true});
     GameSettings::ApplyResolution(width, height);
-}
-
-std::pair<float, float> FrontendLoader::CalculateResolution(float pixels) {
-    const float screenWidth = static_cast<float>(Screen::Width());
-    const float screenHeight = static_cast<float>(Screen::Height());
-    const float aspect = screenHeight / screenWidth;
-    const float target = std::sqrt(aspect * pixels);
-    const bool large = screenHeight > 1200;
-    const float capWidth = large ? screenWidth / 2 : screenWidth;
-    const float capHeight = large ? screenHeight / 2 : screenHeight;
-    const float step = aspect >= 0.65f ? 48 : 40;
-    float height = std::ceil(target / step) * step;
-    float width = 0;
-    if (height > capHeight) {
-        width = capWidth;
-        height = capHeight;
-    } else {
-        width = height / aspect;
-    }
-    return {EvenNearest(width), EvenNearest(height)};
 }

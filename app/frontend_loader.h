@@ -46,10 +46,6 @@ public:
     /// Whether the start-up has loaded the core scene and ended.
     bool HasFinished() const { return m_finished; }
 
-    /// Resolution for about `pixels` pixels with the screen's aspect: even sides, never above the screen's size (half
-    /// of it on screens more than 1200 pixels high).
-    static std::pair<float, float> CalculateResolution(float pixels);
-
 private:
     REFLECTED(FrontendLoader);
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "engine/device/screen.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/game_settings.h"
+#include "game/battle/render_screen.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -271,13 +272,13 @@ TEST_F(FrontendLoaderTest, TheResolutionAndDensityComeFromTheScreensPhysicalSize
 
 TEST_F(FrontendLoaderTest, ABudgetGivesEvenSidesWithTheScreensAspect) {
     Screen::SetSize(1920, 1080);
-    EXPECT_EQ(FrontendLoader::CalculateResolution(921600), std::make_pair(1280.0f, 720.0f));
+    EXPECT_EQ(RenderScreen::CalculateResolution(921600), std::make_pair(1280.0f, 720.0f));
     // 1280 rows raised to 1296, above the cap of half the screen.
     Screen::SetSize(1080, 1920);
-    EXPECT_EQ(FrontendLoader::CalculateResolution(921600), std::make_pair(540.0f, 960.0f));
+    EXPECT_EQ(RenderScreen::CalculateResolution(921600), std::make_pair(540.0f, 960.0f));
     // 850 rows raised to 18 steps of 48, as the aspect is above 0.65.
     Screen::SetSize(1000, 900);
-    EXPECT_EQ(FrontendLoader::CalculateResolution(802777), std::make_pair(960.0f, 864.0f));
+    EXPECT_EQ(RenderScreen::CalculateResolution(802777), std::make_pair(960.0f, 864.0f));
 }
 
 }  // namespace
