@@ -1,6 +1,293 @@
 #include "game/combat/ship_manager.h"
 
+#include <limits>
+
 #include "engine/reflection/reflect.h"
-#include "game/items/ship_loadout.h"
+#include "game/items/item_manager.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_properties.h"
+#include "game/progress/authentication.h"
+#include "game/progress/data_utils.h"
+
+using Services::Record;
+using Services::SyncConflict;
 
 REFLECT(ShipManager, MonoSingleton<ShipManager>) {}
+
+namespace {
+
+bool IsLoadoutKey(std::string_view key) { return key.starts_with(ShipManager::c_loadout); }
+bool IsNextIdKey(std::string_view key) { return key.starts_with(ShipManager::c_next_id); }
+
+std::optional<int> NumberOf(const Record& record) { return record.Value ? ParseInt(*record.Value) : std::nullopt; }
+
+std::vector<std::string> OwnedIds(const std::vector<std::shared_ptr<ShipLoadout>>& ships) {
+    std::vector<std::string> ids;
+    for (const auto& ship : ships) ids.push_back(ship->UniqueId());
+    return ids;
+}
+
+std::optional<ShipLoadoutJSON> Decode(const Record& record) {
+    return record.Value ? DataUtils::Load<ShipLoadoutJSON>(*record.Value) : std::nullopt;
+}
+
+/// Merges `remote` into `local`, which has the same ship: every item at the larger of its stages, and, when the remote
+/// side is not older and holds any item, the remote equipped list, each position carried through its item's id.
+void MergeInto(ShipLoadoutJSON& local, const ShipLoadoutJSON& remote, bool remoteNotOlder) {
+    for (const ItemReferenceJSON& entry : remote.OwnedItems) {
+        auto found = std::ranges::find(local.OwnedItems, entry.Id, &ItemReferenceJSON::Id);
+        if (found == local.OwnedItems.end()) {
+            local.OwnedItems.push_back(entry);
+            found = local.OwnedItems.end() - 1;
+        }
+        found->Os = std::max(found->Os, entry.Os);
+        found->Es = std::max(found->Es, entry.Es);
+    }
+    if (remoteNotOlder && !remote.OwnedItems.empty()) {
+        local.EquippedItems.clear();
+        for (const int position : remote.EquippedItems) {
+            if (position < 0 || position >= CountOf(remote.OwnedItems)) continue;
+            const auto merged =
+                std::ranges::find(local.OwnedItems, remote.OwnedItems[position].Id, &ItemReferenceJSON::Id);
+            local.EquippedItems.push_back(static_cast<int>(merged - local.OwnedItems.begin()));
+        }
+    }
+    for (int i = 0; i < CountOf(local.OwnedItems); ++i) local.OwnedItems[i].index = i;
+}
+
+}  // namespace
+
+std::string ShipManager::LoadoutKey(int number) { return Format("{0}_{1}", c_loadout, number); }
+
+void ShipManager::AwakeSingleton() {
+    m_ownedShips.clear();
+    m_newRemoteShips.clear();
+}
+
+void ShipManager::OnDestroy() {
+    if (m_shipsDataSet) {
+        m_shipsDataSet->OnSyncSuccess.RemoveAll(this);
+        m_shipsDataSet->OnSyncFailure.RemoveAll(this);
+    }
+    MonoSingleton<ShipManager>::OnDestroy();
+}
+
+void ShipManager::SetCurrentLoadout(std::shared_ptr<ShipLoadout> loadout) {
+    m_currentLoadout = std::move(loadout);
+    OnCurrentLoadoutChanged(m_currentLoadout);
+}
+
+void ShipManager::CreateDataset() { CreateDataset(Kestrune::Authentication::SyncManager()); }
+
+void ShipManager::CreateDataset(const Services::CognitoSyncManager& syncManager) {
+    m_shipsDataSet = syncManager.OpenOrCreateDataset("ships");
+    m_shipsDataSet->OnSyncSuccess.Add(this, &ShipManager::HandleSyncSuccess);
+    m_shipsDataSet->OnSyncFailure.Add(this, &ShipManager::HandleSyncFailure);
+    const Ref<ShipManager> self(this);
+    m_shipsDataSet->OnSyncConflict = [self](Services::Dataset& dataset, const std::vector<SyncConflict>& conflicts) {
+        return self ? self->HandleSyncConflict(dataset, conflicts) : true;
+    };
+    m_shipsDataSet->OnDatasetMerged = [self](Services::Dataset& dataset, const std::vector<std::string>& names) {
+        return self ? self->HandleDatasetMerged(dataset, names) : true;
+    };
+    m_shipsDataSet->OnDatasetDeleted = [self](Services::Dataset& dataset) {
+        return self ? self->HandleDatasetDeleted(dataset) : true;
+    };
+    OnCurrentLoadoutChanged.Remove(this, &ShipManager::CurrentLoadoutChanged);
+    OnCurrentLoadoutChanged.Add(this, &ShipManager::CurrentLoadoutChanged);
+}
+
+void ShipManager::CurrentLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout) {
+    const int index = loadout ? IndexOf(m_ownedShips, loadout) : -1;
+    if (m_shipsDataSet && index >= 0) m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
+}
+
+bool ShipManager::Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record) {
+    const ShipItem* hull = ItemManager::Instance().Get<ShipItem>(record.ShipId);
+    if (!hull) {
+        Log::Warning("The saved ship \"{0}\" is of the unknown hull \"{1}\", and is left out", record.UniqueId,
+                     record.ShipId);
+        return false;
+    }
+    // A loadout that changes hull starts from that hull's own stats.
+    if (loadout.ShipItem() != hull) loadout.SetLoadoutProperties(nullptr);
+    return loadout.Load(record);
+}
+
+void ShipManager::LoadDataset() {
+    if (!m_shipsDataSet) return;
+    int equipped = ParseInt(m_shipsDataSet->Get(c_equipped_ship).value_or("")).value_or(0);
+    m_nextLoadoutId = ParseInt(m_shipsDataSet->Get(c_next_id).value_or("")).value_or(0);
+    m_ownedShips.clear();
+    for (const Record& record : m_shipsDataSet->Records()) {
+        if (record.IsDeleted() || !IsLoadoutKey(record.Key)) continue;
+        const std::optional<ShipLoadoutJSON> stored = DataUtils::Load<ShipLoadoutJSON>(*m_shipsDataSet, record.Key);
+        if (!stored) continue;
+        auto loadout = std::make_shared<ShipLoadout>();
+        if (Restore(*loadout, *stored)) m_ownedShips.push_back(std::move(loadout));
+    }
+    equipped = std::clamp(equipped, 0, std::max(0, CountOf(m_ownedShips) - 1));
+    SetCurrentLoadout(m_ownedShips.empty() ? nullptr : m_ownedShips[equipped]);
+}
+
+void ShipManager::SaveDataset() {
+    if (!m_shipsDataSet) return;
+    const int index = m_currentLoadout ? IndexOf(m_ownedShips, m_currentLoadout) : -1;
+    m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
+    m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
+    for (const std::shared_ptr<ShipLoadout>& loadout : m_ownedShips) Save(*loadout);
+}
+
+void ShipManager::Save(const ShipLoadout& loadout) {
+    if (m_shipsDataSet) DataUtils::Save(*m_shipsDataSet, loadout.UniqueId(), loadout.Save());
+}
+
+std::string ShipManager::TakeFreeKey() {
+    const auto inUse = [this](const std::string& key) {
+        if (m_shipsDataSet && m_shipsDataSet->Get(key)) return true;
+        return Contains(OwnedIds(m_ownedShips), key);
+    };
+    m_nextLoadoutId = std::max(m_nextLoadoutId, 0);
+    while (inUse(LoadoutKey(m_nextLoadoutId))) ++m_nextLoadoutId;
+    std::string key = LoadoutKey(m_nextLoadoutId);
+    ++m_nextLoadoutId;
+    if (m_shipsDataSet) m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
+    return key;
+}
+
+std::shared_ptr<ShipLoadout> ShipManager::AddOwnedShip(const ShipLoadout& loadout) {
+    ShipItem* hull = loadout.ShipItem();
+    if (!hull) return nullptr;
+    auto owned = std::make_shared<ShipLoadout>(*hull);
+    owned->SetUniqueId(TakeFreeKey());
+    m_ownedShips.push_back(owned);
+    ItemManager::Instance().AddOwnedItem(hull, true);
+    Save(*owned);
+    return owned;
+}
+
+std::shared_ptr<ShipLoadout> ShipManager::CreateLoadout() const {
+    for (const Ref<Kestrune::Item>& item : ItemManager::Instance().Items()) {
+        if (!item || item->Name() != "DefaultShip") continue;
+        ShipItem* hull = Cast<ShipItem>(item.Get());
+        return hull ? std::make_shared<ShipLoadout>(*hull) : nullptr;
+    }
+    return nullptr;
+}
+
+void ShipManager::ResetData() {
+    m_ownedShips.clear();
+    SetCurrentLoadout(nullptr);
+}
+
+void ShipManager::HandleSyncSuccess(Services::Dataset& sender, const Services::SyncSuccessEventArgs& args) {
+    const std::string metadata = sender.Metadata();
+    if (metadata.empty()) {
+        Log::Info("Successfully synced for dataset");
+    } else {
+        Log::Info("Successfully synced for dataset: {0}", metadata);
+    }
+    if (&sender != m_shipsDataSet.get()) return;
+    if (m_resolvedRecords) {
+        const std::vector<Record> resolved = std::move(*m_resolvedRecords);
+        m_resolvedRecords.reset();
+        LoadData(resolved);
+    }
+    LoadData(args.UpdatedRecords);
+}
+
+void ShipManager::HandleSyncFailure(Services::Dataset& sender, const Services::SyncFailureEventArgs&) {
+    Log::Info("Sync failed for dataset : {0}", sender.Name());
+}
+
+bool ShipManager::HandleDatasetDeleted(Services::Dataset& dataset) {
+    Log::Info("{0} Dataset has been deleted", dataset.Name());
+    m_ownedShips.clear();
+    SetCurrentLoadout(nullptr);
+    return true;
+}
+
+bool ShipManager::HandleDatasetMerged(Services::Dataset& dataset, const std::vector<std::string>&) {
+    Log::Info("{0} Dataset needs merge", dataset.ToString());
+    return true;
+}
+
+bool ShipManager::HandleSyncConflict(Services::Dataset& dataset, const std::vector<SyncConflict>& conflicts) {
+    Log::Info("OnSyncConflict");
+    std::vector<Record>& resolved = m_resolvedRecords.emplace();
+    for (const SyncConflict& conflict : conflicts) {
+        if (IsNextIdKey(conflict.Key())) {
+            // A side that does not read as a number loses; with neither readable this device's stands.
+            const std::optional<int> local = NumberOf(conflict.LocalRecord);
+            const std::optional<int> remote = NumberOf(conflict.RemoteRecord);
+            if (local || remote) {
+                const int none = std::numeric_limits<int>::min();
+                const int larger = std::max(local.value_or(none), remote.value_or(none));
+                resolved.push_back(conflict.ResolveWithValue(std::to_string(larger)));
+            } else {
+                resolved.push_back(conflict.ResolveWithLocalRecord());
+            }
+        } else if (!IsLoadoutKey(conflict.Key())) {
+            resolved.push_back(conflict.ResolveWithLocalRecord());
+        } else {
+            resolved.push_back(ResolveLoadout(conflict));
+        }
+    }
+    dataset.Resolve(resolved);
+    return true;
+}
+
+Record ShipManager::ResolveLoadout(const SyncConflict& conflict) {
+    std::optional<ShipLoadoutJSON> local = Decode(conflict.LocalRecord);
+    const std::optional<ShipLoadoutJSON> remote = Decode(conflict.RemoteRecord);
+    if (!remote) return conflict.ResolveWithLocalRecord();
+    if (!local) return conflict.ResolveWithRemoteRecord();
+    if (local->UniqueId != remote->UniqueId) {
+        m_newRemoteShips.push_back({*remote, false});
+        return conflict.ResolveWithLocalRecord();
+    }
+    if (local->ShipId != remote->ShipId) {
+        // Two devices bought different ships under one number: each keeps its own, the other's gets a new number.
+        m_newRemoteShips.push_back({*remote, true});
+        return conflict.ResolveWithLocalRecord();
+    }
+    const auto& localDate = conflict.LocalRecord.LastModifiedDate;
+    const auto& remoteDate = conflict.RemoteRecord.LastModifiedDate;
+    const bool remoteNotOlder = !localDate || (remoteDate && *remoteDate >= *localDate);
+    MergeInto(*local, *remote, remoteNotOlder);
+    return conflict.ResolveWithValue(DataUtils::Save(*local));
+}
+
+void ShipManager::LoadData(const std::vector<Record>& records) {
+    for (const Record& record : records) {
+        if (IsNextIdKey(record.Key)) {
+            const std::optional<int> value = NumberOf(record);
+            if (value && *value > m_nextLoadoutId) {
+                m_nextLoadoutId = *value;
+                if (m_shipsDataSet) m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
+            }
+            continue;
+        }
+        if (record.IsDeleted() || !IsLoadoutKey(record.Key) || !m_shipsDataSet) continue;
+        const std::optional<ShipLoadoutJSON> stored = DataUtils::Load<ShipLoadoutJSON>(*m_shipsDataSet, record.Key);
+        if (!stored) continue;
+        const auto owned = std::ranges::find(m_ownedShips, stored->UniqueId, &ShipLoadout::UniqueId);
+        if (owned != m_ownedShips.end()) {
+            if (!Restore(**owned, *stored)) continue;
+            if (*owned == m_currentLoadout) OnCurrentLoadoutModifiedRemotely(m_currentLoadout);
+        } else {
+            auto loadout = std::make_shared<ShipLoadout>();
+            if (!Restore(*loadout, *stored)) continue;
+            m_ownedShips.push_back(loadout);
+            Save(*loadout);
+        }
+    }
+    for (RemoteShip& remote : std::exchange(m_newRemoteShips, {})) {
+        auto loadout = std::make_shared<ShipLoadout>();
+        if (!Restore(*loadout, remote.record)) continue;
+        if (remote.renumber) loadout->SetUniqueId(TakeFreeKey());
+        if (Contains(OwnedIds(m_ownedShips), loadout->UniqueId())) continue;
+        m_ownedShips.push_back(loadout);
+        Save(*loadout);
+    }
+}

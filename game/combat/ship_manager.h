@@ -1,20 +1,96 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "framework/core/mono_singleton.h"
+#include "framework/scripting/quests/quest_element.h"
+#include "game/items/ship_loadout.h"
+#include "game/progress/dataset_provider.h"
 
-class ShipLoadout;
-
-/// The player's fleet of loadouts.
-class ShipManager final : public MonoSingleton<ShipManager> {
+/// The player's fleet of loadouts, which of them is current and which one the harbour previews. It keeps them in the
+/// cloud dataset "ships": "equipped_ship" (the current loadout's index), "next_id" (the number of the next new ship)
+/// and one coded loadout record per ship, under its `UniqueId`. Every change is written into the dataset at once, so
+/// the fleet never marks itself dirty.
+class ShipManager final : public MonoSingleton<ShipManager>, public IDatasetProvider, public IElementDataProvider {
 public:
-    /// The ship the player has selected in the front end; none before the fleet is loaded.
+    static constexpr std::string_view c_equipped_ship = "equipped_ship";
+    static constexpr std::string_view c_next_id = "next_id";
+    static constexpr std::string_view c_loadout = "loadout_";
+
+    /// Raised whenever the current loadout is assigned, also with none or the same one.
+    Event<const std::shared_ptr<ShipLoadout>&> OnCurrentLoadoutChanged;
+    /// Raised when a synchronisation rewrote the current loadout.
+    Event<const std::shared_ptr<ShipLoadout>&> OnCurrentLoadoutModifiedRemotely;
+
+    /// The ship the player has selected in the front end; none before the fleet is loaded or when it is empty.
     const std::shared_ptr<ShipLoadout>& CurrentLoadout() const { return m_currentLoadout; }
-    void SetCurrentLoadout(std::shared_ptr<ShipLoadout> loadout) { m_currentLoadout = std::move(loadout); }
+    void SetCurrentLoadout(std::shared_ptr<ShipLoadout> loadout);
+    /// The fleet: the dataset's records in their order at load, new ships appended.
+    const std::vector<std::shared_ptr<ShipLoadout>>& OwnedShips() const { return m_ownedShips; }
+    const std::shared_ptr<ShipLoadout>& PreviewLoadout() const { return m_previewLoadout; }
+    void SetPreviewLoadout(std::shared_ptr<ShipLoadout> loadout) { m_previewLoadout = std::move(loadout); }
+    /// The number the next new ship gets, unless its key is taken.
+    int NextLoadoutId() const { return m_nextLoadoutId; }
+    /// The key and `UniqueId` of the loadout numbered `number`: "loadout__3" for 3.
+    static std::string LoadoutKey(int number);
+
+    /// With the authentication's sync manager.
+    void CreateDataset();
+    void CreateDataset(const Services::CognitoSyncManager& syncManager) override;
+    Services::Dataset* Dataset() const override { return m_shipsDataSet.get(); }
+    /// Replaces the fleet with the stored one. A record that cannot be read, or whose hull is not in the catalogue, is
+    /// logged and left out, and stays stored.
+    void LoadDataset() override;
+    /// Writes the current index, the id counter and every loadout.
+    void SaveDataset() override;
+    /// Writes one loadout's record; the harbour's screens call it after they change a loadout.
+    void Save(const ShipLoadout& loadout);
+    bool IsDirty() const override { return m_isDirty; }
+    void SetIsDirty(bool dirty) override { m_isDirty = dirty; }
+
+    /// A new owned ship of the given loadout's hull, initialised, numbered and written; it does not become current.
+    std::shared_ptr<ShipLoadout> AddOwnedShip(const ShipLoadout& loadout);
+    /// A fresh loadout of the catalogue's "DefaultShip", outside the fleet; none without that hull.
+    std::shared_ptr<ShipLoadout> CreateLoadout() const;
+    /// Empties the fleet and leaves no current loadout.
+    void ResetData();
+
+    bool HandleDatasetMerged(Services::Dataset& dataset, const std::vector<std::string>& names);
 
 private:
     REFLECTED(ShipManager);
+    void AwakeSingleton() override;
+    void OnDestroy() override;
 
+    void CurrentLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout);
+    /// Restores a loadout from a record, taking the base stats of a hull that the record changes. False, logged, when
+    /// the record's hull is not in the catalogue.
+    static bool Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record);
+    /// The next number whose key neither the dataset nor the fleet uses; the counter moves past it and is written.
+    std::string TakeFreeKey();
+
+    void HandleSyncSuccess(Services::Dataset& sender, const Services::SyncSuccessEventArgs& args);
+    void HandleSyncFailure(Services::Dataset& sender, const Services::SyncFailureEventArgs& args);
+    bool HandleSyncConflict(Services::Dataset& dataset, const std::vector<Services::SyncConflict>& conflicts);
+    bool HandleDatasetDeleted(Services::Dataset& dataset);
+    Services::Record ResolveLoadout(const Services::SyncConflict& conflict);
+    void LoadData(const std::vector<Services::Record>& records);
+
+    /// A loadout met in a conflict that the fleet does not hold yet, and whether it needs a number of its own.
+    struct RemoteShip {
+        ShipLoadoutJSON record;
+        bool renumber = false;
+    };
+
+    std::vector<std::shared_ptr<ShipLoadout>> m_ownedShips;
     std::shared_ptr<ShipLoadout> m_currentLoadout;
+    std::shared_ptr<ShipLoadout> m_previewLoadout;
+    std::shared_ptr<Services::Dataset> m_shipsDataSet;
+    std::vector<RemoteShip> m_newRemoteShips;
+    /// What the last conflict pass resolved, applied when the synchronisation succeeds.
+    std::optional<std::vector<Services::Record>> m_resolvedRecords;
+    int m_nextLoadoutId = 0;
+    bool m_isDirty = false;
 };

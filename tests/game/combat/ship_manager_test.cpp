@@ -1,0 +1,229 @@
+#include "game/combat/ship_manager.h"
+
+#include "game/items/item_manager.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_properties.h"
+#include "game/progress/data_utils.h"
+#include "tests/services/cloud_test.h"
+
+namespace {
+
+/// Devices with a catalogue of two hulls (the hawk and the sturdier frigate) and three cannons, one group.
+class ShipManagerTest : public CloudTest {
+protected:
+    void Start(std::string_view device = "phone") {
+        Launch(device);
+        credentials->AddLogin("social", "anne");
+        AddContent("Data/Properties", R"(
+            asset: PropertyId
+            entries: {health: {Upgrade: true}, damage: {Upgrade: true}, round_size: {Upgrade: true},
+                      reload_time: {Upgrade: true}, total_ammo: {}, shot_distance: {}, shot_elevation: {},
+                      blast_radius: {}, num_cannons: {}, turret_speed: {}})");
+        AddContent("Data/ItemData/ItemGroups/Groups", "{asset: BaseGroup, entries: {cannon: {}}}");
+        AddContent("Data/ItemData/Items/Cannons", R"(
+            asset: CannonItem
+            m_itemGroup: Data/ItemData/ItemGroups/Groups/cannon
+            m_itemStages: [{}, {damage: 1000}, {damage: 1000}]
+            entries: {cannon_a: {m_shortId: cannon_a}, cannon_b: {m_shortId: cannon_b}, cannon_c: {m_shortId: cannon_c}})");
+        AddContent("Data/ItemData/Items/Hulls", R"(
+            asset: ShipItem
+            m_bundledItems: [Data/ItemData/Items/Cannons/cannon_a]
+            entries:
+              hawk: {m_shortId: hawk, m_shipProperties: {health: 500, damage: 10, reload_time: 1, round_size: 1, num_cannons: 1, blast_radius: 1, shot_distance: 100,
+                                     turret_speed: 10}}
+              frigate: {m_shortId: frigate, m_shipProperties: {health: 900, damage: 10, reload_time: 1, round_size: 1, num_cannons: 1, blast_radius: 1, shot_distance: 100,
+                                     turret_speed: 10}})");
+        fleet = &ShipManager::Instance();
+        fleet->CreateDataset(Services::CognitoSyncManager(credentials));
+        fleet->LoadDataset();
+    }
+    static Kestrune::Item& Get(std::string_view id) { return Require(ItemManager::Instance().Get<Kestrune::Item>(id)); }
+    static ShipItem& Hull(std::string_view id) { return Require(ItemManager::Instance().Get<ShipItem>(id)); }
+    std::shared_ptr<ShipLoadout> Buy(std::string_view hull) { return fleet->AddOwnedShip(ShipLoadout(Hull(hull))); }
+    Services::Dataset& Ships() const { return Require(fleet->Dataset()); }
+    std::string Stored(std::string_view key) const { return Ships().Get(key).value_or("(none)"); }
+
+    /// The fleet as "key:hull", with a "*" on the current loadout.
+    std::string Fleet() const {
+        std::vector<std::string> entries;
+        for (const auto& loadout : fleet->OwnedShips()) {
+            entries.push_back(Format("{0}:{1}{2}", loadout->UniqueId(), loadout->ShipItem()->UniqueId(),
+                                     loadout == fleet->CurrentLoadout() ? "*" : ""));
+        }
+        return Join(entries, " ");
+    }
+    static std::string Equipped(const ShipLoadout& loadout) {
+        std::vector<std::string> ids;
+        for (const auto& reference : loadout.EquippedItems()) ids.push_back(reference->GetItem()->UniqueId());
+        return Join(ids, " ");
+    }
+    void Sync() {
+        bool done = false;
+        Tracked listener;
+        Ships().OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
+        Ships().SynchronizeAsync();
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    }
+
+    Ref<ShipManager> fleet;
+};
+
+TEST_F(ShipManagerTest, TheFleetSurvivesARestart) {
+    Start();
+    EXPECT_EQ(Fleet(), "");
+    EXPECT_EQ(Stored("equipped_ship"), "(none)");  // an empty fleet selects none and writes no index
+
+    Ships().Put("next_id", "3");
+    fleet->LoadDataset();
+    const auto first = Buy("hawk");
+    EXPECT_EQ(first->UniqueId(), "loadout__3");
+    EXPECT_EQ(Stored("next_id"), "4");
+    EXPECT_EQ(DataUtils::Load<ShipLoadoutJSON>(Ships(), "loadout__3")->ShipId, "hawk");
+    EXPECT_EQ(fleet->CurrentLoadout(), nullptr);  // a bought ship does not become current
+
+    const auto second = Buy("frigate");
+    Buy("hawk");
+    fleet->SetCurrentLoadout(second);
+    EXPECT_EQ(Stored("equipped_ship"), "1");
+    first->AddOwnedItem(Get("cannon_b"));
+    first->EquipItem(Get("cannon_b"));
+    fleet->Save(*first);
+    EXPECT_FALSE(fleet->IsDirty());  // written at once, never left for the frame after
+    Step();
+
+    Start();
+    EXPECT_EQ(Fleet(), "loadout__3:hawk loadout__4:frigate* loadout__5:hawk");
+    EXPECT_EQ(Equipped(*fleet->OwnedShips()[0]), "cannon_b");
+    EXPECT_EQ(Buy("frigate")->UniqueId(), "loadout__6");
+
+    // An index beyond the fleet selects the last ship and is written back as it now stands; a negative one the first.
+    for (const auto& [stored, selected, rewritten] : {std::tuple{"7", 3, "3"}, {"-1", 0, "0"}, {"x", 0, "0"}}) {
+        Ships().Put("equipped_ship", stored);
+        fleet->LoadDataset();
+        EXPECT_EQ(fleet->CurrentLoadout(), fleet->OwnedShips()[selected]) << stored;
+        EXPECT_EQ(Stored("equipped_ship"), rewritten) << stored;
+    }
+}
+
+TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItStaysStored) {
+    Start();
+    Buy("hawk");
+    Buy("frigate");
+    ShipLoadoutJSON unknown = fleet->OwnedShips()[0]->Save();
+    unknown.UniqueId = "loadout__2";
+    unknown.ShipId = "galleon";
+    std::string tampered = DataUtils::Save(fleet->OwnedShips()[1]->Save());
+    char& digit = tampered[tampered.find("\"checksum\":\"") + 12];
+    digit = digit == '0' ? '1' : '0';
+    Step();
+
+    for (const auto& [fault, text] : {std::pair{"unknown hull", DataUtils::Save(unknown)},
+                                      {"not JSON", std::string("[not a loadout")},
+                                      {"wrong checksum", tampered}}) {
+        Start();
+        Ships().Put("loadout__2", text);
+        Ships().Put("next_id", "damaged");  // reads as 0
+        Step();
+        Start();
+        EXPECT_EQ(Fleet(), "loadout__0:hawk* loadout__1:frigate") << fault;
+        EXPECT_FALSE(TakeWarnings().empty()) << fault;
+        fleet->SaveDataset();
+        EXPECT_EQ(Stored("loadout__2"), text) << fault;
+        // Numbers in use are passed over, the unreadable record's too.
+        EXPECT_EQ(Buy("hawk")->UniqueId(), "loadout__3") << fault;
+        EXPECT_EQ(Stored("next_id"), "4") << fault;
+        Ships().Remove("loadout__3");
+        Step();
+    }
+}
+
+TEST_F(ShipManagerTest, TwoDevicesThatEachBoughtAShipUnderOneNumberBothEndWithBoth) {
+    Start("phone");
+    Sync();
+    Start("tablet");
+    Sync();
+    const float tabletFrigateHealth = Buy("frigate")->LoadoutProperties()->Health()->Value;
+    Step();
+
+    Start("phone");
+    fleet->SetCurrentLoadout(Buy("hawk"));
+    Step();
+    Sync();
+    Start("tablet");
+    Sync();  // loadout__0 and next_id meet as conflicts
+    EXPECT_EQ(Fleet(), "loadout__0:frigate* loadout__1:hawk");
+    EXPECT_EQ(fleet->NextLoadoutId(), 2);
+    Step();
+    Sync();
+
+    Start("phone");
+    std::vector<std::string> modified;
+    fleet->OnCurrentLoadoutModifiedRemotely.Add(
+        this, [&](const std::shared_ptr<ShipLoadout>& loadout) { modified.push_back(loadout->UniqueId()); });
+    Sync();
+    EXPECT_EQ(Fleet(), "loadout__0:frigate* loadout__1:hawk");
+    EXPECT_EQ(modified, std::vector<std::string>{"loadout__0"});
+    // The loadout that became a frigate has a frigate's stats, not the hawk's it had.
+    EXPECT_FLOAT_EQ(fleet->CurrentLoadout()->LoadoutProperties()->Health()->Value, tabletFrigateHealth);
+    EXPECT_EQ(Buy("hawk")->UniqueId(), "loadout__2");
+}
+
+TEST_F(ShipManagerTest, OneShipChangedOnTwoDevicesKeepsEveryItemAndEquipsWhatTheNewerOneEquipped) {
+    Start("phone");
+    Buy("hawk");
+    Step();
+    Sync();
+    Start("tablet");
+    Sync();
+    ASSERT_EQ(Fleet(), "loadout__0:hawk");  // a synchronisation does not choose the current ship
+    // The tablet holds an item the phone lacks ahead of the one both hold, and equips the shared one.
+    Start("phone");
+    const std::shared_ptr<ShipLoadout> phone = fleet->CurrentLoadout();
+    phone->AddOwnedItem(Get("cannon_b"));
+    phone->GetItemReference(Get("cannon_b"))->SetOwnedStage(2);
+    fleet->Save(*phone);
+    Step();
+    // Later, the tablet holds an item the phone lacks ahead of the one both hold, and equips the shared one.
+    Start("tablet");
+    const std::shared_ptr<ShipLoadout> tablet = fleet->CurrentLoadout();
+    tablet->AddOwnedItem(Get("cannon_c"));
+    tablet->AddOwnedItem(Get("cannon_b"));
+    tablet->EquipItem(Get("cannon_b"));
+    fleet->Save(*tablet);
+    Step();
+    Sync();
+    Start("phone");
+    Sync();  // the tablet's version is the newer
+
+    EXPECT_EQ(Equipped(*fleet->CurrentLoadout()), "cannon_b");
+    const auto merged = DataUtils::Load<ShipLoadoutJSON>(Ships(), "loadout__0");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->ToJson(),
+              R"({"UniqueId":"loadout__0","ShipId":"hawk","OwnedItems":[{"index":0,"Id":"cannon_a","Os":0,"Es":0},)"
+              R"({"index":1,"Id":"cannon_b","Os":2,"Es":0},{"index":2,"Id":"cannon_c","Os":0,"Es":0}],)"
+              R"("EquippedItems":[1]})");
+}
+
+TEST_F(ShipManagerTest, ConflictsOnTheCounterAndTheIndexFollowTheirOwnRules) {
+    // Local and remote "next_id", then the result; an unreadable side loses.
+    int round = 0;
+    for (const auto& [local, remote, result] :
+         {std::tuple{"5", "7", "7"}, {"7", "5", "7"}, {"bad", "4", "4"}, {"6", "bad", "6"}, {"bad", "worse", "bad"}}) {
+        cloudFile = Root() / Format("cloud{0}.db", ++round);
+        const std::string phone = Format("phone{0}", round), tablet = Format("tablet{0}", round);
+        Start(phone);
+        Ships().Put("next_id", remote);
+        Ships().Put("equipped_ship", "0");
+        Step();
+        Sync();
+        Start(tablet);
+        Ships().Put("next_id", local);
+        Ships().Put("equipped_ship", "5");
+        Step();
+        Sync();
+        EXPECT_EQ(Stored("next_id"), result) << local << " " << remote;
+        EXPECT_EQ(Stored("equipped_ship"), "5");
+    }
+}
+
+}  // namespace
