@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/reflection/reflect.h"
+#include "game/combat/destructable.h"
+#include "game/combat/ship.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_properties.h"
@@ -63,6 +65,8 @@ void ShipManager::AwakeSingleton() {
     m_ownedShips.clear();
     m_newRemoteShips.clear();
 }
+
+void ShipManager::Start() { m_lastDestroyed = nullptr; }
 
 void ShipManager::OnDestroy() {
     if (m_shipsDataSet) {
@@ -290,4 +294,43 @@ void ShipManager::LoadData(const std::vector<Record>& records) {
         m_ownedShips.push_back(loadout);
         Save(*loadout);
     }
+}
+
+void ShipManager::AddEnemyShip(Ship& ship) {
+    if (!m_enemyShips) m_enemyShips.emplace();
+    m_enemyShips->emplace_back(&ship);
+    if (auto* destructable = ship.GetComponent<Destructable>()) {
+        destructable->OnDamaged.Add(this, &ShipManager::HandleShipDamaged);
+        destructable->OnDestroyed.Add(this, &ShipManager::HandleShipDestroyed);
+    }
+    OnCreateShip(&ship);
+}
+
+void ShipManager::RemoveEnemyShips() {
+    if (!m_enemyShips) return;
+    for (Ref<Ship>& slot : *m_enemyShips) {
+        Ship* ship = slot;
+        if (!ship) continue;
+        OnRemoveShip(ship);
+        if (m_lastDestroyed == ship) m_lastDestroyed = nullptr;
+        ship->GetTransform().SetParent(nullptr);
+        if (auto* destructable = ship->GetComponent<Destructable>()) {
+            destructable->OnDamaged.Remove(this, &ShipManager::HandleShipDamaged);
+            destructable->OnDestroyed.Remove(this, &ShipManager::HandleShipDestroyed);
+        }
+        Destroy(&ship->GetGameObject());
+        slot = nullptr;
+    }
+    m_enemyShips->clear();
+}
+
+void ShipManager::HandleShipDamaged(Destructable& destructable, float, Transform*) {
+    SetHasUpdated(true);
+    OnShipDamaged(destructable.GetComponent<Ship>());
+}
+
+void ShipManager::HandleShipDestroyed(Destructable& destructable, Transform*) {
+    m_lastDestroyed = destructable.GetComponent<Ship>();
+    OnShipDestroyed(m_lastDestroyed);
+    SetHasUpdated(true);
 }

@@ -6,6 +6,7 @@
 
 #include "framework/core/mono_singleton.h"
 #include "framework/scripting/quests/quest_element.h"
+#include "game/combat/ship.h"
 #include "game/items/ship_loadout.h"
 #include "game/progress/dataset_provider.h"
 
@@ -13,6 +14,8 @@
 /// cloud dataset "ships": "equipped_ship" (the current loadout's index), "next_id" (the number of the next new ship)
 /// and one coded loadout record per ship, under its `UniqueId`. Every change is written into the dataset at once, so
 /// the fleet never marks itself dirty.
+class Destructable;
+
 class ShipManager final : public MonoSingleton<ShipManager>, public IDatasetProvider, public IElementDataProvider {
 public:
     static constexpr std::string_view c_equipped_ship = "equipped_ship";
@@ -24,6 +27,15 @@ public:
     /// Raised when a synchronisation rewrote the current loadout.
     Event<const std::shared_ptr<ShipLoadout>&> OnCurrentLoadoutModifiedRemotely;
 
+    /// Raised when an enemy ship is registered.
+    Event<Ship*> OnCreateShip;
+    /// Raised before a registered ship is removed.
+    Event<Ship*> OnRemoveShip;
+    /// Raised when a registered ship takes damage.
+    Event<Ship*> OnShipDamaged;
+    /// Raised when a registered ship is destroyed.
+    Event<Ship*> OnShipDestroyed;
+
     /// The ship the player has selected in the front end; none before the fleet is loaded or when it is empty.
     const std::shared_ptr<ShipLoadout>& CurrentLoadout() const { return m_currentLoadout; }
     void SetCurrentLoadout(std::shared_ptr<ShipLoadout> loadout);
@@ -31,6 +43,16 @@ public:
     const std::vector<std::shared_ptr<ShipLoadout>>& OwnedShips() const { return m_ownedShips; }
     const std::shared_ptr<ShipLoadout>& PreviewLoadout() const { return m_previewLoadout; }
     void SetPreviewLoadout(std::shared_ptr<ShipLoadout> loadout) { m_previewLoadout = std::move(loadout); }
+    /// The enemy ships of the battle in progress; none before the first was registered.
+    const std::optional<std::vector<Ref<Ship>>>& EnemyShips() const { return m_enemyShips; }
+    /// The last registered ship whose destruction was seen.
+    Ship* LastDestroyed() const { return m_lastDestroyed; }
+    void SetLastDestroyed(Ship* ship) { m_lastDestroyed = ship; }
+    /// Registers an enemy ship, relays its damage and destruction and raises `OnCreateShip`.
+    void AddEnemyShip(Ship& ship);
+    /// Raises `OnRemoveShip` for each enemy ship and destroys it; the registry stays, empty.
+    void RemoveEnemyShips();
+
     /// The number the next new ship gets, unless its key is taken.
     int NextLoadoutId() const { return m_nextLoadoutId; }
     /// The key and `UniqueId` of the loadout numbered `number`: "loadout__3" for 3.
@@ -64,6 +86,9 @@ private:
     void AwakeSingleton() override;
     void OnDestroy() override;
 
+    void Start() override;
+    void HandleShipDamaged(Destructable& destructable, float damage, Transform* source);
+    void HandleShipDestroyed(Destructable& destructable, Transform* source);
     void CurrentLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout);
     /// Restores a loadout from a record, taking the base stats of a hull that the record changes. False, logged, when
     /// the record's hull is not in the catalogue.
@@ -91,6 +116,8 @@ private:
     std::vector<RemoteShip> m_newRemoteShips;
     /// What the last conflict pass resolved, applied when the synchronisation succeeds.
     std::optional<std::vector<Services::Record>> m_resolvedRecords;
+    std::optional<std::vector<Ref<Ship>>> m_enemyShips;
+    Ref<Ship> m_lastDestroyed;
     int m_nextLoadoutId = 0;
     bool m_isDirty = false;
 };

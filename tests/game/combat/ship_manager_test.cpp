@@ -1,5 +1,7 @@
 #include "game/combat/ship_manager.h"
 
+#include "game/combat/destructable.h"
+#include "game/combat/ship.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_properties.h"
@@ -224,6 +226,39 @@ TEST_F(ShipManagerTest, ConflictsOnTheCounterAndTheIndexFollowTheirOwnRules) {
         EXPECT_EQ(Stored("next_id"), result) << local << " " << remote;
         EXPECT_EQ(Stored("equipped_ship"), "5");
     }
+}
+
+TEST_F(ShipManagerTest, EnemyShipsAreRelayedUntilTheyAreRemoved) {
+    Start();
+    EXPECT_FALSE(fleet->EnemyShips());
+    fleet->RemoveEnemyShips();  // nothing to remove
+    std::vector<std::string> events;
+    const auto note = [&](std::string what) {
+        return
+            [&events, what](Ship* ship) { events.push_back(what + ' ' + (ship ? ship->GetGameObject().Name() : "-")); };
+    };
+    fleet->OnCreateShip.Add(this, note("create"));
+    fleet->OnShipDamaged.Add(this, note("damaged"));
+    fleet->OnShipDestroyed.Add(this, note("destroyed"));
+    fleet->OnRemoveShip.Add(this, note("remove"));
+    Ship& brig = Spawn<Ship>("{name: brig, components: [Ship, Destructable]}");
+    Ship& sloop = Spawn<Ship>("{name: sloop, components: [Ship, Destructable]}");
+    fleet->AddEnemyShip(brig);
+    fleet->AddEnemyShip(sloop);
+    Step();
+    Require(brig.GetComponent<Destructable>()).ApplyDamage(1, nullptr);
+    EXPECT_TRUE(fleet->HasUpdated());
+    fleet->SetHasUpdated(false);
+    Require(sloop.GetComponent<Destructable>()).ApplyDamage(1000, nullptr);
+    EXPECT_TRUE(fleet->HasUpdated());
+    EXPECT_EQ(fleet->LastDestroyed(), &sloop);
+    fleet->RemoveEnemyShips();
+    Step();
+    EXPECT_EQ(Join(events, ", "),
+              "create brig, create sloop, damaged brig, damaged sloop, destroyed sloop, remove brig, remove sloop");
+    EXPECT_EQ(fleet->LastDestroyed(), nullptr);
+    EXPECT_TRUE(fleet->EnemyShips() && fleet->EnemyShips()->empty());
+    EXPECT_EQ(FindObjectOfType<Ship>(), nullptr);
 }
 
 }  // namespace
