@@ -14,7 +14,7 @@
 using Services::Record;
 using Services::SyncConflict;
 
-REFLECT(ShipManager, MonoSingleton<ShipManager>) {}
+REFLECT(ShipManager, MonoSingleton<ShipManager>) { FIELD(m_defaultPlayerShipsByTier); }
 
 namespace {
 
@@ -58,6 +58,10 @@ void MergeInto(ShipLoadoutJSON& local, const ShipLoadoutJSON& remote, bool remot
 }
 
 }  // namespace
+
+ShipItem* ShipManager::DefaultPlayerShip() const {
+    return m_defaultPlayerShipsByTier.empty() ? nullptr : m_defaultPlayerShipsByTier.front().Get();
+}
 
 std::string ShipManager::LoadoutKey(int number) { return Format("{0}_{1}", c_loadout, number); }
 

@@ -53,6 +53,11 @@ public:
     /// Raises `OnRemoveShip` for each enemy ship and destroys it; the registry stays, empty.
     void RemoveEnemyShips();
 
+    /// The authored default player hull of each tier, the first for the first tier.
+    const std::vector<Ref<ShipItem>>& DefaultPlayerShipsByTier() const { return m_defaultPlayerShipsByTier; }
+    /// The default hull of the first tier; none when none is authored.
+    ShipItem* DefaultPlayerShip() const;
+
     /// The number the next new ship gets, unless its key is taken.
     int NextLoadoutId() const { return m_nextLoadoutId; }
     /// The key and `UniqueId` of the loadout numbered `number`: "loadout__3" for 3.
@@ -109,6 +114,7 @@ private:
         bool renumber = false;
     };
 
+    std::vector<Ref<ShipItem>> m_defaultPlayerShipsByTier;
     std::vector<std::shared_ptr<ShipLoadout>> m_ownedShips;
     std::shared_ptr<ShipLoadout> m_currentLoadout;
     std::shared_ptr<ShipLoadout> m_previewLoadout;

@@ -228,6 +228,18 @@ TEST_F(ShipManagerTest, ConflictsOnTheCounterAndTheIndexFollowTheirOwnRules) {
     }
 }
 
+TEST_F(ShipManagerTest, OutsideABattleTheDefaultHullIsTheFirstTiers) {
+    Start();
+    EXPECT_EQ(fleet->DefaultPlayerShip(), nullptr);
+    AddContent("Prefabs/ShipManager", R"(
+        components: [ShipManager: {m_defaultPlayerShipsByTier: [Data/ItemData/Items/Hulls/frigate,
+                                                                Data/ItemData/Items/Hulls/hawk]}])");
+    ShipManager::SetInstance(nullptr);
+    Step();
+    EXPECT_EQ(ShipManager::Instance().DefaultPlayerShip(), &Hull("frigate"));
+    EXPECT_EQ(ShipManager::Instance().DefaultPlayerShipsByTier().size(), 2u);
+}
+
 TEST_F(ShipManagerTest, EnemyShipsAreRelayedUntilTheyAreRemoved) {
     Start();
     EXPECT_FALSE(fleet->EnemyShips());
