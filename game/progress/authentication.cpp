@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/reflection/reflect.h"
+#include "game/combat/ship_manager.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
 #include "game/progress/quest_serialization.h"
@@ -56,7 +57,10 @@ void Authentication::Execute() {
 void Authentication::CreateDataSets() {
     Require(m_credentials.get());  // made when the state is entered
     if (!m_syncManager) m_syncManager.emplace(m_credentials);
-    // The quest and item owners come with their managers, made from their templates when there are none yet.
+    // The fleet, quest and item owners come with their managers, made from their templates when there are none yet.
+    if (ShipManager::Available() || Resources::Exists("Prefabs/ShipManager")) {
+        m_datasets.emplace_back(&ShipManager::Instance());
+    }
     if (auto* quests = FindObjectOfType<QuestSerialization>()) {
         m_datasets.emplace_back(quests);
     } else if (Resources::Exists("Prefabs/QuestManager")) {

@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
+#include "game/combat/ship_manager.h"
 #include "game/items/item_manager.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
@@ -53,17 +54,19 @@ TEST_F(AuthenticationTest, ADirtyOwnerIsWrittenOnceInTheNextFrameAndSurvivesARes
     EXPECT_EQ(Require(Resources::Load<UIGlobalDataStore>("Data/global")).CurrencyData()->SecondaryCurrency(), 30);
 }
 
-TEST_F(AuthenticationTest, TheItemOwnerIsRegisteredAfterTheGameWhenTheItemManagerExists) {
+TEST_F(AuthenticationTest, TheFleetOpensFirstAndTheItemsAfterTheGameWhenTheirManagersExist) {
     Launch();
     AddContent("Data/global", "asset: UIGlobalDataStore");
     Spawn("components: [ItemManager, ItemSerialization]");
+    Spawn("components: [ShipManager]");
     GameObject& core = Spawn("components: [Authentication, GameManager: {m_dataStore: Data/global}]");
     Authentication& hub = *core.GetComponent<Authentication>();
     hub.Enter();
     hub.CreateDataSets();
-    ASSERT_EQ(hub.Owners().size(), 2u);
-    EXPECT_EQ(hub.Owners()[0]->Dataset()->Name(), "game");
-    EXPECT_EQ(hub.Owners()[1]->Dataset()->Name(), "items");
+    ASSERT_EQ(hub.Owners().size(), 3u);
+    EXPECT_EQ(hub.Owners()[0]->Dataset()->Name(), "ships");
+    EXPECT_EQ(hub.Owners()[1]->Dataset()->Name(), "game");
+    EXPECT_EQ(hub.Owners()[2]->Dataset()->Name(), "items");
 }
 
 TEST_F(AuthenticationTest, AfterDeletingTheDataNothingIsSaved) {
