@@ -1,16 +1,235 @@
 #include "game/combat/ship.h"
 
+#include <algorithm>
+
+#include "engine/physics/physics.h"
 #include "engine/reflection/reflect.h"
 #include "engine/render/material.h"
+#include "framework/core/extension_methods.h"
+#include "framework/core/states/state_machine.h"
+#include "framework/motion/cameras/camera_pos.h"
+#include "framework/motion/paths/follow_script.h"
+#include "framework/motion/paths/weigh_point_follow.h"
+#include "framework/motion/projectile_utils.h"
+#include "game/combat/damage/explosions.h"
+#include "game/combat/destructable.h"
+#include "game/combat/ships/ship_zones.h"
+#include "game/combat/turrets/ammo_manager.h"
 #include "game/items/cosmetic_items.h"
+#include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
 
-REFLECT(Ship, StateBehaviour) {}
+REFLECT(Ship, StateBehaviour) {
+    FIELD(m_shipClass);
+    FIELD(m_birdsEyeView);
+    FIELD(m_sinkCamera);
+    FIELD(m_stateMachine);
+    FIELD(m_shipWake);
+    METHOD(Activate);
+    METHOD(StartBattle);
+    METHOD(EndBattle);
+    METHOD(FeaturesUpdates);
+    METHOD(SinkShip);
+}
+
+namespace {
+/// A computer ship's guns never aim closer than this.
+constexpr float ComputerMinShotDistance = 75;
+
+float StatValue(const Kestrune::PropertyValue* value) { return value ? value->Value : 0; }
+}  // namespace
 
 void Ship::SetProperties(std::shared_ptr<ShipProperties> properties) {
     m_shipProperties = std::move(properties);
     if (auto* manager = GetComponent<Kestrune::PropertyValueManager>()) manager->SetPropertySet(m_shipProperties);
 }
+
+// Zones -------------------------------------------------------------------------------------------------------------
+
+const std::vector<int>* Ship::ActiveZones() const {
+    if (m_currentZoneGroup < 0 || m_currentZoneGroup >= CountOf(m_zoneGroupOrder)) return nullptr;
+    return &m_zoneGroups[m_zoneGroupOrder[m_currentZoneGroup]];
+}
+
+void Ship::SetCurrentZoneGroup(int group) {
+    m_currentZoneGroup = group;
+    OnActiveZonesChanged(ActiveZones());
+}
+
+ShipZones* Ship::Zones() {
+    if (!m_zones) m_zones = GetComponentInChildren<ShipZones>(Inactive::Include);
+    return m_zones.Get();
+}
+
+void Ship::SetZoneGroups() {
+    const int paired = Random().Range(2, 5);
+    m_zoneGroups = {{0, paired}};
+    for (int zone = 1; zone < ZoneCount; ++zone) {
+        if (zone != paired) m_zoneGroups.push_back({zone});
+    }
+    m_zoneNames.clear();
+    for (int zone = 0; zone < ZoneCount; ++zone) m_zoneNames.push_back(Format("ship_zone_{0}", zone));
+}
+
+float Ship::DamageCalculator(const HitByEvent& hit) const {
+    const auto found = hit.collider ? std::ranges::find(m_zoneNames, hit.collider->Tag()) : m_zoneNames.end();
+    const int zone = found == m_zoneNames.end() ? -1 : static_cast<int>(found - m_zoneNames.begin());
+    const std::vector<int>* active = ActiveZones();
+    if (active && std::ranges::find(*active, zone) == active->end()) return hit.damage * 0.5f;
+    return hit.damage;
+}
+
+void Ship::HandleDamaged(Destructable& destructable, float, Transform*) {
+    const int groups = CountOf(m_zoneGroups);
+    const int target = static_cast<int>(destructable.NormalisedDamage() / (1.0f / static_cast<float>(groups)));
+    if (m_currentZoneGroup == -1 || m_currentZoneGroup >= target) return;
+    const std::vector<int>* active = ActiveZones();
+    // Zone 0 is the main hull: it goes with the whole ship, never on its own.
+    // Blowing a zone's model parts belongs to the ship's model, which is not part of this class.
+    if (active && !active->empty() && OnZoneDestroyed.HasHandlers()) {
+        ShipZones* zones = Zones();
+        GameObject* marker = zones ? zones->GetZoneTransform(active->front()) : nullptr;
+        OnZoneDestroyed(m_currentZoneGroup, marker ? &marker->GetTransform() : nullptr);
+    }
+    SetCurrentZoneGroup(target);
+}
+
+void Ship::FeaturesUpdates() {
+    ShipZones* zones = Zones();
+    if (!zones) return;
+    zones->GetGameObject().SetActive(HasFeature(ShipEnabledFeatures::ImpactZones));
+    OnActiveZonesChanged(ActiveZones());
+}
+
+// Roles -------------------------------------------------------------------------------------------------------------
+
+Vector3 Ship::position() const { return GetTransform().Position(); }
+void Ship::SetPosition(const Vector3& position) { GetTransform().SetPosition(position); }
+Quaternion Ship::rotation() const { return GetTransform().Rotation(); }
+void Ship::SetRotation(const Quaternion& rotation) { GetTransform().SetRotation(rotation); }
+
+Vector3 Ship::Velocity() const { return m_isPlayer && SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
+Vector3 Ship::TargetVelocity() const { return SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
+
+float Ship::Damage() const { return m_shipProperties ? StatValue(m_shipProperties->Damage()) : 0; }
+float Ship::MaxShotDistance() const { return m_shipProperties ? StatValue(m_shipProperties->MaxShotDistance()) : 0; }
+float Ship::MaxShotElevation() const { return m_shipProperties ? StatValue(m_shipProperties->MaxShotElevation()) : 0; }
+// The player's minimum is its maximum, as the turret has always worked.
+float Ship::MinShotDistance() const { return m_isPlayer ? MaxShotDistance() : ComputerMinShotDistance; }
+
+Vector3 Ship::CalculateVelocityVector(const Vector3& fireFrom, const Vector3& target) {
+    return ProjectileUtils::CalculateVelocityVector(fireFrom, target, MinShotDistance(), MaxShotDistance(),
+                                                    MaxShotElevation());
+}
+
+// Life --------------------------------------------------------------------------------------------------------------
+
+void Ship::Awake() {
+    if (!m_stateMachine) m_stateMachine = GetComponentInChildren<StateMachine>();
+    if (m_shipWake) m_shipWake->SetActive(false);
+    m_zones = GetComponentInChildren<ShipZones>(Inactive::Include);
+    m_lastPos = position();
+}
+
+void Ship::Start() {
+    if (!m_destructable) m_destructable = GetComponent<Destructable>();
+    if (!m_ammo) m_ammo = GetComponent<AmmoManager>();
+    if (m_destructable && !m_isPlayer) {
+        m_destructable->SetDamageCalculator([this](const HitByEvent& hit) { return DamageCalculator(hit); });
+        m_destructable->OnDamaged.Add(this, &Ship::HandleDamaged);
+    }
+    Reset();
+}
+
+void Ship::Update() {
+    const float dt = Time::DeltaTime();
+    if (dt <= 0 || !m_shipWake) return;
+    const float speed = Distance(m_lastPos, position()) / dt;
+    m_shipWake->SetActive(speed * speed > 1 && !m_destroyed);
+    m_lastPos = position();
+}
+
+void Ship::OnDestroy() {
+    if (m_destructable) {
+        m_destructable->OnDamaged.RemoveAll(this);
+        m_destructable->SetDamageCalculator(nullptr);
+    }
+    if (m_stateMachine) m_stateMachine->Stop();
+}
+
+void Ship::Reset() {
+    m_destroyed = false;
+    // A sunk ship comes back whole: its break-up is put back together before anything else runs again.
+    for (ExplosionTriggerSet* set : GetComponentsInChildren<ExplosionTriggerSet>(Inactive::Include)) set->ResetSet();
+    if (m_stateMachine) m_stateMachine->Reset();
+    if (m_destructable) m_destructable->Reset();
+    if (m_ammo) m_ammo->ResetAmmo();
+    SetZoneGroups();
+    m_zoneGroupOrder = ExtensionMethods::Ranzomize(std::vector<int>{1, 2, 3, 4});
+    // The group that holds the main hull always comes last.
+    m_zoneGroupOrder.push_back(0);
+    SetCurrentZoneGroup(-1);
+    FeaturesUpdates();
+}
+
+// Routes ------------------------------------------------------------------------------------------------------------
+
+void Ship::SetPath(FollowScript& toFollow) {
+    m_following = &toFollow;
+    Locomotion.Settings = toFollow.Settings();
+    Locomotion.Agent = this;
+    Locomotion.DesiredSpeed = Require(toFollow.Settings()).DefaultSpeed();
+    toFollow.Reset(Locomotion);
+    m_distanceAlongPath = NormalizedPathDistance(nullptr);
+}
+
+float Ship::NormalizedPathDistance(const IPathPoint* nextPoint) const {
+    const FollowablePath* path = m_following ? m_following->Path() : nullptr;
+    return path ? path->GetNormalizedDistance(position(), nextPoint) : 0;
+}
+
+void Ship::FollowPath(bool intro) {
+    if (!m_following) return;
+    if (SailingEnabled() || intro) {
+        Locomotion.DesiredSpeed = Require(m_following->Settings()).DefaultSpeed();
+        m_following->Move(Locomotion, Time::DeltaTime());
+    } else {
+        Locomotion.DesiredSpeed = 0;
+    }
+}
+
+void Ship::JumpToPathSnapshot(int index) {
+    if (auto* route = Cast<WeighPointFollow>(m_following)) route->JumpToSnapshot(index, Locomotion);
+}
+
+// Fighting ----------------------------------------------------------------------------------------------------------
+
+void Ship::SinkShip() {
+    m_destroyed = true;
+    if (m_shipWake) m_shipWake->SetActive(false);
+    OnShipDestroyed(*this);
+}
+
+void Ship::ShotFired() {
+    if (m_ammo) m_ammo->ShotFired();
+    OnShotFired(*this);
+}
+
+Destructable* Ship::FindTarget(const Ray& ray, float maxDistance, Vector3& targetPos) const {
+    targetPos = {};
+    Destructable* best = nullptr;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance, LayerMask::Of(NameToLayer("target_sen")))) {
+        if (hit.distance >= maxDistance || !hit.collider) continue;
+        Destructable* found = hit.collider->GetComponentInParent<Destructable>();
+        if (!found || found == m_destructable.Get()) continue;
+        maxDistance = hit.distance;
+        targetPos = hit.point;
+        best = found;
+    }
+    return best;
+}
+
+// Paint -------------------------------------------------------------------------------------------------------------
 
 void Ship::UpdateMaterial(Material& material, const SwatchItem* paint, const PatternItem* pattern) {
     if (paint) {

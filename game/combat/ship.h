@@ -1,18 +1,143 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/material.h"
 #include "framework/core/states/state_behaviour.h"
+#include "framework/motion/steering/locomotion.h"
+#include "game/combat/projectiles/shot_roles.h"
+#include "game/items/item_types.h"
 
+class AmmoManager;
+class CameraPos;
+class Destructable;
+class FollowScript;
 class PatternItem;
 class ShipProperties;
+class ShipZones;
+class StateMachine;
 class SwatchItem;
+struct HitByEvent;
 
-/// One ship in a level or in the harbour, the player's or the computer's.
-class Ship : public StateBehaviour {
+/// What a ship may do now; the level script sets and clears them.
+enum class ShipEnabledFeatures {
+    None = 0,
+    Battle = 1,
+    Sailing = 2,
+    Turret = 4,
+    Firing = 8,
+    Throwing = 16,
+    ImpactZones = 32,
+};
+REFLECT_ENUM(ShipEnabledFeatures, None, Battle, Sailing, Turret, Firing, Throwing, ImpactZones);
+FLAG_OPERATORS(ShipEnabledFeatures);
+
+/// One ship in a level or in the harbour, the player's or the computer's: the owner of its own graph of states, a
+/// shooter, a target and the agent that its route steers.
+class Ship : public StateBehaviour,
+             public ILocomotionAgent,
+             public IShotBy,
+             public IShotTarget,
+             public IShipClassProvider {
 public:
+    class state_Harbour;
+    class state_PreBattle;
+    class state_PostBattle;
+    class state_Sunk;
+    class state_SinkListener;
+    class state_ResetListener;
+
+    /// The hull's zones, each the tag of its colliders.
+    static constexpr int ZoneCount = 6;
+
+    Event<> RequestStartBattle;
+    Event<Ship&> OnShipDestroyed;
+    Event<Ship&> OnShotFired;
+    /// The active zones, or none.
+    Event<const std::vector<int>*> OnActiveZonesChanged;
+    /// The position in the order of the group that was blown, and the marker of its first zone.
+    Event<int, Transform*> OnZoneDestroyed;
+    Event<Ship&> OnActivateShip;
+
+    LocomotionData Locomotion;
+
     const std::shared_ptr<ShipProperties>& Properties() const { return m_shipProperties; }
     /// Also hands the stats to the ship's property value manager, when it has one.
     void SetProperties(std::shared_ptr<ShipProperties> properties);
+
+    bool IsPlayer() const { return m_isPlayer; }
+    void SetIsPlayer(bool isPlayer) { m_isPlayer = isPlayer; }
+    bool Debounce() const { return m_debounce; }
+    void SetDebounce(bool debounce) { m_debounce = debounce; }
+    ShipEnabledFeatures EnabledFeatures() const { return m_enabledFeatures; }
+    /// `FeaturesUpdates` applies them.
+    void SetEnabledFeatures(ShipEnabledFeatures features) { m_enabledFeatures = features; }
+    bool HasFeature(ShipEnabledFeatures feature) const { return HasAny(m_enabledFeatures, feature); }
+    bool SailingEnabled() const { return HasFeature(ShipEnabledFeatures::Sailing); }
+    bool TurretEnabled() const { return HasFeature(ShipEnabledFeatures::Turret); }
+    bool FiringEnabled() const { return HasFeature(ShipEnabledFeatures::Firing); }
+    bool ThrowingEnabled() const { return HasFeature(ShipEnabledFeatures::Throwing); }
+
+    bool Destroyed() const { return m_destroyed; }
+    AmmoManager* Ammo() const { return m_ammo.Get(); }
+    Destructable* GetDestructable() const { return m_destructable.Get(); }
+    FollowScript* Following() const { return m_following.Get(); }
+    float DistanceAlongPath() const { return m_distanceAlongPath; }
+    StateMachine* Machine() const { return m_stateMachine.Get(); }
+    CameraPos* BirdsEyeCam() const { return m_birdsEyeView.Get(); }
+    /// Shown while the player ship sinks.
+    CameraPos* SinkCamera() const { return m_sinkCamera.Get(); }
+
+    // Target zones.
+    /// The active group itself; none while no group is active or once the order has run out.
+    const std::vector<int>* ActiveZones() const;
+    int CurrentZoneGroup() const { return m_currentZoneGroup; }
+    void SetCurrentZoneGroup(int group);
+    ShipZones* Zones();
+    const std::vector<std::vector<int>>& ZoneGroups() const { return m_zoneGroups; }
+    const std::vector<int>& ZoneGroupOrder() const { return m_zoneGroupOrder; }
+    /// What a hit does, on a computer ship: half outside the active zones while a group is active.
+    float DamageCalculator(const HitByEvent& hit) const;
+
+    // ILocomotionAgent
+    Vector3 position() const override;
+    void SetPosition(const Vector3& position) override;
+    Quaternion rotation() const override;
+    void SetRotation(const Quaternion& rotation) override;
+
+    // IShotBy, IShotTarget
+    Vector3 Velocity() const override;
+    GameObject* Owner() const override { return &GetGameObject(); }
+    float Damage() const override;
+    float MinShotDistance() const override;
+    float MaxShotDistance() const override;
+    float MaxShotElevation() const override;
+    Vector3 CalculateVelocityVector(const Vector3& fireFrom, const Vector3& target) override;
+    /// The locomotion velocity while sailing is enabled, for shooters that lead their aim.
+    Vector3 TargetVelocity() const;
+
+    ::ShipClass ShipClass() const override { return m_shipClass; }
+
+    /// Prepares the ship for an objective: whole, refilled, its graph from the start and its zones drawn anew.
+    void Reset();
+    void Activate() { OnActivateShip(*this); }
+    void StartBattle() { RequestStartBattle(); }
+    void EndBattle() {}
+    /// Shows the zone markers exactly while `ImpactZones` is on.
+    void FeaturesUpdates();
+    void Execute() override {}
+
+    void SetPath(FollowScript& toFollow);
+    /// Every frame of the sailing states; `intro` sails even while sailing is disabled.
+    void FollowPath(bool intro);
+    void JumpToPathSnapshot(int index);
+    /// How far along its route the ship is, given the point it heads for.
+    float NormalizedPathDistance(const IPathPoint* nextPoint) const;
+
+    void SinkShip();
+    void ShotFired();
+    /// The nearest destructible other than the ship's own that the ray meets on the target layer within `maxDistance`.
+    Destructable* FindTarget(const Ray& ray, float maxDistance, Vector3& targetPos) const;
 
     /// Paints a hull material: the paint's colours and trims, and the pattern's texture with its colours or, for a
     /// pattern that takes the paint's, the paint's pattern colours. Without a pattern the texture is cleared.
@@ -20,6 +145,32 @@ public:
 
 private:
     REFLECTED(Ship);
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void SetZoneGroups();
+    void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
 
+    ::ShipClass m_shipClass = ::ShipClass::Hawk;
+    Ref<CameraPos> m_birdsEyeView;
+    Ref<CameraPos> m_sinkCamera;
+    Ref<StateMachine> m_stateMachine;
+    Ref<GameObject> m_shipWake;  ///< Shown while the ship moves.
+
+    Ref<Destructable> m_destructable;
+    Ref<AmmoManager> m_ammo;
+    std::vector<std::string> m_zoneNames;
+    std::vector<std::vector<int>> m_zoneGroups;
+    std::vector<int> m_zoneGroupOrder;
+    int m_currentZoneGroup = -1;
+    Ref<ShipZones> m_zones;
+    bool m_debounce = false;
+    bool m_isPlayer = false;
     std::shared_ptr<ShipProperties> m_shipProperties;
+    Vector3 m_lastPos;
+    ShipEnabledFeatures m_enabledFeatures = ShipEnabledFeatures::None;
+    bool m_destroyed = false;
+    Ref<FollowScript> m_following;
+    float m_distanceAlongPath = 0;
 };

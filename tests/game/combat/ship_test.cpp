@@ -1,0 +1,325 @@
+#include "game/combat/ship.h"
+
+#include <algorithm>
+
+#include "engine/device/device.h"
+#include "framework/core/states/active_states.h"
+#include "framework/core/states/state_machine.h"
+#include "framework/motion/paths/weigh_point_follow.h"
+#include "game/combat/damage/explosions.h"
+#include "game/combat/destructable.h"
+#include "game/combat/ships/ship_zones.h"
+#include "game/items/property_names.h"
+#include "game/items/ship_properties.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+/// The life of a ship without its fighting states: a reset starts it in the harbour, and its destruction sinks it.
+constexpr std::string_view ShipGraph = R"(
+    asset: StateDef
+    class: Ship
+    m_disableGameObject: false
+    out: []
+    states:
+      alive:
+        out: [sunk]
+        states:
+          sinkListener: Ship+state_SinkListener
+          harbour: Ship+state_Harbour
+          preBattle: Ship+state_PreBattle
+          post: Ship+state_PostBattle
+        links:
+          - in -> sinkListener + harbour
+          - harbour -> preBattle
+          - preBattle.player, .enemy -> post
+          - sinkListener -> out.sunk
+      reset: Ship+state_ResetListener
+      sunk: Ship+state_Sunk
+    links: [in -> alive + reset, alive.sunk -> sunk]
+)";
+
+class ShipTest : public WorldTest {
+protected:
+    ShipTest() {
+        MountGameContent();
+        AddContent("Graphs/Ship", ShipGraph);
+    }
+
+    /// A ship of that health, with its six zone triggers, markers and a model that breaks up when it is destroyed.
+    Ship& Build(bool player, float health = 100, std::string_view position = "[0, 0, 0]") {
+        std::string zones, markers;
+        for (int zone = 0; zone < Ship::ZoneCount; ++zone) {
+            zones += Format(
+                "\n              - {{name: z{0}, tag: ship_zone_{0}, layer: target_sen, position: [0, 1, {1}], "
+                "components: [BoxCollider: {{size: [4, 2, 1.9], trigger: true}}]}}",
+                zone, zone * 2 - 5);
+            markers += Format("{0}{{name: marker{1}}}", zone ? ", " : "", zone);
+        }
+        GameObject& root = Spawn(Format(R"(
+            name: hull{0}
+            layer: target_sen
+            position: {1}
+            components: [Ship: {{m_stateMachine: ., m_shipWake: $wake}}, StateMachine: {{m_rootState: Graphs/Ship}},
+                         PropertyValueManager, Destructable, AmmoManager]
+            children:
+              - {{name: wake}}
+              - name: markers
+                active: false
+                components: [ShipZones: {{m_ship: $hull{0}, m_zones: [$marker0, $marker1, $marker2, $marker3, $marker4, $marker5]}}]
+                children: [{2}]
+              - name: model
+                components: [ExplosionTriggerSet: {{m_destructable: $hull{0}}}]
+                children:
+                  - {{name: plank, position: [2, 0, 0], components: [Rigidbody: {{kinematic: true}}, SphereCollider: {{radius: 0.5}}]}}
+                  - {{name: blast, components: [ExplosionTrigger: {{m_randomOffset: 0, m_radius: 10, m_upwardsModifier: 0}}]}}{3}
+        )",
+                                        ++ships, position, markers, zones));
+        Ship& ship = Require(root.GetComponent<Ship>());
+        ship.SetIsPlayer(player);
+        auto set = std::make_shared<Kestrune::PropertyValueSet>();
+        for (auto [id, value] : {std::pair(PropertyNames::healthId(), health),
+                                 {PropertyNames::damageId(), 10.0f},
+                                 {PropertyNames::shotDistId(), 200.0f},
+                                 {PropertyNames::shotElevId(), 30.0f},
+                                 {PropertyNames::totalAmmoId(), 20.0f},
+                                 {PropertyNames::roundSizeId(), 5.0f}}) {
+            set->AddValue(std::make_shared<Kestrune::PropertyValue>(id, value));
+        }
+        ship.SetProperties(std::make_shared<ShipProperties>(*set));
+        Step();
+        return ship;
+    }
+
+    static Collider& ZoneCollider(const Ship& ship, int zone) {
+        for (Collider* collider : ship.GetComponentsInChildren<Collider>()) {
+            if (collider->Tag() == Format("ship_zone_{0}", zone)) return *collider;
+        }
+        throw std::runtime_error("no such zone");
+    }
+    static void Hit(Ship& ship, Collider* collider, float damage) {
+        ship.GetGameObject().SendMessage("OnHitByProjectile", HitByEvent(nullptr, collider, damage));
+    }
+    static bool InState(const Ship& ship, std::string_view node) {
+        const auto lines = ActiveStates::Lines(Require(ship.Machine()).RootRef());
+        return std::ranges::any_of(lines, [node](const std::string& line) { return ContainsText(line, node); });
+    }
+    static std::vector<int> ShownMarkers(const Ship& ship) {
+        std::vector<int> shown;
+        auto& zones = Require(ship.GetComponentInChildren<ShipZones>(Inactive::Include));
+        for (int zone = 0; zone < Ship::ZoneCount; ++zone) {
+            if (Require(zones.GetZoneTransform(zone)).ActiveSelf()) shown.push_back(zone);
+        }
+        return shown;
+    }
+
+    int ships = 0;
+};
+
+TEST_F(ShipTest, EveryResetDrawsFiveGroupsWhoseHullGroupComesLast) {
+    Ship& ship = Build(false);
+    std::vector<int> pairedSeen;
+    for (int reset = 0; reset < 40; ++reset) {
+        ship.Reset();
+        const auto& groups = ship.ZoneGroups();
+        ASSERT_EQ(groups.size(), 5u);
+        ASSERT_EQ(groups[0].size(), 2u);
+        EXPECT_EQ(groups[0][0], 0);
+        const int paired = groups[0][1];
+        EXPECT_TRUE(paired >= 2 && paired <= 4) << paired;
+        pairedSeen.push_back(paired);
+        std::vector<int> singles;
+        for (size_t g = 1; g < groups.size(); ++g) singles.insert(singles.end(), groups[g].begin(), groups[g].end());
+        std::vector<int> expected;
+        for (int zone = 1; zone < Ship::ZoneCount; ++zone)
+            if (zone != paired) expected.push_back(zone);
+        EXPECT_EQ(singles, expected);
+        std::vector<int> order = ship.ZoneGroupOrder();
+        ASSERT_EQ(order.size(), 5u);
+        EXPECT_EQ(order.back(), 0);
+        std::ranges::sort(order);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(ship.CurrentZoneGroup(), -1);
+        EXPECT_EQ(ship.ActiveZones(), nullptr);
+    }
+    for (const int paired : {2, 3, 4}) EXPECT_NE(std::ranges::find(pairedSeen, paired), pairedSeen.end()) << paired;
+}
+
+TEST_F(ShipTest, HitsOutsideTheActiveZonesDoHalfDamage) {
+    Ship& ship = Build(false, 1000);
+    ship.SetCurrentZoneGroup(4);  // the hull group, zone 0 and its pair
+    const int paired = Require(ship.ActiveZones()).at(1);
+    const int other = paired == 2 ? 3 : 2;
+    struct Case {
+        const char* what;
+        Collider* collider;
+        float damage;
+    };
+    for (const Case& c :
+         {Case{"the hull", &ZoneCollider(ship, 0), 10}, Case{"its pair", &ZoneCollider(ship, paired), 10},
+          Case{"another zone", &ZoneCollider(ship, other), 5}, Case{"no collider", nullptr, 5}}) {
+        const float before = Require(ship.GetDestructable()).Damage();
+        Hit(ship, c.collider, 10);
+        EXPECT_FLOAT_EQ(Require(ship.GetDestructable()).Damage() - before, c.damage) << c.what;
+    }
+    ship.SetCurrentZoneGroup(-1);
+    const float before = Require(ship.GetDestructable()).Damage();
+    Hit(ship, &ZoneCollider(ship, other), 10);
+    EXPECT_FLOAT_EQ(Require(ship.GetDestructable()).Damage() - before, 10) << "no group active";
+}
+
+TEST_F(ShipTest, PassingAThresholdBlowsTheActiveGroupOnceAndLightsTheNextUntilTheOrderRunsOut) {
+    Ship& ship = Build(false, 100);
+    ship.SetEnabledFeatures(ShipEnabledFeatures::ImpactZones);
+    ship.FeaturesUpdates();
+    std::vector<std::pair<int, Transform*>> blown;
+    ship.OnZoneDestroyed.Add(this, [&](int group, Transform* marker) { blown.emplace_back(group, marker); });
+    ship.SetCurrentZoneGroup(0);
+    const std::vector<int> first = Require(ship.ActiveZones());
+    EXPECT_EQ(ShownMarkers(ship), first);
+
+    Hit(ship, &ZoneCollider(ship, first[0]), 10);
+    EXPECT_TRUE(blown.empty());
+    Hit(ship, &ZoneCollider(ship, first[0]), 40);  // from 0.1 to 0.5 of the health
+    ASSERT_EQ(blown.size(), 1u);
+    EXPECT_EQ(blown[0].first, 0);
+    auto& zones = Require(ship.Zones());
+    EXPECT_EQ(blown[0].second, &Require(zones.GetZoneTransform(first[0])).GetTransform());
+    EXPECT_EQ(Require(zones.GetZoneTransform(first[0])).Name(), Format("marker{0}", first[0]));
+    EXPECT_EQ(ship.CurrentZoneGroup(), 2);
+    const std::vector<int> third = ship.ZoneGroups()[ship.ZoneGroupOrder()[2]];
+    EXPECT_EQ(ShownMarkers(ship), third);
+
+    Hit(ship, nullptr, 1000);
+    EXPECT_EQ(ship.CurrentZoneGroup(), -1) << "the sink listener puts the zones out";
+    EXPECT_EQ(ShownMarkers(ship), std::vector<int>{});
+}
+
+TEST_F(ShipTest, ReachingFullDamageRunsPastTheOrder) {
+    Ship& ship = Build(false, 100);
+    ship.SetCurrentZoneGroup(0);
+    std::vector<bool> changes;
+    ship.OnActiveZonesChanged.Add(this, [&](const std::vector<int>* zones) { changes.push_back(zones != nullptr); });
+    // Destroying it sends the sink listener's -1 after the zones' own change.
+    Require(ship.GetDestructable()).OnDamaged.Add(this, [&](Destructable&, float, Transform*) {
+        EXPECT_EQ(ship.CurrentZoneGroup(), 5);
+        EXPECT_EQ(ship.ActiveZones(), nullptr);
+    });
+    Hit(ship, nullptr, 1000);
+    EXPECT_EQ(changes, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ShipTest, ThePlayerShipsZonesNeverChangeWithDamageNorShowMarkers) {
+    Ship& ship = Build(true, 100);
+    ship.SetEnabledFeatures(ShipEnabledFeatures::ImpactZones);
+    ship.FeaturesUpdates();
+    ship.SetCurrentZoneGroup(0);
+    const int paired = ship.ZoneGroups()[0][1];
+    const int outside = Require(ship.ActiveZones()).front() == 1 ? 5 : 1;
+    Hit(ship, &ZoneCollider(ship, outside == paired ? 0 : outside), 50);
+    EXPECT_FLOAT_EQ(Require(ship.GetDestructable()).Damage(), 50) << "full damage everywhere";
+    EXPECT_EQ(ship.CurrentZoneGroup(), 0);
+    EXPECT_EQ(ShownMarkers(ship), std::vector<int>{});
+}
+
+TEST_F(ShipTest, ItsStatesRunInTheGraphsOrderAndItSinksWhenItsHealthIsGone) {
+    Ship& ship = Build(false, 30);
+    std::vector<Ship*> destroyed;
+    ship.OnShipDestroyed.Add(this, [&](Ship& sunk) { destroyed.push_back(&sunk); });
+    EXPECT_TRUE(InState(ship, "harbour"));
+    ship.StartBattle();
+    EXPECT_TRUE(InState(ship, "harbour")) << "a battle only starts from before the battle";
+    ship.Activate();
+    EXPECT_TRUE(InState(ship, "preBattle"));
+    ship.Activate();
+    ship.StartBattle();
+    EXPECT_TRUE(InState(ship, "post"));
+    EXPECT_FALSE(ship.Destroyed());
+
+    Hit(ship, nullptr, 20);
+    EXPECT_FALSE(InState(ship, "sunk"));
+    Hit(ship, nullptr, 20);
+    EXPECT_TRUE(InState(ship, "sunk"));
+    EXPECT_FALSE(InState(ship, "alive"));
+    EXPECT_TRUE(ship.Destroyed());
+    EXPECT_EQ(destroyed, std::vector<Ship*>{&ship});
+    Step(10, Time::FixedDeltaTime);
+    Transform& plank = Require(FindObjectNamed("plank")).GetTransform();
+    EXPECT_EQ(plank.Parent(), nullptr) << "the model broke up";
+
+    // A retry takes the same ship back to the harbour, whole.
+    ship.Reset();
+    EXPECT_FALSE(ship.Destroyed());
+    EXPECT_EQ(Require(ship.GetDestructable()).Damage(), 0);
+    EXPECT_TRUE(InState(ship, "harbour"));
+    EXPECT_FALSE(InState(ship, "sunk"));
+    EXPECT_EQ(plank.Parent(), &Require(FindObjectNamed("model")).GetTransform());
+    EXPECT_EQ(plank.LocalPosition(), Vector3(2, 0, 0));
+    ship.Activate();
+    ship.StartBattle();
+    Hit(ship, nullptr, 40);
+    EXPECT_EQ(destroyed.size(), 2u) << "it sinks again";
+}
+
+TEST_F(ShipTest, ThePlayerShipSinksOnlyAfterTheFadeAndAShortRun) {
+    Ship& ship = Build(true, 10);
+    ship.Activate();
+    ship.StartBattle();
+    EXPECT_TRUE(InState(ship, "post")) << "the player's exit";
+    Hit(ship, nullptr, 10);
+    EXPECT_TRUE(InState(ship, "sunk"));
+    Step(30);
+    EXPECT_FALSE(ship.Destroyed()) << "no fade has finished without an overlay";
+}
+
+TEST_F(ShipTest, ItSailsItsRouteTheIntroEvenWhileSailingIsOff) {
+    Spawn(R"(
+        name: route
+        components:
+          - WeighPointFollow: {m_locomotionSettings: {m_turnSmoothing: 30, m_defaultSpeed: 10, m_maxSpeed: 10}, m_snapshots: [4]}
+          - WeighPointGroup: {m_radius: 15, m_pathPoints: [[0, 0, 0], [0, 0, 100], [0, 0, 200]]}
+    )");
+    Ship& ship = Build(false);
+    auto& route = Require(Require(FindObjectNamed("route")).GetComponent<WeighPointFollow>());
+    ship.SetPath(route);
+    EXPECT_EQ(ship.DistanceAlongPath(), 0);
+    ship.Activate();
+    StepSeconds(12);
+    const float introEnd = ship.position().z;
+    EXPECT_GT(introEnd, 5) << "the intro sails without the sailing feature";
+    EXPECT_LT(introEnd, 60) << "and stops where it ends";
+    StepSeconds(3);
+    EXPECT_NEAR(ship.position().z, introEnd, 1.5f);
+
+    ship.StartBattle();
+    StepSeconds(3);
+    EXPECT_NEAR(ship.position().z, introEnd, 1.5f) << "sailing is off";
+    ship.SetEnabledFeatures(ShipEnabledFeatures::Sailing);
+    for (int frame = 0; frame < 600; ++frame) {
+        ship.FollowPath(false);
+        Step();
+    }
+    EXPECT_GT(ship.position().z, introEnd + 40);
+    EXPECT_GT(Length(ship.TargetVelocity()), 1);
+    EXPECT_EQ(ship.Velocity(), Vector3()) << "only the player's shots take its velocity";
+}
+
+TEST_F(ShipTest, FindTargetTakesTheNearestOtherDestructibleAndShotLimitsDependOnTheSide) {
+    Ship& near = Build(false, 100, "[0, 0, 40]");
+    Ship& far = Build(false, 100, "[0, 0, 80]");
+    Ship& player = Build(true);
+    Vector3 point;
+    EXPECT_EQ(player.FindTarget(Ray{{0, 1, -20}, {0, 0, 1}}, 300, point), near.GetDestructable());
+    EXPECT_NEAR(point.z, 40 - 5.95f, 0.01f) << "the front face of the bow zone";
+    EXPECT_EQ(player.FindTarget(Ray{{0, 1, -20}, {0, 0, 1}}, 20, point), nullptr);
+    EXPECT_EQ(point, Vector3());
+    EXPECT_EQ(far.FindTarget(Ray{{0, 1, 100}, {0, 0, -1}}, 300, point), near.GetDestructable())
+        << "its own hull is skipped";
+
+    EXPECT_EQ(near.MinShotDistance(), 75);
+    EXPECT_EQ(player.MinShotDistance(), 200);
+    EXPECT_EQ(player.MaxShotDistance(), 200);
+    EXPECT_EQ(player.Damage(), 10);
+}
+
+}  // namespace
