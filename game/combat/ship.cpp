@@ -86,9 +86,10 @@ void Ship::HandleDamaged(Destructable& destructable, float, Transform*) {
     const std::vector<int>* active = ActiveZones();
     // Zone 0 is the main hull: it goes with the whole ship, never on its own.
     // Blowing a zone's model parts belongs to the ship's model, which is not part of this class.
-    if (active && !active->empty() && OnZoneDestroyed.HasHandlers()) {
+    if (OnZoneDestroyed.HasHandlers()) {
+        // Without markers, or without a zone to mark, listeners get no marker.
         ShipZones* zones = Zones();
-        GameObject* marker = zones ? zones->GetZoneTransform(active->front()) : nullptr;
+        GameObject* marker = zones && active && !active->empty() ? zones->GetZoneTransform(active->front()) : nullptr;
         OnZoneDestroyed(m_currentZoneGroup, marker ? &marker->GetTransform() : nullptr);
     }
     SetCurrentZoneGroup(target);

@@ -195,6 +195,20 @@ TEST_F(ShipTest, PassingAThresholdBlowsTheActiveGroupOnceAndLightsTheNextUntilTh
     EXPECT_EQ(ShownMarkers(ship), std::vector<int>{});
 }
 
+TEST_F(ShipTest, AShipWithoutMarkersStillMovesOnAndPassesNoMarker) {
+    Ship& ship = Build(false, 100);
+    Destroy(&Require(ship.Zones()).GetGameObject());
+    Step();
+    std::vector<std::pair<int, Transform*>> blown;
+    ship.OnZoneDestroyed.Add(this, [&](int group, Transform* marker) { blown.emplace_back(group, marker); });
+    ship.SetCurrentZoneGroup(0);
+    ship.SetEnabledFeatures(ShipEnabledFeatures::ImpactZones);
+    ship.FeaturesUpdates();
+    Hit(ship, nullptr, 60);
+    EXPECT_EQ(blown, (std::vector<std::pair<int, Transform*>>{{0, nullptr}}));
+    EXPECT_EQ(ship.CurrentZoneGroup(), 1) << "an untagged hit does half";
+}
+
 TEST_F(ShipTest, ReachingFullDamageRunsPastTheOrder) {
     Ship& ship = Build(false, 100);
     ship.SetCurrentZoneGroup(0);
