@@ -67,8 +67,7 @@ void Ship::SetZoneGroups() {
     for (int zone = 1; zone < ZoneCount; ++zone) {
         if (zone != paired) m_zoneGroups.push_back({zone});
     }
-    m_zoneNames.clear();
-    for (int zone = 0; zone < ZoneCount; ++zone) m_zoneNames.push_back(Format("ship_zone_{0}", zone));
+    m_zoneNames = {"ship_zone_0", "ship_zone_1", "ship_zone_2", "ship_zone_3", "ship_zone_4", "ship_zone_5"};
 }
 
 float Ship::DamageCalculator(const HitByEvent& hit) const {
@@ -228,6 +227,13 @@ Destructable* Ship::FindTarget(const Ray& ray, float maxDistance, Vector3& targe
         best = found;
     }
     return best;
+}
+
+Vector3 Ship::AlterAccuracy(const IShotBy& shotBy, const Vector3& targetPos, float accuracy) {
+    const float range = Distance(Require(shotBy.Owner()).GetTransform().Position(), targetPos);
+    // A miss spreads over a tenth of the range.
+    const float spread = accuracy >= Random().Value() ? 2 : range * 0.1f;
+    return targetPos + Random().InsideUnitSphere() * spread;
 }
 
 // Paint -------------------------------------------------------------------------------------------------------------

@@ -136,6 +136,8 @@ public:
 
     void SinkShip();
     void ShotFired();
+    /// Where a computer gun's shot lands: within 2 of the aim point when the draw falls within the accuracy.
+    static Vector3 AlterAccuracy(const IShotBy& shotBy, const Vector3& targetPos, float accuracy);
     /// The nearest destructible other than the ship's own that the ray meets on the target layer within `maxDistance`.
     Destructable* FindTarget(const Ray& ray, float maxDistance, Vector3& targetPos) const;
 

@@ -318,7 +318,7 @@ TEST_F(ShipTest, ItSailsItsRouteTheIntroEvenWhileSailingIsOff) {
     EXPECT_EQ(ship.Velocity(), Vector3()) << "only the player's shots take its velocity";
 }
 
-TEST_F(ShipTest, FindTargetTakesTheNearestOtherDestructibleAndShotLimitsDependOnTheSide) {
+TEST_F(ShipTest, AimingFindsTheNearestOtherTargetAndKeepsEachSidesLimitsAndSpread) {
     Ship& near = Build(false, 100, "[0, 0, 40]");
     Ship& far = Build(false, 100, "[0, 0, 80]");
     Ship& player = Build(true);
@@ -329,6 +329,16 @@ TEST_F(ShipTest, FindTargetTakesTheNearestOtherDestructibleAndShotLimitsDependOn
     EXPECT_EQ(point, Vector3());
     EXPECT_EQ(far.FindTarget(Ray{{0, 1, 100}, {0, 0, -1}}, 300, point), near.GetDestructable())
         << "its own hull is skipped";
+
+    const Vector3 aim{0, 0, 300};  // 300 from the far ship
+    float widest = 0, widestAccurate = 0;
+    for (int shot = 0; shot < 200; ++shot) {
+        widestAccurate = std::max(widestAccurate, Distance(Ship::AlterAccuracy(far, aim, 1), aim));
+        widest = std::max(widest, Distance(Ship::AlterAccuracy(far, aim, 0), aim));
+    }
+    EXPECT_LE(widestAccurate, 2);
+    EXPECT_GT(widest, 5) << "misses spread over a tenth of the range";
+    EXPECT_LE(widest, 22);
 
     EXPECT_EQ(near.MinShotDistance(), 75);
     EXPECT_EQ(player.MinShotDistance(), 200);
