@@ -13,6 +13,8 @@
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/damage/explosions.h"
 #include "game/combat/destructable.h"
+#include "game/combat/ships/ship_bob.h"
+#include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/items/cosmetic_items.h"
@@ -21,6 +23,7 @@
 
 REFLECT(Ship, StateBehaviour) {
     FIELD(m_shipClass);
+    FIELD(m_modelInfo);
     FIELD(m_birdsEyeView);
     FIELD(m_sinkCamera);
     FIELD(m_stateMachine);
@@ -30,6 +33,18 @@ REFLECT(Ship, StateBehaviour) {
     METHOD(EndBattle);
     METHOD(FeaturesUpdates);
     METHOD(SinkShip);
+    METHOD(OpenSails);
+    METHOD(RolledSails);
+    METHOD(ShowDestroyedShip);
+    METHOD(BlowUpShip);
+    METHOD(BlowUpZones);
+    METHOD(BlowZone0);
+    METHOD(BlowZone1);
+    METHOD(BlowZone2);
+    METHOD(BlowZone3);
+    METHOD(BlowZone4);
+    METHOD(BlowZone5);
+    METHOD(BlowZone6);
 }
 
 namespace {
@@ -84,7 +99,11 @@ void Ship::HandleDamaged(Destructable& destructable, float, Transform*) {
     if (m_currentZoneGroup == -1 || m_currentZoneGroup >= target) return;
     const std::vector<int>* active = ActiveZones();
     // Zone 0 is the main hull: it goes with the whole ship, never on its own.
-    // Blowing a zone's model parts belongs to the ship's model, which is not part of this class.
+    if (active && m_modelInfo) {
+        for (const int zone : *active) {
+            if (zone != 0) m_modelInfo->BlowZone(zone);
+        }
+    }
     if (OnZoneDestroyed.HasHandlers()) {
         // Without markers, or without a zone to mark, listeners get no marker.
         ShipZones* zones = Zones();
@@ -125,6 +144,7 @@ Vector3 Ship::CalculateVelocityVector(const Vector3& fireFrom, const Vector3& ta
 // Life --------------------------------------------------------------------------------------------------------------
 
 void Ship::Awake() {
+    m_bob = GetComponentInChildren<ShipBob>();
     if (!m_stateMachine) m_stateMachine = GetComponentInChildren<StateMachine>();
     if (m_shipWake) m_shipWake->SetActive(false);
     m_zones = GetComponentInChildren<ShipZones>(Inactive::Include);
@@ -139,6 +159,10 @@ void Ship::Start() {
         m_destructable->OnDamaged.Add(this, &Ship::HandleDamaged);
     }
     Reset();
+}
+
+void Ship::Execute() {
+    if (m_bob) m_bob->SetSpeed(Locomotion.CurrentSpeed);
 }
 
 void Ship::Update() {
@@ -159,8 +183,13 @@ void Ship::OnDestroy() {
 
 void Ship::Reset() {
     m_destroyed = false;
-    // A sunk ship comes back whole: its break-up is put back together before anything else runs again.
+    // A sunk ship comes back whole: its break-up is put back together and its hull, sails, masts and the dressing of
+    // a whole deck shown again before anything else runs.
     for (ExplosionTriggerSet* set : GetComponentsInChildren<ExplosionTriggerSet>(Inactive::Include)) set->ResetSet();
+    if (m_modelInfo) {
+        m_modelInfo->ShowFullShip();
+        m_modelInfo->ShowStaticDressing();
+    }
     if (m_stateMachine) m_stateMachine->Reset();
     if (m_destructable) m_destructable->Reset();
     if (m_ammo) m_ammo->ResetAmmo();
@@ -206,8 +235,40 @@ void Ship::JumpToPathSnapshot(int index) {
 
 void Ship::SinkShip() {
     m_destroyed = true;
+    BlowUpShip();
     if (m_shipWake) m_shipWake->SetActive(false);
     OnShipDestroyed(*this);
+}
+
+Material* Ship::DefaultMaterial() const { return m_modelInfo ? m_modelInfo->DefaultMaterial() : nullptr; }
+
+void Ship::ShowShip(bool mode) {
+    if (!m_modelInfo) return;
+    if (mode) {
+        m_modelInfo->ShowFullShip();
+        m_modelInfo->SetSailsOpen(true);
+    } else {
+        m_modelInfo->ShowDeckOnly();
+    }
+}
+
+void Ship::OpenSails() {
+    if (m_modelInfo) m_modelInfo->ShowOpenSails();
+}
+void Ship::RolledSails() {
+    if (m_modelInfo) m_modelInfo->ShowRolledSails();
+}
+void Ship::ShowDestroyedShip() {
+    if (m_modelInfo) m_modelInfo->ShowDestroyedShip();
+}
+void Ship::BlowUpShip() {
+    if (m_modelInfo) m_modelInfo->Explode();
+}
+void Ship::BlowUpZones() {
+    for (int zone = 1; zone <= 6; ++zone) BlowZone(zone);
+}
+void Ship::BlowZone(int zone) {
+    if (m_modelInfo) m_modelInfo->BlowZone(zone);
 }
 
 void Ship::ShotFired() {

@@ -13,6 +13,8 @@ class CameraPos;
 class Destructable;
 class FollowScript;
 class PatternItem;
+class ShipBob;
+class ShipModelInfo;
 class ShipProperties;
 class ShipZones;
 class StateMachine;
@@ -87,6 +89,9 @@ public:
     CameraPos* BirdsEyeCam() const { return m_birdsEyeView.Get(); }
     /// Shown while the player ship sinks.
     CameraPos* SinkCamera() const { return m_sinkCamera.Get(); }
+    ShipModelInfo* ShipModel() const { return m_modelInfo.Get(); }
+    /// The template hull material of the model; none without a model.
+    Material* DefaultMaterial() const;
 
     // Target zones.
     /// The active group itself; none while no group is active or once the order has run out.
@@ -125,7 +130,8 @@ public:
     void EndBattle() {}
     /// Shows the zone markers exactly while `ImpactZones` is on.
     void FeaturesUpdates();
-    void Execute() override {}
+    /// Hands the ship's speed to the bobbing of its hull.
+    void Execute() override;
 
     void SetPath(FollowScript& toFollow);
     /// Every frame of the sailing states; `intro` sails even while sailing is disabled.
@@ -136,6 +142,25 @@ public:
 
     void SinkShip();
     void ShotFired();
+
+    // The model; nothing happens without one.
+    /// True: the full model with open sails; false: the deck only.
+    void ShowShip(bool mode);
+    void OpenSails();
+    void RolledSails();
+    void ShowDestroyedShip();
+    /// Breaks up the whole model.
+    void BlowUpShip();
+    /// Zones 1 to 6, in that order.
+    void BlowUpZones();
+    void BlowZone0() { BlowZone(0); }
+    void BlowZone1() { BlowZone(1); }
+    void BlowZone2() { BlowZone(2); }
+    void BlowZone3() { BlowZone(3); }
+    void BlowZone4() { BlowZone(4); }
+    void BlowZone5() { BlowZone(5); }
+    void BlowZone6() { BlowZone(6); }
+
     /// Where a computer gun's shot lands: within 2 of the aim point when the draw falls within the accuracy.
     static Vector3 AlterAccuracy(const IShotBy& shotBy, const Vector3& targetPos, float accuracy);
     /// The nearest destructible other than the ship's own that the ray meets on the target layer within `maxDistance`.
@@ -153,8 +178,11 @@ private:
     void OnDestroy() override;
     void SetZoneGroups();
     void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
+    void BlowZone(int zone);
 
     ::ShipClass m_shipClass = ::ShipClass::Hawk;
+    Ref<ShipModelInfo> m_modelInfo;
+    Ref<ShipBob> m_bob;  ///< Found among the children when the object wakes.
     Ref<CameraPos> m_birdsEyeView;
     Ref<CameraPos> m_sinkCamera;
     Ref<StateMachine> m_stateMachine;
