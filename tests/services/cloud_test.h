@@ -25,6 +25,16 @@ protected:
         return Services::CognitoSyncManager(credentials).OpenOrCreateDataset(std::move(name));
     }
 
+    /// Synchronises the dataset and steps until it has, failing the test on a failed sync.
+    void SyncAndWait(Services::Dataset& dataset) {
+        bool done = false;
+        Tracked listener;
+        dataset.OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
+        dataset.OnSyncFailure.Add(&listener, [&](auto&, auto&) { ADD_FAILURE() << "sync failed"; });
+        dataset.SynchronizeAsync();
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    }
+
     /// The records of "game" as "key=value", in order.
     std::string Contents() const {
         std::vector<std::string> entries;

@@ -7,29 +7,10 @@
 #include "game/combat/projectiles/bar_projectile.h"
 #include "game/combat/projectiles/split_shots.h"
 #include "game/combat/projectiles/weapon_projectile.h"
+#include "tests/game/combat/test_gun.h"
 #include "tests/support/world_test.h"
 
 namespace {
-
-/// A shooter of fixed limits, which may move.
-class Gun final : public Component, public IShotBy {
-public:
-    float Damage() const override { return 20; }
-    float MinShotDistance() const override { return 10; }
-    float MaxShotDistance() const override { return 200; }
-    float MaxShotElevation() const override { return 45; }
-    Vector3 CalculateVelocityVector(const Vector3& from, const Vector3& to) override {
-        return ProjectileUtils::CalculateVelocityVector(from, to, 10, 200, 45);
-    }
-    Vector3 Velocity() const override { return velocity; }
-    GameObject* Owner() const override { return &GetTransform().Root().GetGameObject(); }
-
-    Vector3 velocity;
-
-private:
-    REFLECTED(Gun);
-};
-REFLECT(Gun, Component) {}
 
 constexpr std::string_view Ball = R"(
     name: ball
@@ -72,7 +53,7 @@ protected:
 };
 
 TEST_F(ProjectileTest, AShotLandsWhereTheBallisticsAimedItAndTakesOnItsShootersVelocity) {
-    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& gun = Spawn<TestGun>("components: [TestGun]");
     Step();
     for (const Vector3& target : {Vector3(0, 0, 60), Vector3(-90, 0, 120), Vector3(20, 0, 15), Vector3(0, 0, 190)}) {
         SCOPED_TRACE(target.x + target.z);
@@ -97,11 +78,11 @@ TEST_F(ProjectileTest, AShotLandsWhereTheBallisticsAimedItAndTakesOnItsShootersV
 
 TEST_F(ProjectileTest, ABlastFallsOffToTheNearestColliderOncePerTargetAndSparesTheShooter) {
     // The gun's ship carries a destructible, and so does a boat it tows; both lie within the blast.
-    auto& gun = Spawn<Gun>(R"(
+    auto& gun = Spawn<TestGun>(R"(
         name: ship
         layer: target_sen
         position: [-6, 0, 0]
-        components: [Gun, Destructable, BoxCollider: {size: [2, 2, 2], trigger: true}]
+        components: [TestGun, Destructable, BoxCollider: {size: [2, 2, 2], trigger: true}]
         children:
           - {name: tow, layer: target_sen, position: [0, 0, -3], components: [Destructable, BoxCollider: {size: [2, 2, 2], trigger: true}]}
     )");
@@ -136,9 +117,9 @@ TEST_F(ProjectileTest, ABlastFallsOffToTheNearestColliderOncePerTargetAndSparesT
 }
 
 TEST_F(ProjectileTest, AShotIntoATargetDeliversItsFullDamageOnceButNotToItsOwnShooter) {
-    auto& gun = Spawn<Gun>(R"(
+    auto& gun = Spawn<TestGun>(R"(
         layer: target_sen
-        components: [Gun, Destructable, OnHitByHandler, BoxCollider: {size: [2, 2, 2], trigger: true}]
+        components: [TestGun, Destructable, OnHitByHandler, BoxCollider: {size: [2, 2, 2], trigger: true}]
     )");
     Step();
     Watch(Require(gun.GetComponent<Destructable>()));
@@ -151,7 +132,7 @@ TEST_F(ProjectileTest, AShotIntoATargetDeliversItsFullDamageOnceButNotToItsOwnSh
 }
 
 TEST_F(ProjectileTest, ShotsComeBackToThePoolSoTheSceneStaysLevel) {
-    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& gun = Spawn<TestGun>("components: [TestGun]");
     Step();
     // The pool keeps its free copies below itself; an active one would be in the scene.
     const auto countObjects = [] {
@@ -175,7 +156,7 @@ TEST_F(ProjectileTest, AWeaponShotHasItsOwnLimitsAndSinksWithOneSplash) {
     AddContent("Test/Puff", "{name: puff, components: [ParticleSystem: {duration: 0.2, burst: 1, lifetime: 0.2}]}");
     AddContent("Test/Splash", "{asset: EffectsData, m_particles: Test/Puff}");
     Spawn("components: [EffectsManager: {m_waterSplashEffect: Test/Splash}]");
-    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& gun = Spawn<TestGun>("components: [TestGun]");
     auto& rocket = Spawn<WeaponProjectile>(
         "{name: rocket, components: [Rigidbody, SphereCollider: {radius: 0.5}, WeaponProjectile: {m_maxDistance: "
         "90}]}");
@@ -202,7 +183,7 @@ TEST_F(ProjectileTest, AWeaponShotHasItsOwnLimitsAndSinksWithOneSplash) {
 }
 
 TEST_F(ProjectileTest, ABarShotFliesItsGuidedArcOntoItsTargetThroughHullsAndBreaksOnScenery) {
-    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& gun = Spawn<TestGun>("components: [TestGun]");
     auto& bar = Spawn<BarProjectile>(
         "{name: bar, components: [Rigidbody, SphereCollider: {radius: 0.5}, ChainShot: {m_maxDistance: 200}]}");
     bar.GetGameObject().SetActive(false);
@@ -235,7 +216,7 @@ TEST_F(ProjectileTest, ABarShotFliesItsGuidedArcOntoItsTargetThroughHullsAndBrea
 TEST_F(ProjectileTest, ACannisterFansOutItsPelletsAndAGrapeShotBurstsOnlyComingDown) {
     AddContent("Test/Pellet",
                "{name: pellet, tag: pellet, components: [Rigidbody, SphereCollider: {radius: 0.1}, Projectile]}");
-    auto& gun = Spawn<Gun>("components: [Gun]");
+    auto& gun = Spawn<TestGun>("components: [TestGun]");
     Step();
     const auto pellets = [] {
         std::vector<Projectile*> found;

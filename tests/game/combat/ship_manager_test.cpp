@@ -59,13 +59,7 @@ protected:
         for (const auto& reference : loadout.EquippedItems()) ids.push_back(reference->GetItem()->UniqueId());
         return Join(ids, " ");
     }
-    void Sync() {
-        bool done = false;
-        Tracked listener;
-        Ships().OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
-        Ships().SynchronizeAsync();
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-    }
+    void Sync() { SyncAndWait(Ships()); }
 
     Ref<ShipManager> fleet;
 };

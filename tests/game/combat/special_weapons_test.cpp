@@ -5,35 +5,16 @@
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/damage/debris.h"
 #include "game/combat/destructable.h"
+#include "tests/game/combat/test_gun.h"
 #include "tests/support/world_test.h"
 
 namespace {
-
-/// A shooter of damage 20 that may move.
-class Launcher final : public Component, public IShotBy {
-public:
-    float Damage() const override { return 20; }
-    float MinShotDistance() const override { return 10; }
-    float MaxShotDistance() const override { return 200; }
-    float MaxShotElevation() const override { return 45; }
-    Vector3 CalculateVelocityVector(const Vector3& from, const Vector3& to) override {
-        return ProjectileUtils::CalculateVelocityVector(from, to, 10, 200, 45);
-    }
-    Vector3 Velocity() const override { return velocity; }
-    GameObject* Owner() const override { return &GetGameObject(); }
-
-    Vector3 velocity;
-
-private:
-    REFLECTED(Launcher);
-};
-REFLECT(Launcher, Component) {}
 
 class SpecialWeaponsTest : public WorldTest {
 protected:
     SpecialWeaponsTest() {
         MountGameContent();
-        launcher = &Spawn<Launcher>("{name: launcher, position: [0, 0, -50], components: [Launcher]}");
+        launcher = &Spawn<TestGun>("{name: launcher, position: [0, 0, -50], components: [TestGun]}");
         Step();
     }
 
@@ -56,7 +37,7 @@ protected:
         return prefab;
     }
 
-    Launcher* launcher = nullptr;
+    TestGun* launcher = nullptr;
     std::vector<std::pair<std::string, float>> hits;
 };
 

@@ -45,14 +45,7 @@ protected:
         manager->SaveDataset();
         Step();
     }
-    void Sync() {
-        bool done = false;
-        Tracked listener;
-        manager->Dataset()->OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
-        manager->Dataset()->OnSyncFailure.Add(&listener, [&](auto&, auto&) { ADD_FAILURE() << "sync failed"; });
-        manager->Dataset()->SynchronizeAsync();
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-    }
+    void Sync() { SyncAndWait(*manager->Dataset()); }
     int Gold() const { return store->CurrencyData()->SecondaryCurrency(); }
     int Gems() const { return store->CurrencyData()->PrimaryCurrency(); }
     std::vector<std::string> Locked() const {

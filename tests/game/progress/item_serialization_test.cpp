@@ -36,13 +36,7 @@ protected:
         owner->SetIsDirty(false);
         Step();
     }
-    void Sync() {
-        bool done = false;
-        Tracked listener;
-        owner->Dataset()->OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
-        owner->Dataset()->SynchronizeAsync();
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-    }
+    void Sync() { SyncAndWait(*owner->Dataset()); }
 
     Ref<ItemSerialization> owner;
 };

@@ -53,13 +53,7 @@ protected:
         Step();
     }
     std::optional<Packet> Stored(std::string_view id) const { return DataUtils::Load<Packet>(*owner->Dataset(), id); }
-    void Sync() {
-        bool done = false;
-        Tracked listener;
-        owner->Dataset()->OnSyncSuccess.Add(&listener, [&](auto&, auto&) { done = true; });
-        owner->Dataset()->SynchronizeAsync();
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-    }
+    void Sync() { SyncAndWait(*owner->Dataset()); }
 
     Ref<QuestManager> manager;
     Ref<QuestSerialization> owner;
