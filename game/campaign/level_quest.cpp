@@ -1,0 +1,76 @@
+#include "game/campaign/level_quest.h"
+
+#include "engine/reflection/json.h"
+#include "engine/reflection/reflect.h"
+#include "framework/ui/localisation/localization.h"
+#include "game/campaign/location_quest.h"
+#include "game/items/economy_data.h"
+
+REFLECT(LevelScoreData) {
+    FIELD(Primary);
+    FIELD(Secondary);
+    FIELD(NumPlayed);
+    FIELD(Stars);
+    FIELD(Attempts);
+}
+
+REFLECT(LevelQuest, BaseQuest) {
+    FIELD(Category);
+    FIELD(Island);
+    FIELD(SceneName);
+    FIELD(DescriptionOverride);
+    FIELD(m_thumbnail);
+    FIELD(SailsRequired);
+    FIELD(m_buttonIdentifier);
+    FIELD(m_levelAudioPrefab);
+    FIELD(LevelType);
+    FIELD(m_primaryUnitReward);
+    FIELD(m_secondaryUnitReward);
+}
+
+int LevelQuest::PrimaryCurrencyReward() const {
+    if (m_primaryUnitReward <= 0) return 0;
+    return EconomyData::CalculateRewards(m_primaryUnitReward, 0).primary;
+}
+
+int LevelQuest::SecondaryCurrencyReward() const {
+    if (m_secondaryUnitReward <= 0) return 0;
+    return EconomyData::CalculateRewards(m_secondaryUnitReward, 0).secondary;
+}
+
+std::string LevelQuest::Description() const {
+    if (Category == ObjectiveType::Custom) return DescriptionOverride.Text();
+    ObjectiveType category = Category;
+    return Kestrune::Localization::Get("id_level_category_" + ToLower(EnumName(category)), "levels");
+}
+
+float LevelQuest::GetRating() const { return Require(Require(Island.Get()).Location()).GetLevelRating(*this); }
+
+Quest& LevelQuest::Clone() const {
+    auto& copy = static_cast<LevelQuest&>(BaseQuest::Clone());
+    copy.Dependancies.clear();
+    copy.Triggers.clear();
+    copy.TriggerRewards.clear();
+    copy.Requirements.clear();
+    copy.Rewards.clear();
+    copy.Objectives.clear();
+    return copy;
+}
+
+std::string LevelQuest::DisplayName() const {
+    const std::string& name = Name();
+    const auto split = name.find('_');
+    if (split == std::string::npos || split == 0) return name;
+    return name.substr(0, split) + "\n" + name.substr(split + 1);
+}
+
+void LevelQuest::Load(std::string_view json) {
+    LevelScoreData record;
+    if (!json.empty() && !Json::Overwrite(json, record)) record = {};
+    ScoreData = record;
+}
+
+std::optional<std::string> LevelQuest::Save() const {
+    if (!ScoreData) ScoreData.emplace();
+    return Json::Write(*ScoreData);
+}
