@@ -10,6 +10,13 @@ public:
     /// The controller that woke last; none before any has.
     static TheGame* Instance() { return *s_instance; }
 
+    /// Raised when an objective's fighting ends.
+    Event<> OnBattleComplete;
+
+    /// While paused the ships ignore input.
+    bool GamePaused() const { return m_gamePaused; }
+    void SetGamePaused(bool paused) { m_gamePaused = paused; }
+
     /// Items awarded during the current objective and not yet shown, oldest first.
     const std::vector<Ref<BaseItem>>& RewardItems() const { return m_rewardItems; }
     /// Adds the item to the rewards after `delay` seconds of game time.
@@ -21,5 +28,6 @@ private:
     Routine AddRewardItem(Ref<BaseItem> item, float delay);
 
     std::vector<Ref<BaseItem>> m_rewardItems;
+    bool m_gamePaused = false;
     static inline WorldLocal<Ref<TheGame>> s_instance;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/reflection/reflect.h"
 #include "engine/render/material.h"
@@ -11,12 +12,15 @@
 #include "framework/motion/paths/follow_script.h"
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "framework/motion/projectile_utils.h"
+#include "game/battle/the_game.h"
 #include "game/combat/damage/explosions.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ships/ship_bob.h"
+#include "game/combat/ships/ship_combat.h"
 #include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "game/combat/turrets/ship_turret.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
@@ -28,6 +32,8 @@ REFLECT(Ship, StateBehaviour) {
     FIELD(m_sinkCamera);
     FIELD(m_stateMachine);
     FIELD(m_shipWake);
+    FIELD(m_shipTurret);
+    FIELD_AS(m_shipCombat, "ShipCombat");
     METHOD(Activate);
     METHOD(StartBattle);
     METHOD(EndBattle);
@@ -148,6 +154,7 @@ void Ship::Awake() {
     if (!m_stateMachine) m_stateMachine = GetComponentInChildren<StateMachine>();
     if (m_shipWake) m_shipWake->SetActive(false);
     m_zones = GetComponentInChildren<ShipZones>(Inactive::Include);
+    if (!m_shipCombat) m_shipCombat = GetComponentInChildren<ShipCombat>();
     m_lastPos = position();
 }
 
@@ -159,6 +166,10 @@ void Ship::Start() {
         m_destructable->OnDamaged.Add(this, &Ship::HandleDamaged);
     }
     Reset();
+    if (m_shipTurret) {
+        m_shipTurret->SetShip(this);
+        m_shipTurret->SetEnabled(false);
+    }
 }
 
 void Ship::Execute() {
@@ -193,6 +204,11 @@ void Ship::Reset() {
     if (m_stateMachine) m_stateMachine->Reset();
     if (m_destructable) m_destructable->Reset();
     if (m_ammo) m_ammo->ResetAmmo();
+    // Only the player aims a turret; a computer ship's goes for good.
+    if (m_shipTurret && !m_isPlayer) {
+        Destroy(&m_shipTurret->GetGameObject());
+        m_shipTurret = nullptr;
+    }
     SetZoneGroups();
     m_zoneGroupOrder = ExtensionMethods::Ranzomize(std::vector<int>{1, 2, 3, 4});
     // The group that holds the main hull always comes last.
@@ -209,7 +225,23 @@ void Ship::SetPath(FollowScript& toFollow) {
     Locomotion.Agent = this;
     Locomotion.DesiredSpeed = Require(toFollow.Settings()).DefaultSpeed();
     toFollow.Reset(Locomotion);
+    ResetTurret();
     m_distanceAlongPath = NormalizedPathDistance(nullptr);
+}
+
+void Ship::ResetTurret() {
+    if (!m_shipTurret) return;
+    m_shipTurret->FaceLookAt(rotation());
+}
+
+void Ship::SetFocus(Transform* node) {
+    if (node) SetFocus(node->Position());
+}
+
+void Ship::SetFocus(const Vector3& position) {
+    if (!m_shipTurret) return;
+    m_shipTurret->FaceLookAt(position);
+    m_shipTurret->AimAt(position);
 }
 
 float Ship::NormalizedPathDistance(const IPathPoint* nextPoint) const {
@@ -233,8 +265,18 @@ void Ship::JumpToPathSnapshot(int index) {
 
 // Fighting ----------------------------------------------------------------------------------------------------------
 
+ShipTurret* Ship::Turret() const { return m_shipTurret.Get(); }
+ShipCombat* Ship::Combat() const { return m_shipCombat.Get(); }
+
+bool Ship::PauseInput() {
+    const bool paused = TheGame::Instance() && TheGame::Instance()->GamePaused();
+    m_debounce = paused || (m_debounce && (Input::PointerHeld() || Input::PointerReleased()));
+    return m_debounce;
+}
+
 void Ship::SinkShip() {
     m_destroyed = true;
+    if (m_shipCombat) m_shipCombat->SetEnabled(false);
     BlowUpShip();
     if (m_shipWake) m_shipWake->SetActive(false);
     OnShipDestroyed(*this);
@@ -288,6 +330,22 @@ Destructable* Ship::FindTarget(const Ray& ray, float maxDistance, Vector3& targe
         best = found;
     }
     return best;
+}
+
+float Ship::CalculateAimTarget(IShotBy& shotBy, Ship& targetShip, Vector3& targetPos) {
+    const Transform& aimed = targetShip.Turret() ? targetShip.Turret()->GetTransform() : targetShip.GetTransform();
+    targetPos = aimed.Position();
+    targetPos.y = 3;
+    const Vector3 from = Require(shotBy.Owner()).GetTransform().Position();
+    ProjectileUtils::ProjectileData data;
+    data.fireFrom = from;
+    data.relativeVelocity = shotBy.Velocity() - targetShip.TargetVelocity();
+    data.target = targetPos;
+    data.maxDistance = ProjectileUtils::CalculateReducedMaxDistance(from, targetPos, shotBy.MinShotDistance(),
+                                                                    shotBy.MaxShotDistance());
+    data.maxElevation = shotBy.MaxShotElevation();
+    targetPos = ProjectileUtils::CalculateMovingTarget(data);
+    return data.time;
 }
 
 Vector3 Ship::AlterAccuracy(const IShotBy& shotBy, const Vector3& targetPos, float accuracy) {

@@ -15,7 +15,9 @@ class FollowScript;
 class PatternItem;
 class ShipBob;
 class ShipModelInfo;
+class ShipCombat;
 class ShipProperties;
+class ShipTurret;
 class ShipZones;
 class StateMachine;
 class SwatchItem;
@@ -48,6 +50,11 @@ public:
     class state_Sunk;
     class state_SinkListener;
     class state_ResetListener;
+    class state_PlayerCombat;
+    class state_PrimaryWeapon;
+    class state_Telescope;
+    class state_AICombat;
+    class state_BattleEndListener;
 
     /// The hull's zones, each the tag of its colliders.
     static constexpr int ZoneCount = 6;
@@ -80,11 +87,22 @@ public:
     bool FiringEnabled() const { return HasFeature(ShipEnabledFeatures::Firing); }
     bool ThrowingEnabled() const { return HasFeature(ShipEnabledFeatures::Throwing); }
 
+    /// The deck turret; only the player ship keeps one.
+    ShipTurret* Turret() const;
+    /// The broadsides of a computer ship.
+    ShipCombat* Combat() const;
+    /// The equipped cannon permits the telescope.
+    bool AllowTelescope() const { return m_allowTelescope; }
+    void SetAllowTelescope(bool allow) { m_allowTelescope = allow; }
+    /// While the game is paused, and after it until the touch that ended the pause is lifted.
+    bool PauseInput();
+
     bool Destroyed() const { return m_destroyed; }
     AmmoManager* Ammo() const { return m_ammo.Get(); }
     Destructable* GetDestructable() const { return m_destructable.Get(); }
     FollowScript* Following() const { return m_following.Get(); }
     float DistanceAlongPath() const { return m_distanceAlongPath; }
+    void SetDistanceAlongPath(float distance) { m_distanceAlongPath = distance; }
     StateMachine* Machine() const { return m_stateMachine.Get(); }
     CameraPos* BirdsEyeCam() const { return m_birdsEyeView.Get(); }
     /// Shown while the player ship sinks.
@@ -134,6 +152,11 @@ public:
     void Execute() override;
 
     void SetPath(FollowScript& toFollow);
+    /// View and ring back to the ship's heading.
+    void ResetTurret();
+    /// Turns the turret's view and ring onto the point or node.
+    void SetFocus(Transform* node);
+    void SetFocus(const Vector3& position);
     /// Every frame of the sailing states; `intro` sails even while sailing is disabled.
     void FollowPath(bool intro);
     void JumpToPathSnapshot(int index);
@@ -161,6 +184,8 @@ public:
     void BlowZone5() { BlowZone(5); }
     void BlowZone6() { BlowZone(6); }
 
+    /// The lead of a computer gun on the target ship's turret, 3 above the sea: the aim point and the flight time.
+    static float CalculateAimTarget(IShotBy& shotBy, Ship& targetShip, Vector3& targetPos);
     /// Where a computer gun's shot lands: within 2 of the aim point when the draw falls within the accuracy.
     static Vector3 AlterAccuracy(const IShotBy& shotBy, const Vector3& targetPos, float accuracy);
     /// The nearest destructible other than the ship's own that the ray meets on the target layer within `maxDistance`.
@@ -188,6 +213,9 @@ private:
     Ref<StateMachine> m_stateMachine;
     Ref<GameObject> m_shipWake;  ///< Shown while the ship moves.
 
+    Ref<ShipTurret> m_shipTurret;
+    Ref<ShipCombat> m_shipCombat;
+    bool m_allowTelescope = false;
     Ref<Destructable> m_destructable;
     Ref<AmmoManager> m_ammo;
     std::vector<std::string> m_zoneNames;

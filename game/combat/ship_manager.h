@@ -45,6 +45,9 @@ public:
     void SetPreviewLoadout(std::shared_ptr<ShipLoadout> loadout) { m_previewLoadout = std::move(loadout); }
     /// The enemy ships of the battle in progress; none before the first was registered.
     const std::optional<std::vector<Ref<Ship>>>& EnemyShips() const { return m_enemyShips; }
+    /// The ship the player commands in the battle in progress; none outside a battle.
+    Ship* PlayerShip() const { return m_playerShip.Get(); }
+    void SetPlayerShip(Ship* ship) { m_playerShip = ship; }
     /// The last registered ship whose destruction was seen.
     Ship* LastDestroyed() const { return m_lastDestroyed; }
     void SetLastDestroyed(Ship* ship) { m_lastDestroyed = ship; }
@@ -115,6 +118,7 @@ private:
     };
 
     std::vector<Ref<ShipItem>> m_defaultPlayerShipsByTier;
+    Ref<Ship> m_playerShip;
     std::vector<std::shared_ptr<ShipLoadout>> m_ownedShips;
     std::shared_ptr<ShipLoadout> m_currentLoadout;
     std::shared_ptr<ShipLoadout> m_previewLoadout;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/combat/projectiles/swipe_target.h"
 
-class Material;
-class MeshRenderer;
 class WaterSplashEffectsData;
 
 /// The ordinary cannon ball: it flies, splashes into the sea with a blast, and lingers a moment before it goes back to

@@ -2,7 +2,9 @@
 
 #include "game/combat/turrets/cannon.h"
 
+namespace Engine {
 class ClipPlayer;
+}
 class IShotSettings;
 
 /// One barrel on a turret's ring: it tilts toward the launch elevation of its target, rolls its wheels as the ring

@@ -17,7 +17,9 @@ class IShotSettings;
 class Projectile;
 class ShipCannon;
 class Ship;
+namespace Engine {
 class SphereCollider;
+}
 class TelescopeCam;
 class TrajectoryRender;
 
