@@ -208,7 +208,9 @@ Vector3 ShipTurret::GetTarget(const Vector2& screenPos, IShotSettings& settings)
         if (const auto hit = m_shotSphere->Raycast(back, r)) {
             p = hit->point;
             if (p.y < 0) {
-                if (back.direction.y < 0) p = back.PointAt(back.origin.y / -back.direction.y);
+                // Down to the sea, where the ray crosses it ahead.
+                const float t = back.direction.y != 0 ? -back.origin.y / back.direction.y : -1;
+                if (t >= 0) p = back.PointAt(t);
             } else {
                 p.y = 0;
             }

@@ -1,0 +1,283 @@
+#include "game/combat/turrets/turret.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "framework/motion/cameras/camera_pos.h"
+#include "framework/ui/game_settings.h"
+#include "game/combat/destructable.h"
+#include "game/combat/projectiles/cannon_ball.h"
+#include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ammo_manager.h"
+#include "game/combat/turrets/ship_cannon.h"
+#include "game/combat/turrets/ship_turret.h"
+#include "game/items/property_names.h"
+#include "game/items/ship_properties.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+/// The player's fight: the turret armed, and taps, drags and the telescope in turn.
+constexpr std::string_view PlayerGraph = R"(
+    asset: StateDef
+    class: Ship
+    m_disableGameObject: false
+    out: []
+    states:
+      combat:
+        class: Ship+state_PlayerCombat
+        states: {weapon: Ship+state_PrimaryWeapon, telescope: Ship+state_Telescope}
+        links: [in -> weapon, weapon.telescope -> telescope, telescope -> weapon]
+    links: [in -> combat]
+)";
+
+/// A computer ship that only fights.
+constexpr std::string_view EnemyGraph = R"(
+    asset: StateDef
+    class: Ship
+    m_disableGameObject: false
+    out: []
+    states: {fight: Ship+state_AICombat}
+    links: [in -> fight]
+)";
+
+class TurretTest : public WorldTest {
+protected:
+    TurretTest() {
+        MountGameContent();
+        AddContent("Graphs/TestPlayer", PlayerGraph);
+        AddContent("Graphs/TestEnemy", EnemyGraph);
+        GameSettings::SetDPI(100);
+        ShipTurret::SetAssistMode(ShipTurret::ShotAssistMode::Full);
+    }
+
+    /// A hull 20 long, 6 wide and 6 high on the target layer, with stats, ammunition and a graph when given one.
+    Ship& BuildShip(std::string_view name, bool player, const Vector3& at, std::string_view graph,
+                    std::string_view extra = "", float roundSize = 3, float reloadTime = 2, float totalAmmo = 20) {
+        const std::string machine = graph.empty()
+                                        ? "Ship"
+                                        : Format("Ship: {{m_stateMachine: .{0}}}, StateMachine: {{m_rootState: {1}}}",
+                                                 player ? ", m_shipTurret: ./turret" : "", graph);
+        GameObject& root = Spawn(Format(R"(
+            name: {0}
+            layer: target_sen
+            position: [{1}, 0, {2}]
+            components: [{3}, PropertyValueManager, Destructable, AmmoManager, OnHitByHandler,
+                         BoxCollider: {{center: [0, 3, 0], size: [20, 6, 6], trigger: true}}]
+            {4}
+        )",
+                                        name, at.x, at.z, machine, extra));
+        Ship& ship = Require(root.GetComponent<Ship>());
+        ship.SetIsPlayer(player);
+        auto set = std::make_shared<Kestrune::PropertyValueSet>();
+        for (auto [id, value] : {std::pair(PropertyNames::healthId(), 1000.0f),
+                                 {PropertyNames::damageId(), 10.0f},
+                                 {PropertyNames::shotDistId(), 200.0f},
+                                 {PropertyNames::shotElevId(), 30.0f},
+                                 {PropertyNames::totalAmmoId(), totalAmmo},
+                                 {PropertyNames::roundSizeId(), roundSize},
+                                 {PropertyNames::reloadSpeedId(), reloadTime}}) {
+            set->AddValue(std::make_shared<Kestrune::PropertyValue>(id, value));
+        }
+        ship.SetProperties(std::make_shared<ShipProperties>(*set));
+        // The stats came after the ammunition woke, so it must be told that the store is finite.
+        Require(root.GetComponent<AmmoManager>()).SetInfiniteAmmo(false);
+        Require(root.GetComponent<Destructable>())
+            .OnDamaged.Add(this, [this, &ship](Destructable&, float damage, Transform*) {
+                damage_.emplace_back(ship.Name(), damage);
+            });
+        return ship;
+    }
+
+    /// The player's ship with the authored turret and four cannons, the main camera on the turret's view.
+    Ship& BuildPlayer(const Vector3& at = {}) {
+        Ship& ship = BuildShip("player", true, at, "Graphs/TestPlayer", R"(
+            children: [{name: turret, template: Prefabs/Ships/Turret, position: [0, 6, 0]}]
+        )");
+        ShipTurret& turret = Require(ship.Turret());
+        auto& camera = Spawn<Camera>("{tag: MainCamera, components: [Camera]}");
+        camera.GetTransform().SetParent(&Require(turret.CameraView()).GetTransform(), Keep::LocalPose);
+        camera.GetTransform().SetLocalPosition({});
+        camera.GetTransform().SetLocalRotation({});
+        turret.AddCannons(4, Resources::Load<ShipCannon>("Prefabs/Cannons/Culverin"), 0);
+        ship.SetEnabledFeatures(ShipEnabledFeatures::Battle | ShipEnabledFeatures::Sailing |
+                                ShipEnabledFeatures::Turret | ShipEnabledFeatures::Firing);
+        ShipManager::Instance().SetPlayerShip(&ship);
+        Step();
+        // Started in combat: the graph runs again now that the ship has taken its turret.
+        ship.Reset();
+        Step();
+        return ship;
+    }
+
+    /// Where the main camera sees a point.
+    static Vector2 ScreenOf(const Vector3& world) {
+        const Vector3 screen = Require(Camera::Main()).WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    void Tap(const Vector2& at) {
+        InputFeed::Press(at);
+        Step();
+        InputFeed::Release();
+        Step();
+    }
+    /// Moves each ship by its own velocity each frame, as its route would.
+    void Sail(std::initializer_list<Ship*> ships, float seconds) {
+        for (float t = 0; t < seconds; t += FrameTime) {
+            for (Ship* ship : ships) {
+                ship->GetTransform().SetPosition(ship->GetTransform().Position() +
+                                                 ship->Locomotion.Velocity * FrameTime);
+            }
+            Step();
+        }
+    }
+    float DamageTo(std::string_view name, float atLeast = 0) const {
+        float most = 0;
+        for (const auto& [who, damage] : damage_) {
+            if (who == name && damage >= atLeast) most = std::max(most, damage);
+        }
+        return most;
+    }
+
+    std::vector<std::pair<std::string, float>> damage_;
+};
+
+TEST_F(TurretTest, CannonsSpreadEvenlyAboutTheRingAndTheFirstPlacedWinsATie) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    const ShipCannon* prefab = Resources::Load<ShipCannon>("Prefabs/Cannons/Culverin");
+    const std::vector<std::pair<int, std::vector<float>>> cases = {
+        {1, {0}}, {2, {0, 180}}, {3, {-120, 0, 120}}, {4, {-90, 0, 90, 180}}};
+    for (const auto& [count, angles] : cases) {
+        SCOPED_TRACE(count);
+        turret.RemoveCannons();
+        turret.AddCannons(count, prefab, 0);
+        ASSERT_EQ(CountOf(*turret.Cannons()), count);
+        for (int i = 0; i < count; ++i) {
+            const Quaternion local = (*turret.Cannons())[i]->GetTransform().LocalRotation();
+            EXPECT_LT(Angle(local, AngleAxis(angles[i], Axis::Up)), 0.01f) << i;
+        }
+    }
+    // Two cannons at 0 and 180: a target square to both sides of them goes to the first.
+    turret.RemoveCannons();
+    turret.AddCannons(2, prefab, 0);
+    Transform& ring = *turret.CannonRoot();
+    EXPECT_EQ(turret.GetBestCannon(ring.Position() + ring.Right() * 50.0f), (*turret.Cannons())[0].Get());
+    EXPECT_EQ(turret.GetBestCannon(ring.Position() - ring.Forward() * 50.0f), (*turret.Cannons())[1].Get());
+}
+
+TEST_F(TurretTest, ATapOnASailingEnemyFromASailingShipHitsItUnderFullAssist) {
+    Ship& player = BuildPlayer();
+    Ship& enemy = BuildShip("enemy", false, {20, 0, 110}, "");
+    enemy.SetEnabledFeatures(ShipEnabledFeatures::Sailing);
+    Step();
+    player.Locomotion.Velocity = {4, 0, 0};
+    enemy.Locomotion.Velocity = {-5, 0, 0};
+    Sail({&player, &enemy}, 0.5f);
+    Tap(ScreenOf(enemy.GetTransform().Position() + Vector3(0, 3, 0)));
+    Sail({&player, &enemy}, 6);
+    EXPECT_GE(DamageTo("enemy", 9.99f), 9.99f) << "no direct hit";
+    EXPECT_EQ(player.Turret()->LiveShots().size(), 0u);
+}
+
+TEST_F(TurretTest, ATapOnTheSeaSplashesWhereTheFingerPoints) {
+    Ship& player = BuildPlayer();
+    const Vector2 at(640, 300);
+    const Ray ray = Require(Camera::Main()).ScreenPointToRay(at);
+    const Vector3 sea = ray.PointAt(ray.origin.y / -ray.direction.y);
+    int fired = 0;
+    Vector3 landing;
+    player.Turret()->OnShotFired.Add(this, [&](Projectile& shot) {
+        ++fired;
+        shot.OnProjectileDisabled.Add(this, [&](Projectile&) {});
+    });
+    Tap(at);
+    ASSERT_TRUE(StepUntil([&] { return fired == 1; }, 3));
+    Projectile* shot = player.Turret()->LiveShots().front().Get();
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(StepUntil([&] {
+        landing = shot->GetTransform().Position();
+        return landing.y < 0;
+    }));
+    landing.y = 0;
+    EXPECT_LT(Distance(landing, sea), 1.5f) << landing.x << " " << landing.z;
+    EXPECT_EQ(Require(Cast<CannonBall>(shot)).State(), ProjectileState::InWater);
+}
+
+TEST_F(TurretTest, ADragTurnsTheViewAndFiresNothing) {
+    Ship& player = BuildPlayer();
+    ShipTurret& turret = *player.Turret();
+    int fired = 0;
+    turret.OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    const Vector3 before = turret.CameraRoot()->Forward();
+    InputFeed::Press({400, 300});
+    Step();
+    // One inch to the right, in small steps.
+    for (int x = 410; x <= 500; x += 10) {
+        InputFeed::Move({static_cast<float>(x), 300});
+        Step();
+    }
+    InputFeed::Release();
+    Step(30);
+    const Vector3 after = turret.CameraRoot()->Forward();
+    EXPECT_NEAR(SignedAngle(before, after, Axis::Up), 67.5f, 0.5f);
+    EXPECT_TRUE(turret.ManualMode());
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(turret.ShotQueue().empty());
+    EXPECT_FLOAT_EQ(Require(player.Ammo()).TotalAmmo(), 20);
+}
+
+TEST_F(TurretTest, TheMagazineEmptiesIntoBlanksAndReloads) {
+    Ship& player = BuildPlayer();
+    ShipTurret& turret = *player.Turret();
+    AmmoManager& ammo = Require(player.Ammo());
+    int fired = 0;
+    turret.OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    const Vector2 sea(640, 300);
+    for (int shot = 0; shot < 3; ++shot) {
+        Tap(sea);
+        StepSeconds(0.4f);
+    }
+    EXPECT_EQ(ammo.AvailableShots(), 0);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 17);
+    // Out of shots: the tap turns the ring and raises the barrel, but nothing leaves and nothing is counted.
+    Tap(sea);
+    StepSeconds(1);
+    EXPECT_EQ(fired, 3);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 17);
+    EXPECT_TRUE(turret.ShotQueue().empty());
+    StepSeconds(1.2f);
+    ASSERT_TRUE(ammo.CanFire());
+    Tap(sea);
+    StepSeconds(1);
+    EXPECT_EQ(fired, 4);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 16);
+}
+
+TEST_F(TurretTest, EnemyBroadsidesHitThePlayer) {
+    BuildPlayer();
+    Ship& enemy = BuildShip("enemy", false, {120, 0, 0}, "Graphs/TestEnemy", R"(
+            children:
+              - name: broadside
+                components: [ShipCombat: {m_projectile: Prefabs/Shots/EnemyCannonBall, m_leftCannonsRoot: ./left,
+                                          m_rightCannonsRoot: ./right}]
+                children:
+                  - {name: left, position: [-3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
+                  - {name: right, position: [3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
+    )",
+                            3, 1);
+    // Beam on to the player, who lies off the enemy's left side.
+    enemy.SetEnabledFeatures(ShipEnabledFeatures::Battle);
+    Step();
+    StepSeconds(8);
+    EXPECT_GT(DamageTo("player"), 0);
+    EXPECT_LT(Require(enemy.Ammo()).TotalAmmo(), 20);
+
+    // Dead ahead of the enemy the guns stay silent.
+    const float spent = Require(enemy.Ammo()).TotalAmmo();
+    enemy.GetTransform().SetRotation(Euler(0, -90, 0));
+    StepSeconds(4);
+    EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), spent);
+}
+
+}  // namespace
