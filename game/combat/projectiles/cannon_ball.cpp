@@ -32,7 +32,7 @@ Vector3 BodyPrediction(const Projectile& shot, float t) {
 
 void CannonBall::Awake() {
     Projectile::Awake();
-    if (m_model) m_renderer = m_model->GetComponent<MeshRenderer>();
+    if (m_model) m_renderer = m_model->GetComponentInChildren<MeshRenderer>(Inactive::Include);
 }
 
 void CannonBall::OnEnable() {
