@@ -1,7 +1,12 @@
 #include "game/combat/turrets/turret.h"
 
+#include <algorithm>
+
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/core/states/active_states.h"
+#include "framework/core/states/state_machine.h"
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/game_settings.h"
 #include "game/combat/destructable.h"
@@ -137,6 +142,24 @@ protected:
             if (who == name && damage >= atLeast) most = std::max(most, damage);
         }
         return most;
+    }
+
+    static bool InState(const Ship& ship, std::string_view node) {
+        const auto lines = ActiveStates::Lines(Require(ship.Machine()).RootRef());
+        return std::ranges::any_of(lines, [node](const std::string& line) { return ContainsText(line, node); });
+    }
+    static void SetTotalAmmo(Ship& ship, float shots) {
+        auto& stats = Require(ship.GetComponent<Kestrune::PropertyValueManager>());
+        Require(stats[PropertyNames::c_total_ammo]).Value = shots;
+    }
+    /// A hard, still press that opens the telescope, then the finger lifted, which the telescope ignores.
+    void OpenTelescopeByPressing(Ship& ship, const Vector2& at) {
+        InputFeed::SetPressure(2.0f);
+        InputFeed::Press(at);
+        ASSERT_TRUE(StepUntil([&] { return InState(ship, "telescope"); }, 1));
+        InputFeed::Release();
+        Step();
+        ASSERT_TRUE(InState(ship, "telescope")) << "the press that opened it does not close it";
     }
 
     std::vector<std::pair<std::string, float>> damage_;
@@ -278,6 +301,60 @@ TEST_F(TurretTest, EnemyBroadsidesHitThePlayer) {
     enemy.GetTransform().SetRotation(Euler(0, -90, 0));
     StepSeconds(4);
     EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), spent);
+}
+
+TEST_F(TurretTest, TheTelescopeFiresOnlyOnThePlayersReleaseWithAShotToSpendAndDoesNotReopenByItself) {
+    Ship& player = BuildPlayer();
+    player.SetAllowTelescope(true);
+    player.Reset();
+    // Large, and straight ahead of the turret, where the telescope's sight looks at first.
+    Ship& enemy = BuildShip("enemy", false, {0, 0, 100}, "", R"(
+            children: [{name: hull, components: [BoxCollider: {center: [0, 3, 0], size: [60, 12, 6], trigger: true}]}]
+    )");
+    Step();
+    (void)enemy;
+    int fired = 0;
+    player.Turret()->OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    AmmoManager& ammo = Require(player.Ammo());
+    const Vector2 screen = Screen::Size();
+    // The sight stands a fifth of the screen above the finger.
+    const Vector2 finger(screen.x / 2, screen.y * 0.3f);
+    auto aimAndRelease = [&](float seconds) {
+        InputFeed::Press(finger);
+        StepSeconds(seconds);
+        InputFeed::Release();
+        Step(2);
+    };
+
+    OpenTelescopeByPressing(player, finger);
+    aimAndRelease(4);
+    EXPECT_TRUE(InState(player, "weapon"));
+    StepSeconds(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 19);
+    // The hard press is forgotten: back at the guns, the telescope stays shut.
+    Step(10);
+    EXPECT_FALSE(InState(player, "telescope"));
+
+    // With the store empty, the release fires nothing and counts nothing.
+    SetTotalAmmo(player, 0);
+    OpenTelescopeByPressing(player, finger);
+    aimAndRelease(4);
+    StepSeconds(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 0);
+
+    // Leaving by a reset, in mid-aim, fires nothing either.
+    SetTotalAmmo(player, 10);
+    StepSeconds(3);
+    OpenTelescopeByPressing(player, finger);
+    InputFeed::Press(finger);
+    StepSeconds(4);
+    player.Reset();
+    InputFeed::Release();
+    StepSeconds(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 10);
 }
 
 }  // namespace
