@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/core/game_object_groups.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/motion/cameras/camera_pos.h"
@@ -14,8 +15,11 @@
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "game/combat/turrets/ribbon_renderer.h"
 #include "game/combat/turrets/ship_cannon.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/combat/turrets/trajectory_render.h"
+#include "game/items/item.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
 #include "tests/support/world_test.h"
@@ -187,6 +191,154 @@ TEST_F(TurretTest, CannonsSpreadEvenlyAboutTheRingAndTheFirstPlacedWinsATie) {
     Transform& ring = *turret.CannonRoot();
     EXPECT_EQ(turret.GetBestCannon(ring.Position() + ring.Right() * 50.0f), (*turret.Cannons())[0].Get());
     EXPECT_EQ(turret.GetBestCannon(ring.Position() - ring.Forward() * 50.0f), (*turret.Cannons())[1].Get());
+}
+
+TEST_F(TurretTest, TheRingIsBuiltAgainOnlyWhenTheCannonItemOrTheCountChanges) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    turret.RemoveCannons();
+    auto* culverin = Resources::Load<Kestrune::Item>("Data/ItemData/Items/Cannons/cannon_t1");
+    auto* longGun = Resources::Load<Kestrune::Item>("Data/ItemData/Items/Cannons/cannon_t3");
+    Kestrune::ItemReference first(culverin, 3, 1);
+    auto ring = [&] { return turret.Cannons().value_or(std::vector<Ref<ShipCannon>>{}); };
+    auto stageShown = [](ShipCannon& cannon) {
+        return Require(cannon.GetComponent<GameObjectGroups>()).SelectedIndex();
+    };
+
+    turret.AddCannons(3, &first);
+    const std::vector<Ref<ShipCannon>> built = ring();
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(stageShown(*built[2]), 1);
+    // The same item and count: the same cannons, put back in place and showing the stage now equipped.
+    built[1]->GetTransform().SetLocalRotation(Euler(0, 33, 0));
+    first.SetEquippedStage(2);
+    turret.AddCannons(3, &first);
+    EXPECT_EQ(ring(), built);
+    EXPECT_LT(Angle(built[1]->GetTransform().LocalRotation(), Quaternion()), 0.01f);
+    EXPECT_EQ(stageShown(*built[0]), 2);
+
+    turret.AddCannons(4, &first);
+    EXPECT_EQ(ring().size(), 4u);
+    Step();
+    EXPECT_FALSE(built[0]) << "a new count builds a new ring";
+    const std::vector<Ref<ShipCannon>> fourCulverins = ring();
+    const Kestrune::ItemReference second(longGun, 0, 0);
+    turret.AddCannons(4, &second);
+    ASSERT_EQ(ring().size(), 4u);
+    Step();
+    for (const Ref<ShipCannon>& old : fourCulverins) EXPECT_FALSE(old) << "another item builds a new ring";
+    // No item: the ring is empty; the next item builds it again from its own template.
+    turret.AddCannons(4, nullptr);
+    EXPECT_FALSE(turret.Cannons());
+    turret.AddCannons(2, &first);
+    EXPECT_EQ(ring().size(), 2u);
+}
+
+TEST_F(TurretTest, ABlankShotTurnsAndRaisesLikeARealOneButFiresNothing) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    int fired = 0;
+    turret.OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    const Vector3 port(-120, 0, 30);
+    turret.FireWorldPos(&ship, port, true);
+    ASSERT_EQ(turret.ShotQueue().size(), 1u);
+    const ShotInstance& shot = turret.ShotQueue().front();
+    ShipCannon* cannon = shot.m_cannon.Get();
+    Projectile* projectile = shot.m_projectile.Get();
+    const float levelBefore = Angle(Require(cannon->ElevationPivot()).Forward(), cannon->GetTransform().Forward());
+    ASSERT_TRUE(StepUntil([&] { return turret.ShotQueue().empty(); }, 3));
+    const Vector3 aim = cannon->GetTransform().Forward();
+    EXPECT_LT(Angle(Vector3(aim.x, 0, aim.z), port - turret.CannonRoot()->Position() * Vector3(1, 0, 1)), 1.5f);
+    EXPECT_GT(Angle(Require(cannon->ElevationPivot()).Forward(), cannon->GetTransform().Forward()), levelBefore + 1);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(turret.LiveShots().empty());
+    EXPECT_FALSE(projectile->GetGameObject().ActiveSelf());
+
+    // Discarding the queue hands every projectile back, unfired.
+    for (const Vector3& target : {Vector3(0, 0, 150), Vector3(100, 0, 0), Vector3(0, 0, -90)})
+        turret.FireWorldPos(&ship, target, false);
+    std::vector<Projectile*> queued;
+    for (const ShotInstance& waiting : turret.ShotQueue()) queued.push_back(waiting.m_projectile.Get());
+    turret.ClearShotQ();
+    EXPECT_TRUE(turret.ShotQueue().empty());
+    for (Projectile* p : queued) EXPECT_FALSE(p->GetGameObject().ActiveSelf());
+    StepSeconds(1);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(TurretTest, AfterItsLastShotTheRingHoldsItsAimForTwoSecondsThenTrailsTheView) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    Transform& ring = *turret.CannonRoot();
+    const Vector3 view = turret.CameraRoot()->Forward();
+    int fired = 0;
+    turret.OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    // Off to the side: a cannon a quarter turn from the view takes it, and the ring turns by half that gap to it.
+    turret.FireWorldPos(&ship, ring.Position() + Vector3(120, -ring.Position().y, 120), false);
+    ASSERT_TRUE(StepUntil([&] { return fired == 1; }, 3));
+    const Quaternion held = ring.Rotation();
+    StepSeconds(1.8f);
+    EXPECT_LT(Angle(ring.Rotation(), held), 0.1f);
+    StepSeconds(3);
+    EXPECT_GT(Angle(ring.Rotation(), held), 10);
+    ShipCannon* front = turret.GetBestCannon(ring.Position() + view * 100.0f);
+    EXPECT_LT(Angle(Require(front).GetTransform().Forward(), view), 15);
+
+    // Aiming by hand ends the hold at once.
+    turret.FireWorldPos(&ship, ring.Position() + Vector3(-120, -ring.Position().y, 120), false);
+    ASSERT_TRUE(StepUntil([&] { return fired == 2; }, 3));
+    const Quaternion second = ring.Rotation();
+    turret.AimAt(ring.Position() + Vector3(-120, 0, 120));
+    Step(30);
+    EXPECT_GT(Angle(ring.Rotation(), second), 1);
+}
+
+TEST_F(TurretTest, TheArcEndsAtItsLastPointAboveTheTarget) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    Transform& mark = Spawn("{name: mark, position: [30, 2, 120]}").GetTransform();
+    turret.ShowTrajectory(mark);
+    Step();
+    auto& arc = Require(turret.GetComponentInChildren<TrajectoryRender>(Inactive::Include));
+    ASSERT_TRUE(arc.GetGameObject().ActiveSelf());
+    Mesh& mesh = Require(Require(arc.GetComponent<RibbonRenderer>()).GetMesh());
+    const auto& vertices = mesh.Vertices();
+    ASSERT_GE(vertices.size(), 20u);
+    const ShipCannon& cannon = Require(turret.GetBestCannon(mark.Position()));
+    // The strip is drawn in its own object's space.
+    const Transform& strip = arc.GetTransform();
+    EXPECT_LT(Distance(strip.TransformPoint(vertices.front().position), Require(cannon.FireFrom()).Position()), 0.5f);
+    const Vector3 last = strip.TransformPoint(vertices.back().position);
+    EXPECT_GT(last.y, 2);
+    EXPECT_LT(last.y, 2 + 6) << "the next step of 0.05 s would pass below the target";
+    EXPECT_LT(Distance(Vector3(last.x, 0, last.z), Vector3(30, 0, 120)), 5);
+    turret.HideTrajectory();
+    EXPECT_FALSE(arc.GetGameObject().ActiveSelf());
+}
+
+TEST_F(TurretTest, WithoutAssistATapReadsTheSeaAndTheOldRuleReadsTheTapsHeight) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    const Vector2 screen = Screen::Size();
+    Projectile& settings = Projectile::Create(Require((*turret.Cannons())[0]->DefaultProjectile()), &ship);
+    ShipTurret::SetAssistMode(ShipTurret::ShotAssistMode::None);
+    // Above the horizon: the point on the sea below where the view leaves the sphere, pulled in to the range.
+    const Vector3 sky = turret.GetTarget({screen.x / 2, screen.y * 0.9f}, settings);
+    Vector3 home = turret.GetTransform().Position();
+    home.y = 0;
+    EXPECT_FLOAT_EQ(sky.y, 0);
+    EXPECT_NEAR(Distance(sky, home), 200, 0.01f);
+
+    ShipTurret::SetAssistMode(ShipTurret::ShotAssistMode::Original);
+    for (const auto& [height, distance] : {std::pair(0.0f, 40.0f), {-50.0f, 40.0f}, {screen.y, 210.0f}}) {
+        SCOPED_TRACE(height);
+        const Vector3 target = turret.GetTarget({screen.x / 2, height}, settings);
+        const Vector3 from = Require(Camera::Main()).ScreenPointToRay({screen.x / 2, height}).origin;
+        EXPECT_FLOAT_EQ(target.y, 0);
+        EXPECT_NEAR(Distance(target, Vector3(from.x, 0, from.z)), distance, 0.01f);
+        EXPECT_EQ(turret.LastTarget(), target);
+    }
+    settings.BlowUp();
 }
 
 TEST_F(TurretTest, ATapOnASailingEnemyFromASailingShipHitsItUnderFullAssist) {
