@@ -106,8 +106,7 @@ void CannonBall::Stop() {
 
 void CannonBall::BlowUp() {
     ChangeState(ProjectileState::Destroyed);
-    if (EffectsManager::Available())
-        EffectsManager::Instance().Play(EffectsManager::EffectType::CannonBallExplosion, GetTransform().Position());
+    EffectsManager::Instance().Play(EffectsManager::EffectType::CannonBallExplosion, GetTransform().Position());
 }
 
 void CannonBall::OnHitTarget(GameObject& other, const Vector3& position) {
@@ -153,8 +152,7 @@ void CreatureProjectile::ChangeState(CannonBallState state) {
             if (ProjectileManager::Available()) ProjectileManager::Instance().ReturnInstance(*this);
             return;
         case CannonBallState::InWater:
-            if (EffectsManager::Available())
-                EffectsManager::Instance().Play(EffectsManager::EffectType::WaterSplash, GetTransform().Position());
+            EffectsManager::Instance().Play(EffectsManager::EffectType::WaterSplash, GetTransform().Position());
             break;
         case CannonBallState::Destroyed:
             if (Rigidbody* body = cachedRigidbody()) {

@@ -61,7 +61,6 @@ void ShipCombat::FireFlank(DummyCannons* flank) {
     if (t <= 0) return;
     aim = Ship::AlterAccuracy(*m_ownerShip, aim, 0.8f);
     Projectile& shot = Projectile::FireAtTarget(m_ownerShip.Get(), *m_projectile, from, aim, t);
-    if (!EffectsManager::Available()) return;
     const Vector3 velocity = shot.cachedRigidbody() ? shot.cachedRigidbody()->Velocity() : Axis::Forward;
     EffectsManager::Instance().Play(EffectsManager::EffectType::CannonFire, from, LookRotation(velocity), nullptr);
 }

@@ -57,7 +57,5 @@ void ShipCannon::Fire(const Vector3& target, Projectile& projectile, float time)
 
 void ShipCannon::Fired(Projectile&) {
     if (m_animation) m_animation->Play();
-    if (EffectsManager::Available())
-        EffectsManager::Instance().Play(EffectsManager::EffectType::CannonFire,
-                                        m_fireFrom ? *m_fireFrom : GetTransform());
+    EffectsManager::Instance().Play(EffectsManager::EffectType::CannonFire, m_fireFrom ? *m_fireFrom : GetTransform());
 }
