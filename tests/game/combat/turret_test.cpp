@@ -402,6 +402,33 @@ TEST_F(TurretTest, ADragTurnsTheViewAndFiresNothing) {
     EXPECT_FLOAT_EQ(Require(player.Ammo()).TotalAmmo(), 20);
 }
 
+TEST_F(TurretTest, OnlyAShortStillTouchIsATap) {
+    Ship& player = BuildPlayer();
+    ShipTurret& turret = *player.Turret();
+    int queued = 0;
+    struct Case {
+        int heldFrames;
+        float slidePixels;  // At 100 pixels an inch.
+        bool fires;
+    };
+    for (const Case& touch : {Case{11, 0, true}, Case{13, 0, false}, Case{11, 10, true}, Case{11, 11, false}}) {
+        SCOPED_TRACE(Format("{0} frames, {1} pixels", touch.heldFrames, touch.slidePixels));
+        turret.ClearShotQ();
+        const Vector2 at(640, 300);
+        InputFeed::Press(at);
+        Step();
+        for (int frame = 0; frame < touch.heldFrames; ++frame) {
+            if (frame == 1) InputFeed::Move(at + Vector2(touch.slidePixels, 0));
+            Step();
+        }
+        InputFeed::Release();
+        Step();
+        queued = CountOf(turret.ShotQueue());
+        EXPECT_EQ(queued == 1, touch.fires);
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(TurretTest, TheMagazineEmptiesIntoBlanksAndReloads) {
     Ship& player = BuildPlayer();
     ShipTurret& turret = *player.Turret();
