@@ -470,16 +470,23 @@ TEST_F(TurretTest, EnemyBroadsidesHitThePlayer) {
                             3, 1);
     // Beam on to the player, who lies off the enemy's left side.
     enemy.SetEnabledFeatures(ShipEnabledFeatures::Battle);
-    Step();
-    StepSeconds(8);
+    float now = 0;
+    std::vector<float> shots;
+    enemy.OnShotFired.Add(this, [&](Ship&) { shots.push_back(now); });
+    for (; now < 8; now += FrameTime) Step();
     EXPECT_GT(DamageTo("player"), 0);
-    EXPECT_LT(Require(enemy.Ammo()).TotalAmmo(), 20);
+    // A round of three, each within two seconds of the last (a reload of 1 s leaves no wait of its own), then a rest
+    // of at least five seconds.
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_LT(shots[1] - shots[0], 2.05f);
+    EXPECT_LT(shots[2] - shots[1], 2.05f);
+    EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), 17);
 
-    // Dead ahead of the enemy the guns stay silent.
-    const float spent = Require(enemy.Ammo()).TotalAmmo();
+    // Dead ahead of the enemy the guns stay silent, rest or no rest.
     enemy.GetTransform().SetRotation(Euler(0, -90, 0));
-    StepSeconds(4);
-    EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), spent);
+    StepSeconds(12);
+    EXPECT_EQ(shots.size(), 3u);
+    EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), 17);
 }
 
 TEST_F(TurretTest, TheTelescopeFiresOnlyOnThePlayersReleaseWithAShotToSpendAndDoesNotReopenByItself) {
