@@ -429,6 +429,29 @@ TEST_F(TurretTest, OnlyAShortStillTouchIsATap) {
     }
 }
 
+TEST_F(TurretTest, AFocusTurnsViewAndRingAndAnIgnoredTouchLastsUntilTheFrameAfterItsRelease) {
+    Ship& player = BuildPlayer();
+    ShipTurret& turret = *player.Turret();
+    const Vector3 mark(-80, 0, -60);
+    player.SetFocus(mark);
+    const Vector3 toMark = Normalized(mark - turret.CameraRoot()->Position() * Vector3(1, 0, 1));
+    EXPECT_LT(Angle(turret.CameraRoot()->Forward(), toMark), 0.5f);
+    EXPECT_LT(Angle(turret.CannonRoot()->Forward(), toMark), 0.5f);
+    EXPECT_EQ(turret.LookAt(), mark);
+
+    // A dismissed dialog leaves its touch to be lifted before the guns listen again.
+    player.SetDebounce(true);
+    InputFeed::Press({640, 300});
+    Step();
+    EXPECT_TRUE(player.PauseInput());
+    InputFeed::Release();
+    Step();
+    EXPECT_TRUE(player.PauseInput()) << "the frame of the release";
+    Step();
+    EXPECT_FALSE(player.PauseInput());
+    EXPECT_TRUE(turret.ShotQueue().empty()) << "the ignored tap fired nothing";
+}
+
 TEST_F(TurretTest, TheMagazineEmptiesIntoBlanksAndReloads) {
     Ship& player = BuildPlayer();
     ShipTurret& turret = *player.Turret();
