@@ -13,17 +13,25 @@
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "framework/motion/projectile_utils.h"
 #include "game/battle/the_game.h"
+#include "game/combat/captain.h"
 #include "game/combat/damage/explosions.h"
+#include "game/combat/damage/hit_flash.h"
 #include "game/combat/destructable.h"
+#include "game/combat/ships/sails.h"
 #include "game/combat/ships/ship_bob.h"
 #include "game/combat/ships/ship_combat.h"
 #include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/items/attachment_points.h"
 #include "game/items/cosmetic_items.h"
+#include "game/items/equipment_items.h"
 #include "game/items/property_values.h"
+#include "game/items/ship_compositor.h"
 #include "game/items/ship_properties.h"
+#include "game/progress/data_access.h"
+#include "game/progress/game_manager.h"
 
 REFLECT(Ship, StateBehaviour) {
     FIELD(m_shipClass);
@@ -34,6 +42,9 @@ REFLECT(Ship, StateBehaviour) {
     FIELD(m_shipWake);
     FIELD(m_shipTurret);
     FIELD_AS(m_shipCombat, "ShipCombat");
+    FIELD_AS(m_attachmentPoints, "AttachmentPoints");
+    FIELD(m_sailsData);
+    FIELD(m_sailsAO);
     METHOD(Activate);
     METHOD(StartBattle);
     METHOD(EndBattle);
@@ -51,6 +62,10 @@ REFLECT(Ship, StateBehaviour) {
     METHOD(BlowZone4);
     METHOD(BlowZone5);
     METHOD(BlowZone6);
+    METHOD(SetSailDamage0);
+    METHOD(SetSailDamage3);
+    METHOD(SetSailDamageFull);
+    METHOD(ReverToTemplate);
 }
 
 namespace {
@@ -166,6 +181,10 @@ void Ship::Start() {
         m_destructable->OnDamaged.Add(this, &Ship::HandleDamaged);
     }
     Reset();
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->OnRepairSails.Add(this, &Ship::HandleRepairSails);
+        manager->OnUseSails.Add(this, &Ship::HandleRepairSails);
+    }
     if (m_shipTurret) {
         m_shipTurret->SetShip(this);
         m_shipTurret->SetEnabled(false);
@@ -190,6 +209,13 @@ void Ship::OnDestroy() {
         m_destructable->SetDamageCalculator(nullptr);
     }
     if (m_stateMachine) m_stateMachine->Stop();
+    if (m_materialInstances) m_materialInstances->Clear();
+    if (m_compositorOutput) m_compositorOutput->Release();
+    m_compositorOutput = nullptr;
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->OnRepairSails.RemoveAll(this);
+        manager->OnUseSails.RemoveAll(this);
+    }
 }
 
 void Ship::Reset() {
@@ -379,4 +405,174 @@ void Ship::UpdateMaterial(Material& material, const SwatchItem* paint, const Pat
     material.SetColor("_PatternColor0", pattern->Color0);
     material.SetColor("_PatternColor1", pattern->Color1);
     material.SetColor("_PatternColor2", pattern->Color2);
+}
+
+void Ship::SetPaint(SwatchItem* item) {
+    m_paint = item;
+    if (m_materialInstance) UpdateMaterial(*m_materialInstance, m_paint.Get(), m_pattern.Get());
+}
+
+void Ship::SetPattern(PatternItem* pattern) {
+    m_pattern = pattern;
+    if (m_materialInstance) UpdateMaterial(*m_materialInstance, m_paint.Get(), m_pattern.Get());
+}
+
+void Ship::SetSails(SailItem* item) {
+    Texture* insignia = item ? item->Resource().Load<Texture>() : nullptr;
+    if (!m_materialInstances) return;
+    for (Material* material : m_materialInstances->Instances) {
+        if (material && material->HasProperty("_Insignia")) material->SetTexture("_Insignia", insignia);
+    }
+}
+
+void Ship::SetSailsAO(Texture* texture) {
+    for (Material* material : m_sailMaterials) {
+        if (material) material->SetTexture("_AOTex", texture);
+    }
+}
+
+void Ship::SetSailDamage(int level) {
+    if (!m_sailsData) return;
+    for (Material* material : m_sailMaterials) {
+        if (!material) continue;
+        Texture* current = material->MainTexture();
+        for (const std::vector<Ref<Texture>>* design : {&m_sailsData->SailsDamage1, &m_sailsData->SailsDamage2}) {
+            if (!current || !Contains(*design, Ref<Texture>(current))) continue;
+            material->SetMainTexture((*design)[std::clamp(level, 0, CountOf(*design) - 1)].Get());
+            break;
+        }
+    }
+}
+
+void Ship::HandleRepairSails(int numSails) {
+    if (!m_isPlayer) return;
+    const UIGlobalDataStore* global = DataAccess::GlobalData();
+    if (global) SetSailDamage(global->MaxSails() - numSails);
+}
+
+void Ship::CreateMaterialInstance() {
+    m_materialInstances = std::make_shared<MaterialInstances>();
+    m_materialInstance = nullptr;
+    if (Material* hull = DefaultMaterial()) {
+        m_materialInstance = &CopyAsset(*hull);
+        m_materialInstances->Lut[hull] = m_materialInstance;
+        m_materialInstances->Instances.push_back(m_materialInstance);
+    }
+    m_sailMaterials.clear();
+    if (m_sailsData) {
+        for (Material* sail : m_sailsData->SailsMaterials) {
+            if (!sail) continue;
+            Ref<Material>& copy = m_materialInstances->Lut[sail];
+            if (!copy) {
+                copy = &CopyAsset(*sail);
+                m_materialInstances->Instances.push_back(copy);
+            }
+            m_sailMaterials.push_back(copy);
+        }
+    }
+    m_materialInstances->UpdateMeshRendererMaterials(GetGameObject());
+    if (m_isPlayer) {
+        if (const UIGlobalDataStore* global = DataAccess::GlobalData()) HandleRepairSails(global->NumSails());
+    }
+    SetSailsAO(m_sailsAO.Get());
+    if (m_materialInstance) {
+        if (m_paint) UpdateMaterial(*m_materialInstance, m_paint.Get(), nullptr);
+        m_materialInstance->SetTexture("_PatternTex", nullptr);
+    }
+    m_paint = nullptr;
+    m_pattern = nullptr;
+    SetSails(nullptr);
+}
+
+void Ship::AddItems(const std::vector<std::shared_ptr<Kestrune::ItemReference>>& items, bool enemy) {
+    for (const std::shared_ptr<Kestrune::ItemReference>& reference : items) {
+        Kestrune::Item* item = reference ? reference->GetItem() : nullptr;
+        if (!item) continue;
+        const auto* group = Cast<BaseGroup>(item->GetItemGroup());
+        if (enemy && group && group->ExcludeFromEnemyShips) continue;
+        AddItem(reference);
+    }
+    if (m_materialInstances) m_materialInstances->UpdateMeshRendererMaterials(GetGameObject());
+    m_allowTelescope = false;
+    for (const std::shared_ptr<Kestrune::ItemReference>& reference : items) {
+        Kestrune::Item* item = reference ? reference->GetItem() : nullptr;
+        if (!item || &item->GetType() != &TypeOf<::CannonItem>()) continue;
+        m_allowTelescope = ::CannonItem::TelescopeEnabled(item->ClampStage(reference->EquippedStage()));
+        break;
+    }
+}
+
+AttachmentData* Ship::AddItem(const std::shared_ptr<Kestrune::ItemReference>& itemRef) {
+    Kestrune::Item* item = itemRef ? itemRef->GetItem() : nullptr;
+    if (!item) return nullptr;
+    if (Cast<ArmourItem>(item)) {
+        if (m_modelInfo) m_modelInfo->SelectArmour(item->ClampStage(itemRef->EquippedStage()));
+        return nullptr;
+    }
+    if (auto* paint = Cast<SwatchItem>(item)) {
+        SetPaint(paint);
+        return nullptr;
+    }
+    if (auto* pattern = Cast<PatternItem>(item)) {
+        SetPattern(pattern);
+        return nullptr;
+    }
+    if (auto* sail = Cast<SailItem>(item)) {
+        SetSails(sail);
+        return nullptr;
+    }
+    if (!m_attachmentPoints) return nullptr;
+    if (Cast<::CannonItem>(item)) {
+        m_cannonItem = itemRef;
+        UpdateCannons();
+        return nullptr;
+    }
+    AttachmentData* attached = m_attachmentPoints->Attach(itemRef);
+    if (Cast<::TurretItem>(item)) {
+        m_turretItem = itemRef;
+        UpdateCannons();
+    }
+    return attached;
+}
+
+void Ship::RemoveItem(const std::shared_ptr<Kestrune::ItemReference>& itemRef) {
+    Kestrune::Item* item = itemRef ? itemRef->GetItem() : nullptr;
+    if (!item) return;
+    if (Cast<SwatchItem>(item)) {
+        SetPaint(nullptr);
+    } else if (Cast<PatternItem>(item)) {
+        SetPattern(nullptr);
+    } else if (Cast<SailItem>(item)) {
+        SetSails(nullptr);
+    } else if (m_attachmentPoints) {
+        m_attachmentPoints->Remove(*itemRef);
+    }
+}
+
+void Ship::ReverToTemplate() {
+    if (m_modelInfo) Destroy(&m_modelInfo->GetGameObject());
+    if (m_attachmentPoints) m_attachmentPoints->RemoveAttachments();
+    RemoveCannons();
+}
+
+void Ship::SetShipCaptain(Captain* captain) { m_shipCaptain = captain; }
+void Ship::SetAmmo(AmmoManager* ammo) { m_ammo = ammo; }
+void Ship::SetDestructable(Destructable* destructable) { m_destructable = destructable; }
+
+void Ship::BakeMaterial() { ShipCompositor::Instance().Composite(*this); }
+
+int Ship::CannonCount() const {
+    const auto* turret = m_turretItem ? Cast<::TurretItem>(m_turretItem->GetItem()) : nullptr;
+    if (!turret) return 1;
+    return turret->NumCannons() + turret->ClampStage(m_turretItem->EquippedStage());
+}
+
+void Ship::UpdateCannons() {
+    if (m_shipTurret) m_shipTurret->AddCannons(CannonCount(), m_cannonItem.get());
+}
+
+void Ship::RemoveCannons() {
+    if (!m_shipTurret) return;
+    m_shipTurret->RemoveCannons();
+    m_cannonItem = nullptr;
 }

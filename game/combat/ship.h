@@ -9,10 +9,17 @@
 #include "game/items/item_types.h"
 
 class AmmoManager;
+class AttachmentPoints;
+struct AttachmentData;
 class CameraPos;
+class Captain;
 class Destructable;
 class FollowScript;
+class MaterialInstances;
 class PatternItem;
+class SailItem;
+class SailsData;
+class ShipCompositorOutput;
 class ShipBob;
 class ShipModelInfo;
 class ShipCombat;
@@ -22,6 +29,9 @@ class ShipZones;
 class StateMachine;
 class SwatchItem;
 struct HitByEvent;
+namespace Kestrune {
+class ItemReference;
+}
 
 /// What a ship may do now; the level script sets and clears them.
 enum class ShipEnabledFeatures {
@@ -99,7 +109,9 @@ public:
 
     bool Destroyed() const { return m_destroyed; }
     AmmoManager* Ammo() const { return m_ammo.Get(); }
+    void SetAmmo(AmmoManager* ammo);
     Destructable* GetDestructable() const { return m_destructable.Get(); }
+    void SetDestructable(Destructable* destructable);
     FollowScript* Following() const { return m_following.Get(); }
     float DistanceAlongPath() const { return m_distanceAlongPath; }
     void SetDistanceAlongPath(float distance) { m_distanceAlongPath = distance; }
@@ -195,6 +207,51 @@ public:
     /// pattern that takes the paint's, the paint's pattern colours. Without a pattern the texture is cleared.
     static void UpdateMaterial(Material& material, const SwatchItem* paint, const PatternItem* pattern);
 
+    // Equipment and paint.
+    /// Fits out the ship in order; an enemy ship skips the groups that enemy ships never show.
+    void AddItems(const std::vector<std::shared_ptr<Kestrune::ItemReference>>& items, bool enemy);
+    /// The attach point the item hangs at, or none.
+    AttachmentData* AddItem(const std::shared_ptr<Kestrune::ItemReference>& itemRef);
+    /// Takes off a paint, pattern, sail insignia or attached model; armour, cannons and turret stay.
+    void RemoveItem(const std::shared_ptr<Kestrune::ItemReference>& itemRef);
+    /// One cannon, or the turret item's cannons plus one for each of its upgrade stages.
+    void UpdateCannons();
+    void RemoveCannons();
+    /// How many cannons the turret carries for the equipped turret item.
+    int CannonCount() const;
+    /// Strips the ship back to its template: no model, no attachments, no cannons.
+    void ReverToTemplate();
+    /// Gives the ship private copies of its hull and sail materials, and clears its paint, pattern and insignia.
+    void CreateMaterialInstance();
+    void SetPaint(SwatchItem* item);
+    void SetPattern(PatternItem* pattern);
+    /// The sail item's insignia on every material that takes one; none clears it.
+    void SetSails(SailItem* item);
+    void SetSailsAO(Texture* texture);
+    /// Tears the sails: 0 is intact, and each level is one step more, up to the last of each design.
+    void SetSailDamage(int level);
+    void SetSailDamage0() { SetSailDamage(0); }
+    void SetSailDamage3() { SetSailDamage(3); }
+    void SetSailDamageFull() { SetSailDamage(10); }
+    /// The player ship's sails show one tear for each sail the player lacks.
+    void HandleRepairSails(int numSails);
+    /// Bakes the painted hull into textures and draws it with the cheaper baked shader from then on.
+    void BakeMaterial();
+
+    Material* MaterialInstance() const { return m_materialInstance.Get(); }
+    const std::vector<Ref<Material>>& SailMaterials() const { return m_sailMaterials; }
+    SwatchItem* Paint() const { return m_paint.Get(); }
+    PatternItem* Pattern() const { return m_pattern.Get(); }
+    const std::shared_ptr<Kestrune::ItemReference>& CannonItem() const { return m_cannonItem; }
+    const std::shared_ptr<Kestrune::ItemReference>& TurretItem() const { return m_turretItem; }
+    const std::shared_ptr<ShipCompositorOutput>& CompositorOutput() const { return m_compositorOutput; }
+    void SetCompositorOutput(std::shared_ptr<ShipCompositorOutput> output) { m_compositorOutput = std::move(output); }
+    /// The equipped cannon lets the player look through the telescope.
+    bool AllowTelescope() const { return m_allowTelescope; }
+    /// The captain a computer ship was built for; none for the player.
+    Captain* ShipCaptain() const { return m_shipCaptain.Get(); }
+    void SetShipCaptain(Captain* captain);
+
 private:
     REFLECTED(Ship);
     void Awake() override;
@@ -231,4 +288,18 @@ private:
     bool m_destroyed = false;
     Ref<FollowScript> m_following;
     float m_distanceAlongPath = 0;
+
+    Ref<::AttachmentPoints> m_attachmentPoints;
+    Ref<SailsData> m_sailsData;
+    Ref<Texture> m_sailsAO;
+    Ref<Material> m_materialInstance;
+    std::vector<Ref<Material>> m_sailMaterials;
+    std::shared_ptr<MaterialInstances> m_materialInstances;
+    Ref<SwatchItem> m_paint;
+    Ref<PatternItem> m_pattern;
+    std::shared_ptr<Kestrune::ItemReference> m_cannonItem;
+    std::shared_ptr<Kestrune::ItemReference> m_turretItem;
+    std::shared_ptr<ShipCompositorOutput> m_compositorOutput;
+    bool m_allowTelescope = false;
+    Ref<Captain> m_shipCaptain;
 };

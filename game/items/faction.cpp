@@ -2,9 +2,13 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "framework/core/extension_methods.h"
+#include "game/combat/captain.h"
+#include "game/combat/ship.h"
 #include "game/items/economy_data.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
 
 using Kestrune::ItemReference;
 
@@ -44,6 +48,7 @@ REFLECT(Faction, Asset) {
     FIELD(ButtonImage);
     FIELD(Tier);
     FIELD(Item);
+    FIELD(m_captains);
     FIELD(classes);
     FIELD(patterns);
     FIELD(swatches);
@@ -51,6 +56,7 @@ REFLECT(Faction, Asset) {
     FIELD(sails);
     FIELD(cabins);
     FIELD(figureheads);
+    METHOD(CreateTestShip);
 }
 
 ShipItem* Faction::CreateShip() const {
@@ -126,6 +132,18 @@ void Faction::AddItem(Kestrune::Item& item) {
     Offer(item, flags);
     Offer(item, figureheads);
     Offer(item, cabins);
+}
+
+void Faction::CreateTestShip() {
+    if (m_testShip) ExtensionMethods::SafeDestroy(&m_testShip->GetGameObject());
+    m_testShip = nullptr;
+    ShipItem* hull = CreateShip();
+    if (!hull) return;
+    ShipLoadout loadout(*hull);
+    if (Ship* ship = loadout.BuildShip(true)) {
+        ship->GetGameObject().SetName("tets_ship");
+        m_testShip = ship;
+    }
 }
 
 void Faction::Check(ContentCheck& check) const {

@@ -3,6 +3,8 @@
 #include "game/items/cosmetic_items.h"
 #include "game/items/equipment_items.h"
 
+class Captain;
+class Ship;
 class ShipItem;
 
 /// The catalogue item that stands for a faction; its picture is that of a sail or pattern it bundles.
@@ -34,6 +36,11 @@ public:
     std::vector<Ref<CabinItem>> cabins;
     std::vector<Ref<FigureHeadItem>> figureheads;
 
+    const std::vector<Ref<Captain>>& Captains() const { return m_captains; }
+    void SetCaptains(std::vector<Ref<Captain>> captains) { m_captains = std::move(captains); }
+    /// The last ship `CreateTestShip` built.
+    Ship* TestShip() const { return m_testShip.Get(); }
+
     /// None without classes. Seed the shared generator first for the same ship every time.
     ShipItem* CreateShip() const;
     /// Stats and dress for a ship of its own tier.
@@ -42,6 +49,8 @@ public:
     void ThemeShip(ShipItem& ship) const;
     /// Offers an item to each pool of its kind.
     void AddItem(Kestrune::Item& item);
+    /// Builds a new ship of the faction as an enemy, in place of the last one.
+    void CreateTestShip();
 
 protected:
     void Check(ContentCheck& check) const override;
@@ -49,4 +58,7 @@ protected:
 private:
     REFLECTED(Faction);
     void Dress(ShipItem& ship) const;
+
+    std::vector<Ref<Captain>> m_captains;
+    Ref<Ship> m_testShip;
 };

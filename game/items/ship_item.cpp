@@ -2,7 +2,11 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "game/combat/destructable.h"
 #include "game/combat/ship.h"
+#include "game/combat/ships/ship_zones.h"
+#include "game/combat/turrets/ammo_manager.h"
+#include "game/items/cached_thumbnail.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/equipment_items.h"
 #include "game/items/property_names.h"
@@ -24,6 +28,38 @@ bool ShipItem::UnLocked() const {
     if (Tier() == ItemTier::Any) return true;
     const UIGlobalDataStore* global = DataAccess::GlobalData();
     return global && global->Tier() >= Tier();
+}
+
+Ship* ShipItem::Create() { return Create(m_shipProperties); }
+
+Ship* ShipItem::Create(std::shared_ptr<ShipProperties> properties) {
+    const auto* model = ShipModel.Load<GameObject>();
+    Ship* ship = model ? Instantiate(*model).GetComponent<Ship>() : nullptr;
+    if (!ship) {
+        Log::Error("{0}: the hull's model \"{1}\" is no ship template", Name(), ShipModel.ResourcePath());
+        return nullptr;
+    }
+    GameObject& object = ship->GetGameObject();
+    object.SetName(Name());
+    ship->SetProperties(std::move(properties));
+    auto* destructable = object.GetComponent<Destructable>();
+    ship->SetDestructable(destructable ? destructable : &object.AddComponent<Destructable>());
+    auto* ammo = object.GetComponent<AmmoManager>();
+    ship->SetAmmo(ammo ? ammo : &object.AddComponent<AmmoManager>());
+    ship->CreateMaterialInstance();
+    return ship;
+}
+
+Routine ShipItem::PrepareForThumbnailASync(std::shared_ptr<CachedThumbnail> cache) {
+    if (!cache->model()) {
+        ShipLoadout loadout(*this);
+        if (Ship* ship = loadout.BuildShip(false)) {
+            cache->setModel(&ship->GetGameObject());
+            ship->ShowShip(true);
+            if (ShipZones* zones = ship->Zones()) zones->GetGameObject().SetActive(false);
+        }
+    }
+    co_await NextFrame();
 }
 
 void ShipItem::AddBundledItem(const std::vector<BaseItem*>& items) {

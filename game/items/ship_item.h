@@ -27,6 +27,14 @@ public:
     /// Unlocked, and the player has reached the hull's tier.
     bool UnLocked() const override;
 
+    /// Builds the hull's ship in the scene with the hull's own stats.
+    Ship* Create();
+    /// Builds the hull's ship in the scene with these stats, its own copies of its materials and no items yet; none
+    /// when the model template is missing.
+    Ship* Create(std::shared_ptr<ShipProperties> properties);
+    /// The whole ship of a new loadout of this hull, without its damage zones.
+    Routine PrepareForThumbnailASync(std::shared_ptr<CachedThumbnail> cache) override;
+
     /// Adds one item, picked at random among those of the hull's tier and class, to the bundle.
     void AddBundledItem(const std::vector<BaseItem*>& items);
     /// Removes from the bundle every item of exactly that kind.

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/json.h"
 #include "engine/reflection/reflect.h"
+#include "game/combat/ship.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 
@@ -32,7 +33,7 @@ std::optional<ShipLoadoutJSON> ShipLoadoutJSON::FromJson(std::string_view text) 
 
 ShipLoadout::ShipLoadout(::ShipItem& hull) { SetShipItem(hull); }
 
-ShipLoadout::ShipLoadout(const ShipLoadout& other) {
+ShipLoadout::ShipLoadout(const ShipLoadout& other) : Tracked(), IThumbnailModelProvider() {
     if (other.m_shipItem) (void)Load(other.Save());
 }
 
@@ -190,6 +191,35 @@ bool ShipLoadout::Load(const ShipLoadoutJSON& record) {
     m_prePreviewItem = nullptr;
     UpdateProperties();
     return true;
+}
+
+Ship* ShipLoadout::BuildShip(bool enemy) {
+    if (!m_shipItem) return nullptr;
+    if (!m_loadoutProperties) Initialise();
+    Ship* ship = m_shipItem->Create(m_loadoutProperties);
+    if (ship) ship->AddItems(m_equippedItems, enemy);
+    return ship;
+}
+
+Routine ShipLoadout::PrepareForThumbnailASync(std::shared_ptr<CachedThumbnail> cache) {
+    cache->Clear();
+    if (!m_shipItem) co_return;
+    // Taken now: the loadout may be gone by the time the model has loaded.
+    const References equipped = m_equippedItems;
+    const bool enemy = m_shipItem->EnemyShip();
+    const PrefabResource resource(Format("Prefabs/Items/Ships/MW_{0}_Thumbnail", EnumName(m_shipItem->ShipClass())));
+    co_await resource.LoadASync();
+    while (!resource.LoadAsyncComplete()) co_await NextFrame();
+    if (auto* model = resource.Instantiate<GameObject>()) {
+        cache->setModel(model);
+        if (auto* ship = model->GetComponent<Ship>()) {
+            ship->SetEnabled(false);
+            ship->CreateMaterialInstance();
+            ship->AddItems(equipped, enemy);
+        }
+        cache->UpdateModelLayers(*model);
+    }
+    co_await NextFrame();
 }
 
 void ShipLoadout::UpdateProperties() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/items/cached_thumbnail.h"
 #include "game/items/item.h"
 
+class Ship;
 class ShipItem;
 class ShipProperties;
 
@@ -33,7 +35,7 @@ private:
 
 /// One ship of the player's fleet as data: its hull, the items it holds, which of them are equipped (one per group)
 /// and its computed stats.
-class ShipLoadout final {
+class ShipLoadout final : public Tracked, public IThumbnailModelProvider {
 public:
     int ModificationId = 0;   ///< Counts changes of the equipped items.
     int LastThumbnailId = 0;  ///< The `ModificationId` that a cached thumbnail was made for.
@@ -65,6 +67,15 @@ public:
     /// False, with the loadout untouched, when the record's hull is not in the catalogue. Unknown items are skipped;
     /// stages are kept as stored. A preview in progress is dropped.
     [[nodiscard]] bool Load(const ShipLoadoutJSON& record);
+
+    /// The ship in the scene: the hull's model with the loadout's stats, fitted out with what is equipped. An enemy
+    /// ship goes without the groups that enemy ships never show. None without a hull or its model.
+    Ship* BuildShip(bool enemy);
+
+    /// The hull class's display model, fitted out with what is equipped.
+    Routine PrepareForThumbnailASync(std::shared_ptr<CachedThumbnail> cache) override;
+    /// None: the thumbnail is framed on the ship itself.
+    CameraPos* DefaultThumbnailCamera() const override { return nullptr; }
 
     void UpdateProperties();
     void UpdateProperties(ShipProperties& properties) const;

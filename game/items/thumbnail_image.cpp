@@ -8,6 +8,7 @@
 #include "framework/core/extension_methods.h"
 #include "framework/motion/cameras/camera_fitter.h"
 #include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
 
 REFLECT(ThumbCamPos, CameraPos) { FIELD(AutoAlign); }
 
@@ -51,7 +52,12 @@ void ThumbnailImage::BindValue(const Value& value) {
 }
 
 void ThumbnailImage::TestCreate() {
-    if (!m_testItem || Cast<ShipItem>(m_testItem.Get())) return;
+    if (!m_testItem) return;
+    if (auto* hull = Cast<ShipItem>(m_testItem.Get())) {
+        m_testLoadout = std::make_shared<ShipLoadout>(*hull);
+        CreateThumbnail(m_testLoadout.get(), 0);
+        return;
+    }
     CreateThumbnail(m_testItem.Get(), 0);
 }
 

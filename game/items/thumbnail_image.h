@@ -4,6 +4,8 @@
 #include "game/items/base_item.h"
 #include "game/items/cached_thumbnail.h"
 
+class ShipLoadout;
+
 namespace Engine {
 class Camera;
 class Light;
@@ -48,9 +50,10 @@ private:
     Routine Render(Ref<IThumbnailModelProvider> provider, int stage);
     CameraPos* SetCameraPosition(GameObject& model, IThumbnailModelProvider& provider, Camera& camera);
 
-    Ref<RawImage> m_destination;  ///< The component's own image when not authored.
-    LayerMask m_thumbnailMask;    ///< What the camera and light see, and the layer models move to.
-    Ref<BaseItem> m_testItem;     ///< For `TestCreate`.
+    Ref<RawImage> m_destination;                 ///< The component's own image when not authored.
+    LayerMask m_thumbnailMask;                   ///< What the camera and light see, and the layer models move to.
+    Ref<BaseItem> m_testItem;                    ///< For `TestCreate`.
+    std::shared_ptr<ShipLoadout> m_testLoadout;  ///< The loadout `TestCreate` shows a hull through.
     Ref<RenderTexture> m_sourceRT;
     Ref<RenderTexture> m_renderTexture;
     std::shared_ptr<CachedThumbnail> m_cache;

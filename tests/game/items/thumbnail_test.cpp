@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "game/items/cosmetic_items.h"
+#include "game/items/ship_item.h"
 #include "game/items/thumbnail_image.h"
 #include "tests/game/items/catalogue_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(Thumbnails, AnItemIsShownOnItsGroupsModelOnTheThumbnailLayer) {
     EXPECT_EQ(model.GetTransform().Child(1).GetGameObject().Layer(), 7);
 }
 
-TEST_F(Thumbnails, TheTestCommandDrawsTheAuthoredItemButNoHull) {
+TEST_F(Thumbnails, TheTestCommandDrawsTheAuthoredItemAndAHullThroughANewLoadout) {
     AddContent("Prefabs/Thumbnails/Swatch", "children: [{name: hull}]");
     AddGroups("paint: {DefaultThumbnailModel: Prefabs/Thumbnails/Swatch}");
     AddItems("Paint", "SwatchItem", "red: {m_shortId: red, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint}");
@@ -125,7 +126,9 @@ TEST_F(Thumbnails, TheTestCommandDrawsTheAuthoredItemButNoHull) {
     Step(6);
     EXPECT_EQ(painted.RenderedProvider(), &Get<SwatchItem>("red"));
     EXPECT_TRUE(painted.GetComponent<RawImage>()->Enabled());
-    EXPECT_EQ(hull.RenderedProvider(), nullptr);
+    // The hull is drawn as a new ship of it; with no display model for its class nothing shows.
+    EXPECT_NE(hull.RenderedProvider(), nullptr);
+    EXPECT_NE(hull.RenderedProvider(), &Get<ShipItem>("sloop"));
     EXPECT_FALSE(hull.GetComponent<RawImage>()->Enabled());
 }
 
