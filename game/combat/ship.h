@@ -246,8 +246,6 @@ public:
     const std::shared_ptr<Kestrune::ItemReference>& TurretItem() const { return m_turretItem; }
     const std::shared_ptr<ShipCompositorOutput>& CompositorOutput() const { return m_compositorOutput; }
     void SetCompositorOutput(std::shared_ptr<ShipCompositorOutput> output) { m_compositorOutput = std::move(output); }
-    /// The equipped cannon lets the player look through the telescope.
-    bool AllowTelescope() const { return m_allowTelescope; }
     /// The captain a computer ship was built for; none for the player.
     Captain* ShipCaptain() const { return m_shipCaptain.Get(); }
     void SetShipCaptain(Captain* captain);
@@ -300,6 +298,5 @@ private:
     std::shared_ptr<Kestrune::ItemReference> m_cannonItem;
     std::shared_ptr<Kestrune::ItemReference> m_turretItem;
     std::shared_ptr<ShipCompositorOutput> m_compositorOutput;
-    bool m_allowTelescope = false;
     Ref<Captain> m_shipCaptain;
 };

@@ -9,6 +9,7 @@
 #include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "game/combat/turrets/ship_turret.h"
 #include "game/items/attachment_points.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/equipment_items.h"
@@ -43,9 +44,11 @@ protected:
             SailsDamage2: [Art/whole_b, Art/torn_b])");
         AddContent("Prefabs/Items/Cabin", "name: cabin_model");
         AddContent("Prefabs/Items/Turret", "name: turret_model");
+        AddContent("Prefabs/Items/Cannon", "components: [ShipCannon]");
         const std::string hawk = R"(
             components:
-              - Ship: {m_modelInfo: ./model, AttachmentPoints: ., m_sailsData: Data/TestSails, m_sailsAO: Art/ao}
+              - Ship: {m_modelInfo: ./model, AttachmentPoints: ., m_sailsData: Data/TestSails, m_sailsAO: Art/ao,
+                       m_shipTurret: ./turret}
               - PropertyValueManager
               - AttachmentPoints: {m_attachmentData: [
                     {m_itemGroup: Data/ItemData/ItemGroups/Groups/cabin, m_attachmentPoint: ./aft},
@@ -64,7 +67,8 @@ protected:
                     children: [{name: plain}, {name: iron}, {name: steel}]
               - {name: zones, active: false, components: [ShipZones]}
               - {name: aft}
-              - {name: deck})";
+              - {name: deck}
+              - {name: turret, components: [ShipTurret: {m_canonRoot: ./ring}], children: [{name: ring}]})";
         AddContent("Prefabs/Items/Ships/MW_Hawk", hawk);
         AddContent("Prefabs/Items/Ships/MW_Hawk_Thumbnail", hawk);
         AddContent("Prefabs/Items/Ships/MW_Swift", hawk);
@@ -74,7 +78,7 @@ protected:
             cabin: {ExcludeFromEnemyShips: true})");
         AddItems("Cannons", "CannonItem", R"(
             long_nine: {m_shortId: long_nine, m_itemGroup: Data/ItemData/ItemGroups/Groups/cannon,
-                        m_itemStages: [{}, {}, {}, {}]})");
+                        m_prefabResource: Prefabs/Items/Cannon, m_itemStages: [{}, {}, {}, {}]})");
         AddItems("Turrets", "TurretItem", R"(
             swivel: {m_shortId: swivel, m_itemGroup: Data/ItemData/ItemGroups/Groups/turret, m_numCannons: 1,
                      m_prefabResource: Prefabs/Items/Turret, m_itemStages: [{}, {num_cannons: 1}, {num_cannons: 1}]})");
@@ -125,6 +129,17 @@ protected:
 TEST_F(ShipBuild, ALoadoutBuildsItsShipWithItsItemsPaintAndPattern) {
     ShipLoadout loadout(Get<ShipItem>("hawk_1"));
     Ship& ship = Require(loadout.BuildShip(false));
+    // A turret of one cannon at stage 2 carries three; a cannon at stage 3 allows the telescope.
+    EXPECT_EQ(ship.CannonCount(), 3);
+    ASSERT_TRUE(Require(ship.Turret()).Cannons());
+    EXPECT_EQ(ship.Turret()->Cannons()->size(), 3u);
+    EXPECT_TRUE(ship.AllowTelescope());
+    EXPECT_EQ(ship.CannonItem()->GetItem(), &Get("long_nine"));
+    ship.RemoveCannons();
+    EXPECT_FALSE(ship.Turret()->Cannons());
+    EXPECT_EQ(ship.CannonItem(), nullptr);
+    ship.UpdateCannons();
+    EXPECT_FALSE(ship.Turret()->Cannons()) << "no cannon item left";
     Step();
 
     EXPECT_EQ(ship.GetGameObject().Name(), "hawk_1");
@@ -152,10 +167,6 @@ TEST_F(ShipBuild, ALoadoutBuildsItsShipWithItsItemsPaintAndPattern) {
     // The armour chosen by the equipment survives the model's start.
     EXPECT_EQ(ArmourShown(ship), "steel");
     EXPECT_EQ(Attached(ship), "cabin_model turret_model ");
-    // A turret of one cannon at stage 2 carries three; a cannon at stage 3 allows the telescope.
-    EXPECT_EQ(ship.CannonCount(), 3);
-    EXPECT_TRUE(ship.AllowTelescope());
-    EXPECT_EQ(ship.CannonItem()->GetItem(), &Get("long_nine"));
 }
 
 TEST_F(ShipBuild, AnEnemyGoesWithoutTheGroupsEnemiesNeverShowAndTheTelescopeNeedsAStageAboveTwo) {
