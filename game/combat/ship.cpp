@@ -559,7 +559,10 @@ void Ship::SetShipCaptain(Captain* captain) { m_shipCaptain = captain; }
 void Ship::SetAmmo(AmmoManager* ammo) { m_ammo = ammo; }
 void Ship::SetDestructable(Destructable* destructable) { m_destructable = destructable; }
 
-void Ship::BakeMaterial() { ShipCompositor::Instance().Composite(*this); }
+void Ship::BakeMaterial() {
+    // A ship that was never given its own materials has no paint to bake.
+    if (m_materialInstance) ShipCompositor::Instance().Composite(*this);
+}
 
 int Ship::CannonCount() const {
     const auto* turret = m_turretItem ? Cast<::TurretItem>(m_turretItem->GetItem()) : nullptr;

@@ -307,6 +307,7 @@ void ShipManager::AddEnemyShip(Ship& ship) {
         destructable->OnDamaged.Add(this, &ShipManager::HandleShipDamaged);
         destructable->OnDestroyed.Add(this, &ShipManager::HandleShipDestroyed);
     }
+    ship.BakeMaterial();
     OnCreateShip(&ship);
 }
 

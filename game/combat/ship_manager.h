@@ -51,7 +51,7 @@ public:
     /// The last registered ship whose destruction was seen.
     Ship* LastDestroyed() const { return m_lastDestroyed; }
     void SetLastDestroyed(Ship* ship) { m_lastDestroyed = ship; }
-    /// Registers an enemy ship, relays its damage and destruction and raises `OnCreateShip`.
+    /// Registers an enemy ship, relays its damage and destruction, bakes its paint and raises `OnCreateShip`.
     void AddEnemyShip(Ship& ship);
     /// Raises `OnRemoveShip` for each enemy ship and destroys it; the registry stays, empty.
     void RemoveEnemyShips();

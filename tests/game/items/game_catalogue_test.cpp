@@ -1,3 +1,10 @@
+#include "engine/render/material.h"
+#include "framework/core/game_object_groups.h"
+#include "game/combat/damage/explosions.h"
+#include "game/combat/ship.h"
+#include "game/combat/ships/ship_model_info.h"
+#include "game/combat/ships/ship_zones.h"
+#include "game/items/cosmetic_items.h"
 #include "game/items/faction.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
@@ -62,6 +69,41 @@ TEST_F(GameCatalogueBalance, EveryFactionMakesTheSameShipFromTheSameSeedWithinIt
         EXPECT_FALSE(first.BundledItems().empty());
     }
     EXPECT_EQ(factions, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameCatalogueBalance, EveryHullBuildsAWholeShipThatSinksComesBackWholeAndBakesItsPaint) {
+    for (Kestrune::Item* item : Manager().Items()) {
+        auto* hull = Cast<ShipItem>(item);
+        if (!hull) continue;
+        ShipLoadout loadout(*hull);
+        Ship& ship = Require(loadout.BuildShip(false));
+        Step();
+        ShipModelInfo& model = Require(ship.ShipModel());
+        EXPECT_EQ(CountOf(model.ExplosionSets()), 7) << hull->Name();
+        EXPECT_EQ(Require(model.Armour()).SelectedIndex(), 0) << hull->Name();
+        EXPECT_FALSE(Require(ship.Zones()).GetGameObject().ActiveSelf()) << hull->Name();
+        Material& paint = Require(ship.MaterialInstance());
+        EXPECT_EQ(paint.GetColor("_ShipColor0"), Require(loadout.GetEquipped<SwatchItem>()).Color0) << hull->Name();
+
+        ship.SinkShip();
+        Step(30);
+        EXPECT_TRUE(model.ExplosionSets()[0]->Exploded());
+        ship.Reset();
+        Step();
+        for (const Ref<ExplosionTriggerSet>& set : model.ExplosionSets()) EXPECT_FALSE(set->Exploded()) << hull->Name();
+        EXPECT_FALSE(ship.Destroyed());
+
+        ship.BakeMaterial();
+        EXPECT_EQ(paint.GetShader(), Resources::Load<Shader>("Shaders/HullBaked")) << hull->Name();
+        EXPECT_EQ(Require(paint.MainTexture()).Width(), 256);
+        EXPECT_EQ(Require(paint.GetTexture("_PatternTex")).Height(), 64);
+        Destroy(&ship.GetGameObject());
+        Step();
+    }
 }
 
 }  // namespace
