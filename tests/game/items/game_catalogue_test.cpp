@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 #include "framework/core/game_object_groups.h"
+#include "game/combat/captain.h"
 #include "game/combat/damage/explosions.h"
 #include "game/combat/ship.h"
 #include "game/combat/ships/ship_model_info.h"
@@ -104,6 +105,25 @@ TEST_F(GameCatalogueBalance, EveryHullBuildsAWholeShipThatSinksComesBackWholeAnd
         Destroy(&ship.GetGameObject());
         Step();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameCatalogueBalance, EveryFactionsCaptainsSailAShipOfItsClasses) {
+    int captains = 0;
+    for (const Faction* faction : Resources::LoadAll<Faction>("Data/Factions")) {
+        EXPECT_EQ(faction->Captains().size(), 2u) << faction->Name();
+        for (Captain* captain : faction->Captains()) {
+            ++captains;
+            Ship& ship = Require(captain->BuildShip(12000.0f));
+            EXPECT_EQ(ship.GetGameObject().Name(), captain->nameId);
+            EXPECT_TRUE(Contains(faction->classes, ship.ShipClass())) << captain->Name();
+            EXPECT_EQ(Require(captain->BuildShip(12000.0f)).ShipClass(), ship.ShipClass()) << captain->Name();
+        }
+    }
+    EXPECT_EQ(captains, 14);
 }
 
 }  // namespace
