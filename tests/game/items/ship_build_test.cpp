@@ -167,6 +167,12 @@ TEST_F(ShipBuild, ALoadoutBuildsItsShipWithItsItemsPaintAndPattern) {
     // The armour chosen by the equipment survives the model's start.
     EXPECT_EQ(ArmourShown(ship), "steel");
     EXPECT_EQ(Attached(ship), "cabin_model turret_model ");
+
+    // Stripped back to its template, it has no model and nothing hangs on it.
+    ship.ReverToTemplate();
+    Step();
+    EXPECT_EQ(ship.ShipModel(), nullptr);
+    EXPECT_EQ(Attached(ship), "- - ");
 }
 
 TEST_F(ShipBuild, AnEnemyGoesWithoutTheGroupsEnemiesNeverShowAndTheTelescopeNeedsAStageAboveTwo) {
