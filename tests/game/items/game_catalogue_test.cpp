@@ -10,6 +10,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
+#include "tests/support/picture_test.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -124,6 +125,30 @@ TEST_F(GameCatalogueBalance, EveryFactionsCaptainsSailAShipOfItsClasses) {
         }
     }
     EXPECT_EQ(captains, 14);
+}
+
+}  // namespace
+
+namespace {
+
+class BakedPaint : public PictureTest {
+protected:
+    BakedPaint() { MountGameContent(); }
+};
+
+TEST_F(BakedPaint, TheBakedSheetHoldsEachColumnOfThePaint) {
+    ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("DefaultShip")));
+    Ship& ship = Require(loadout.BuildShip(true));
+    ship.BakeMaterial();
+    const Texture& paint = Require(Require(ship.MaterialInstance()).MainTexture());
+    const SwatchItem& oak = Require(loadout.GetEquipped<SwatchItem>());
+    // Twelve sixteenths of topsides, then a sixteenth each of bulwarks, waterline, wales and carving.
+    const std::pair<float, Color> columns[] = {
+        {6, oak.Color0}, {12.5f, oak.Color1}, {13.5f, oak.Color2}, {14.5f, oak.Trim0}, {15.5f, oak.Trim1}};
+    for (const auto& [column, color] : columns) {
+        const int x = static_cast<int>(column / 16 * static_cast<float>(paint.Width()));
+        EXPECT_THAT(paint.Pixels().At(x, paint.Height() / 2).ToColor(), LooksLike(color)) << column;
+    }
 }
 
 }  // namespace
