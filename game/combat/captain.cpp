@@ -4,6 +4,7 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/ship.h"
 #include "game/items/economy_data.h"
 #include "game/items/faction.h"
@@ -26,6 +27,10 @@ namespace {
 /// A fight with a captain is rated as one of this many seconds.
 constexpr float FightDuration = 25;
 }  // namespace
+
+Ship* Captain::BuildShip(const LevelQuest* level) {
+    return BuildShip(level ? std::optional<float>(level->GetRating()) : std::nullopt);
+}
 
 Ship* Captain::BuildShip(std::optional<float> levelRating) {
     if (!ship && faction) {

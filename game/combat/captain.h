@@ -5,6 +5,7 @@
 #include "engine/core.h"
 
 class Faction;
+class LevelQuest;
 class Ship;
 class ShipItem;
 
@@ -21,6 +22,8 @@ public:
     bool shipLocked = false;
     bool ratingsLocked = false;  ///< The ship keeps its own stats whatever the level.
 
+    /// Builds the captain's ship for the level, or with the ship's own stats without one.
+    Ship* BuildShip(const LevelQuest* level);
     /// Builds the captain's ship, its fighting stats set for a level of that rating unless none is given or the
     /// ratings are locked. None when there is no ship to build.
     Ship* BuildShip(std::optional<float> levelRating);
