@@ -571,7 +571,13 @@ int Ship::CannonCount() const {
 }
 
 void Ship::UpdateCannons() {
-    if (m_shipTurret) m_shipTurret->AddCannons(CannonCount(), m_cannonItem.get());
+    if (!m_shipTurret) return;
+    Kestrune::Item* cannon = m_cannonItem ? m_cannonItem->GetItem() : nullptr;
+    if (!cannon) return m_shipTurret->AddCannons(CannonCount(), m_cannonItem.get());
+    // A stored stage beyond the cannon's last shows the last.
+    const Kestrune::ItemReference staged(cannon, m_cannonItem->OwnedStage(),
+                                         cannon->ClampStage(m_cannonItem->EquippedStage()));
+    m_shipTurret->AddCannons(CannonCount(), &staged);
 }
 
 void Ship::RemoveCannons() {

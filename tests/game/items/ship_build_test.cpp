@@ -9,6 +9,7 @@
 #include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "game/combat/turrets/ship_cannon.h"
 #include "game/combat/turrets/ship_turret.h"
 #include "game/items/attachment_points.h"
 #include "game/items/cosmetic_items.h"
@@ -44,7 +45,12 @@ protected:
             SailsDamage2: [Art/whole_b, Art/torn_b])");
         AddContent("Prefabs/Items/Cabin", "name: cabin_model");
         AddContent("Prefabs/Items/Turret", "name: turret_model");
-        AddContent("Prefabs/Items/Cannon", "components: [ShipCannon]");
+        AddContent("Prefabs/Items/Cannon", R"(
+            components:
+              - ShipCannon
+              - GameObjectGroups: {m_groups: [{Name: s0, Objects: [./s0]}, {Name: s1, Objects: [./s1]},
+                                              {Name: s2, Objects: [./s2]}, {Name: s3, Objects: [./s3]}]}
+            children: [{name: s0}, {name: s1}, {name: s2}, {name: s3}])");
         const std::string hawk = R"(
             components:
               - Ship: {m_modelInfo: ./model, AttachmentPoints: ., m_sailsData: Data/TestSails, m_sailsAO: Art/ao,
@@ -274,6 +280,8 @@ TEST_F(ShipBuild, AStoredLoadoutWithUnknownsOrStagesOutOfRangeLosesNothingElseAn
               R"({"index":1,"Id":"swivel","Os":-4,"Es":7},{"index":2,"Id":"long_nine","Os":40,"Es":40},)"
               R"({"index":3,"Id":"red","Os":0,"Es":0}],"EquippedItems":[0,1,2,3]})");
     Ship& ship = Require(odd.BuildShip(false));
+    ASSERT_TRUE(Require(ship.Turret()).Cannons());
+    EXPECT_EQ(Require(ship.Turret()->Cannons()->front().Get()).GetComponent<GameObjectGroups>()->SelectedIndex(), 3);
     Step();
     EXPECT_EQ(ArmourShown(ship), "steel");
     EXPECT_EQ(ship.CannonCount(), 3);
