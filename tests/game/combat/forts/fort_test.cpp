@@ -235,4 +235,28 @@ TEST_F(FortTest, ADefenceTurretShootsDownABallAimedAtThePlayerAndAfterAResetDoes
     }
 }
 
+TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
+    GameObject& fort = Spawn("{template: Prefabs/Forts/Fort, position: [0, 0, 200]}");
+    Step(2);
+    Require(fort.GetComponent<EnemyTurretGroup>()).Activate();
+    Step();
+    for (EnemyTurretCannon* cannon : fort.GetComponentsInChildren<EnemyTurretCannon>()) EXPECT_TRUE(cannon->Active());
+    EXPECT_TRUE(PlayerHitWithin(20)) << "the fort";
+    Destroy(&fort);
+
+    for (std::string_view path : {"Prefabs/Forts/OffenceTurret", "Prefabs/Forts/DefenceTurret"}) {
+        SCOPED_TRACE(path);
+        GameObject& turret = Spawn(Format("{{template: {0}, position: [30, 0, 110]}}", path));
+        Step(2);
+        auto& sea = Require(turret.GetComponent<SeaTurret>());
+        ASSERT_TRUE(sea.Activate());
+        ASSERT_TRUE(StepUntil([&] { return State(turret) == "active"; }, 4));
+        if (path == "Prefabs/Forts/OffenceTurret") {
+            EXPECT_TRUE(PlayerHitWithin(20));
+        }
+        Destroy(&turret);
+        Step();
+    }
+}
+
 }  // namespace

@@ -215,7 +215,8 @@ TEST_F(DeflectorSwipeTest, AThrownCrateOrPirateMeetsAnIncomingBallAndTheShipIsUn
     shot->BlowUp();
     ship->Reset();
 
-    for (std::string_view prefab : {"Test/Crate", "Test/Pirate"}) {
+    for (std::string_view prefab :
+         {"Test/Crate", "Test/Pirate", "Prefabs/Throwables/Barrel", "Prefabs/Throwables/Pirate"}) {
         SCOPED_TRACE(prefab);
         auto& thrower = Spawn<DeflectorSwipe>(
             Format("{{position: [0, 3, 0], components: [DeflectorSwipe: {{m_projectilePrefabs: [{0}]}}]}}", prefab));
