@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "framework/motion/projectile_utils.h"
 #include "framework/scripting/interaction/interaction_controller.h"
+#include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
 #include "game/combat/forts/enemy_turret_cannon.h"
 #include "game/combat/forts/popup_platform.h"
@@ -244,19 +245,36 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
     EXPECT_TRUE(PlayerHitWithin(20)) << "the fort";
     Destroy(&fort);
 
-    for (std::string_view path : {"Prefabs/Forts/OffenceTurret", "Prefabs/Forts/DefenceTurret"}) {
+    for (std::string_view path :
+         {"Prefabs/Forts/OffenceTurret", "Prefabs/Creatures/Kraken", "Prefabs/Forts/DefenceTurret"}) {
         SCOPED_TRACE(path);
         GameObject& turret = Spawn(Format("{{template: {0}, position: [30, 0, 110]}}", path));
         Step(2);
         auto& sea = Require(turret.GetComponent<SeaTurret>());
         ASSERT_TRUE(sea.Activate());
         ASSERT_TRUE(StepUntil([&] { return State(turret) == "active"; }, 4));
-        if (path == "Prefabs/Forts/OffenceTurret") {
+        if (path != "Prefabs/Forts/DefenceTurret") {
             EXPECT_TRUE(PlayerHitWithin(20));
         }
         Destroy(&turret);
         Step();
     }
+}
+
+TEST_F(FortTest, TheEndOfTheBattleSilencesFortsAndOffenceTurretsUntilAReset) {
+    auto& game = Spawn<TheGame>("components: [TheGame]");
+    EnemyTurretCannon& cannon = Cannon({30, 10, 150});
+    GameObject& turret = SeaTurretAt("SeaOffenceTurret", {-20, 0, 120});
+    Step();
+    auto& offence = Require(turret.GetComponent<SeaOffenceTurret>());
+    offence.Activate();
+    ASSERT_TRUE(StepUntil([&] { return State(turret) == "active"; }, 2));
+    game.OnBattleComplete();
+    EXPECT_FALSE(cannon.Active());
+    EXPECT_TRUE(offence.BattleOver());
+    EXPECT_TRUE(PlayerSpared(8));
+    offence.Reset();
+    EXPECT_TRUE(PlayerHitWithin(12)) << "the turret, still up, fires again";
 }
 
 }  // namespace
