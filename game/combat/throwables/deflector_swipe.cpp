@@ -6,6 +6,8 @@
 #include "framework/motion/projectile_utils.h"
 #include "framework/ui/game_settings.h"
 #include "game/combat/projectiles/projectile.h"
+#include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
 #include "game/combat/throwables/pirate_projectile.h"
 #include "game/combat/throwables/ragdoll.h"
 
@@ -24,8 +26,14 @@ Vector3 DeflectorSwipe::CalculateVelocityVector(const Vector3& fireFrom, const V
 }
 
 bool DeflectorSwipe::Throw(const Vector2& startPos, const Vector2& endPos) {
-    // The scene's live swipe targets, in the order the scene holds them.
-    return Throw(startPos, endPos, FindObjectsOfType<ISwipeTarget>());
+    // The scene's live swipe targets, in the order the scene holds them, less the player's own shots.
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    std::vector<ISwipeTarget*> targets = FindObjectsOfType<ISwipeTarget>();
+    std::erase_if(targets, [player](ISwipeTarget* target) {
+        const auto* shot = Cast<Projectile>(target);
+        return player && shot && shot->ShotBy() == static_cast<const IShotBy*>(player);
+    });
+    return Throw(startPos, endPos, targets);
 }
 
 bool DeflectorSwipe::Throw(const Vector2& startPos, const Vector2& endPos, const std::vector<ISwipeTarget*>& targets) {

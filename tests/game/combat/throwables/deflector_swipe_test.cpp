@@ -7,6 +7,8 @@
 #include "framework/ui/game_settings.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/projectile.h"
+#include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
 #include "game/combat/throwables/pirate_projectile.h"
 #include "game/combat/throwables/throwable_projectile.h"
 #include "tests/game/combat/test_gun.h"
@@ -233,6 +235,22 @@ TEST_F(DeflectorSwipeTest, AThrownCrateOrPirateMeetsAnIncomingBallAndTheShipIsUn
         EXPECT_EQ(ship->Damage(), 0);
         Destroy(&thrower.GetGameObject());
     }
+}
+
+TEST_F(DeflectorSwipeTest, ASwipeLeavesThePlayersOwnShotsAlone) {
+    AddContent("Test/Ball",
+               "{name: ball, components: [Rigidbody: {drag: 0, gravity: false}, SphereCollider, IncomingBall]}");
+    auto& player = Spawn<Ship>("{name: player, components: [Ship]}");
+    auto& enemy = Spawn<TestGun>("{name: enemy, position: [0, 0, 200], components: [TestGun]}");
+    Step();
+    ShipManager::Instance().SetPlayerShip(&player);
+    const auto& ball = Require(Resources::Load<Projectile>("Test/Ball"));
+    Projectile& own = Projectile::FireWithVelocity(&player, ball, {0, 10, 40}, {});
+    EXPECT_FALSE(SwipeAcross(own.GetTransform().Position()));
+    Projectile& incoming = Projectile::FireWithVelocity(&enemy, ball, {0, 10, 40}, {});
+    EXPECT_TRUE(SwipeAcross(incoming.GetTransform().Position()));
+    ASSERT_EQ(swiped.size(), 1u);
+    EXPECT_EQ(swiped[0], Cast<ISwipeTarget>(&incoming));
 }
 
 }  // namespace
