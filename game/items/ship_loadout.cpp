@@ -97,7 +97,9 @@ void ShipLoadout::AutoEquipItems(const References& equippedBefore) {
         if (!reference || !reference->GetItem()) continue;
         const std::shared_ptr<ItemReference> equipped = EquippedOfGroup(reference->GetItem()->GetItemGroup());
         // What the player fitted before is never swapped for another item of its group.
-        if (equipped && (Contains(equippedBefore, equipped) || equipped->OwnedStage() >= reference->OwnedStage())) {
+        // Nor is the stage it was fitted at: the player may fit a lower stage than the one owned.
+        if (equipped && Contains(equippedBefore, equipped)) continue;
+        if (equipped && equipped->OwnedStage() >= reference->OwnedStage()) {
             if (equipped->EquippedStage() < equipped->OwnedStage()) equipped->SetEquippedStage(equipped->OwnedStage());
             continue;
         }

@@ -1,0 +1,11 @@
+#include "game/harbour/harbour_titles.h"
+
+#include "game/progress/data_access.h"
+#include "game/progress/ui_global_data_store.h"
+
+void HarbourTitles::Set(std::string titleA, std::string titleB) {
+    UIGlobalDataStore* store = DataAccess::GlobalData();
+    if (!store) return;
+    store->SetNavBarTitleA(std::move(titleA));
+    store->SetNavBarTitleB(std::move(titleB));
+}

@@ -1,0 +1,182 @@
+#include "game/harbour/harbor_ui.h"
+#include "game/harbour/items_ui.h"
+#include "game/harbour/ship_view_models.h"
+#include "game/harbour/upgrades_ui.h"
+#include "game/items/base_item.h"
+#include "game/items/equipment_items.h"
+#include "game/progress/buy_panel_view_model.h"
+#include "game/progress/ui_harbor_data_store.h"
+#include "tests/game/harbour/harbour_fixture.h"
+
+namespace {
+
+/// The harbour screen over the hawk, with an items menu below it.
+class Purchases : public HarbourTest {
+protected:
+    Purchases() {
+        harbour = &Load<UIHarborDataStore>("Data/harbour", "{asset: UIHarborDataStore}");
+        harbour->SetBuyPanelData(std::make_shared<BuyPanelViewModel>());
+        harbour->SetUpgradePanelData(std::make_shared<UpgradePanelViewModel>());
+        harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
+        ui = &Spawn<HarborUI>(
+            "{components: [HarborUI: {m_harborData: Data/harbour}], children: [{components: [ItemsUI: {}]}]}");
+        items = &Require(ui->GetComponentInChildren<ItemsUI>());
+        Step();
+        ui->SetLoadout(hawk);
+        panel = harbour->BuyPanelData().get();
+        panel->OnItemUpdated.Add(ui.Get(), [this](Kestrune::Item& item) { updated.push_back(item.UniqueId()); });
+        Balance().SetPrimaryCurrency(1000);
+        Balance().SetSecondaryCurrency(100000);
+    }
+    std::string Equipped() const {
+        std::vector<std::string> ids;
+        for (const auto& reference : hawk->EquippedItems()) ids.push_back(reference->GetItem()->UniqueId());
+        std::ranges::sort(ids);
+        return Join(ids, " ");
+    }
+    void Pick(std::string_view id) { panel->UpdateData(&Get(id)); }
+
+    Ref<UIHarborDataStore> harbour;
+    Ref<HarborUI> ui;
+    Ref<ItemsUI> items;
+    BuyPanelViewModel* panel = nullptr;
+    std::vector<std::string> updated;
+};
+
+TEST_F(Purchases, FittingEquipsWhatIsOwnedAndTriesOnWhatIsNot) {
+    Pick("black");
+    panel->FitItem(*ui);
+    EXPECT_EQ(hawk->PreviewItem()->GetItem(), &Get("black"));
+    EXPECT_EQ(Equipped(), "black plate") << "the try-on shows in place of white";
+    EXPECT_TRUE(panel->CanBuyItem());
+
+    Manager().AddOwnedItem(&Get("black_red"), false);
+    Pick("black_red");
+    panel->FitItem(*ui);
+    EXPECT_EQ(hawk->PreviewItem(), nullptr);
+    EXPECT_EQ(Equipped(), "black_red plate");
+    // The try-on's displaced white, then the new variation; white is not told twice.
+    EXPECT_EQ(Join(updated, " "), "white black_red");
+}
+
+TEST_F(Purchases, BuyingFitsATriedOnItemButLeavesAnOccupiedGroupAlone) {
+    Pick("black");
+    panel->PreviewItem(*ui);
+    EXPECT_TRUE(panel->BuyItem(*ui));
+    EXPECT_TRUE(Manager().CheckIfOwned(Get("black")));
+    EXPECT_EQ(Equipped(), "black plate");
+
+    Manager().AddOwnedItem(&Get("white"), false);
+    Pick("black_red");
+    EXPECT_TRUE(panel->BuyItem(*ui));
+    EXPECT_EQ(Equipped(), "black plate") << "bought without a try-on, into a group that has its paint";
+    EXPECT_TRUE(Manager().CheckIfOwned(Get("black_red")));
+}
+
+TEST_F(Purchases, TakeExactlyThePriceShownAndChangeNothingWhenItIsNotCovered) {
+    harbour->UpdateItemsList(Require(Manager().GetGroup("paint")), ShipClass::Hawk, ItemTier::Tier1);
+    const int ownedBefore = harbour->NumOwnedItems();
+    Pick("black");
+    panel->PreviewItem(*ui);
+    const int price = panel->CurrencyData()->SecondaryCurrency();
+    ASSERT_GT(price, 0);
+    EXPECT_TRUE(items->Purchase(Get("black"), PremiumType::Secondary));
+    EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - price);
+    EXPECT_EQ(harbour->NumOwnedItems(), ownedBefore + 1);
+
+    // A variation is no entry of the list, so the owned count stays.
+    Pick("black_red");
+    EXPECT_TRUE(items->Purchase(Get("black_red"), PremiumType::Secondary));
+    EXPECT_EQ(harbour->NumOwnedItems(), ownedBefore + 1);
+
+    Balance().SetPrimaryCurrency(0);
+    Pick("black_blue");
+    EXPECT_FALSE(items->Purchase(Get("black_blue"), PremiumType::Primary));
+    EXPECT_FALSE(Manager().CheckIfOwned(Get("black_blue")));
+    EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - price - Get<BaseItem>("black_red").GetCurrencyCost(0).secondary);
+}
+
+TEST_F(Purchases, LeavingTheItemsMenuTakesOffWhatWasTriedOn) {
+    Pick("black");
+    panel->PreviewItem(*ui);
+    items->ClearPreviewItem();
+    EXPECT_EQ(hawk->PreviewItem(), nullptr);
+    EXPECT_EQ(Equipped(), "plate white");
+    EXPECT_FLOAT_EQ(ui->PreviewProperties()->Rating(), hawk->LoadoutProperties()->Rating());
+}
+
+class UpgradePanel : public Purchases {
+protected:
+    UpgradePanel() {
+        upgrade = harbour->UpgradePanelData().get();
+        plate = hawk->GetItemReference(Get("plate"));
+        plate->SetOwnedStage(1);
+        plate->SetEquippedStage(1);
+        hawk->UpdateProperties();
+        upgrade->UpdateData(Require(Manager().GetGroup("armour")));
+    }
+    std::string Flags() const {
+        return Format("{0} {1}{2}{3}{4}{5}{6}{7}", upgrade->StageTitle(), upgrade->CanUpgradeItem() ? "U" : "-",
+                      upgrade->ItemEquipped() ? "E" : "-", upgrade->CanGoBack() ? "B" : "-",
+                      upgrade->CanEquipItem() ? "Q" : "-", upgrade->ItemOwned() ? "O" : "-",
+                      upgrade->ItemPreviewed() ? "P" : "-", upgrade->NextAvailable() ? ">" : "|");
+    }
+
+    UpgradePanelViewModel* upgrade = nullptr;
+    Kestrune::ItemReference* plate = nullptr;
+};
+
+TEST_F(UpgradePanel, OpensAtTheNextStageAndStepsWithinTheStagesThereAre) {
+    ASSERT_TRUE(upgrade->Valid());
+    // U can upgrade, E equipped, B back, Q can equip, O owned, P only looked at, > a next stage.
+    EXPECT_EQ(Flags(), "Stage 2/3 U----->");
+    upgrade->SelectPrevStage();
+    EXPECT_EQ(Flags(), "Stage 1/3 -EB--->");
+    upgrade->SelectPrevStage();
+    EXPECT_EQ(Flags(), "Standard ---QO->");
+    upgrade->SelectPrevStage();
+    EXPECT_EQ(upgrade->SelectedStage(), 0) << "no stage below the first";
+    upgrade->SetSelectedStage(3);
+    EXPECT_EQ(Flags(), "Stage 3/3 -----P|");
+    upgrade->SelectNextStage();
+    EXPECT_EQ(upgrade->SelectedStage(), 3) << "no stage beyond the last";
+}
+
+TEST_F(UpgradePanel, BuyingAStagePaysItsPriceAndFitsIt) {
+    int upgrades = 0;
+    upgrade->OnItemUpgraded.Add(ui.Get(), [&](Kestrune::Item&) { ++upgrades; });
+    const int price = upgrade->CurrencyData()->PrimaryCurrency();
+    ASSERT_EQ(price, Get<BaseItem>("plate").GetCurrencyCost(2).primary);
+    const float rating = hawk->LoadoutProperties()->Rating();
+    upgrade->BuyUpgradeStage(*hawk, PremiumType::Primary);
+    EXPECT_EQ(Balance().PrimaryCurrency(), 1000 - price);
+    EXPECT_EQ(plate->OwnedStage(), 2);
+    EXPECT_EQ(plate->EquippedStage(), 2);
+    EXPECT_FLOAT_EQ(hawk->LoadoutProperties()->Rating(), rating + 1000);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(Flags(), "Stage 2/3 -EB--->");
+
+    Balance().SetPrimaryCurrency(0);
+    upgrade->SelectNextStage();
+    upgrade->BuyUpgradeStage(*hawk, PremiumType::Primary);
+    EXPECT_EQ(plate->OwnedStage(), 2) << "not covered: nothing changes";
+    EXPECT_EQ(upgrades, 1);
+}
+
+TEST_F(UpgradePanel, AFittedLowerStageStaysFittedWhenTheHarbourIsEnteredAgain) {
+    upgrade->SetSelectedStage(0);
+    upgrade->EquipUpgradeStage(*hawk);
+    EXPECT_EQ(plate->EquippedStage(), 0);
+    ui->SetLoadout(hawk);  // as on every harbour entry
+    EXPECT_EQ(plate->EquippedStage(), 0);
+    EXPECT_EQ(hawk->GetEquipped<ArmourItem>(), &Get("plate"));
+}
+
+TEST_F(UpgradePanel, AGroupWithNothingFittedIsInvalid) {
+    hawk->EquippedItems().clear();
+    upgrade->UpdateData(Require(Manager().GetGroup("armour")));
+    EXPECT_FALSE(upgrade->Valid());
+    EXPECT_FALSE(upgrade->CanWeAffordUpgrade(PremiumType::Primary));
+}
+
+}  // namespace
