@@ -1,0 +1,158 @@
+#include "framework/ui/buttons/button_handler.h"
+#include "game/harbour/harbor_button.h"
+#include "game/harbour/harbor_scene.h"
+#include "game/harbour/harbor_ui.h"
+#include "game/harbour/ship_view_models.h"
+#include "game/items/equipment_items.h"
+#include "game/items/ship_properties.h"
+#include "game/progress/buy_panel_view_model.h"
+#include "game/progress/ui_harbor_data_store.h"
+#include "tests/game/harbour/harbour_fixture.h"
+
+namespace {
+
+constexpr std::string_view Panels[] = {"menu",    "ships",  "upgrades", "customize", "items", "colors",
+                                       "general", "stages", "stats",    "progress",  "tiers", "cannons"};
+
+/// The harbour screen with every panel it names, each a fader of its own.
+class HarbourScreen : public HarbourTest {
+protected:
+    HarbourScreen() {
+        harbour = &Load<UIHarborDataStore>("Data/harbour", "{asset: UIHarborDataStore}");
+        harbour->SetBuyPanelData(std::make_shared<BuyPanelViewModel>());
+        harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
+        std::string children;
+        for (std::string_view panel : Panels)
+            children += Format("{{name: {0}, components: [CanvasGroup: {{}}, FadeController: {{}}]}}, ", panel);
+        ui = &Spawn<HarborUI>(Format(R"({{components: [HarborUI: {{m_harborData: Data/harbour, m_menu: ./menu,
+            m_shipsMenu: ./ships, m_upgradesMenu: ./upgrades, m_customizeMenu: ./customize, m_itemsMenu: ./items,
+            m_colorVariants: ./colors, m_generalVariants: ./general, m_cannonVariants: ./cannons,
+            m_ownedStages: ./stages, m_shipPropertiesPanel: ./stats, m_itemsProgress: ./progress,
+            m_tierButtons: ./tiers}}], children: [{0}]}})",
+                                     children));
+        Step();
+        for (std::string_view panel : Panels) Panel(panel).ShowImmediate();
+    }
+    FadeController& Panel(std::string_view name) const {
+        return Require(Require(ui->GetTransform().Find(name)).GetComponent<FadeController>());
+    }
+    bool Shown(std::string_view name) const { return Panel(name).Mode() == Kestrune::ItemController::ItemMode::Show; }
+    float PreviewHealth() const { return ui->PreviewProperties()->Health()->Value; }
+
+    Ref<UIHarborDataStore> harbour;
+    Ref<HarborUI> ui;
+};
+
+TEST_F(HarbourScreen, EnteringHidesEveryMenuAndPanelButTheCannonPickerAndShowsTheShipsStats) {
+    ui->Enter();
+    for (std::string_view panel : Panels) {
+        if (panel == "stats" || panel == "cannons") continue;
+        EXPECT_FALSE(Shown(panel)) << panel;
+        EXPECT_FLOAT_EQ(Panel(panel).Value(), 0) << panel << " is hidden at once";
+    }
+    EXPECT_TRUE(Shown("cannons"));
+    EXPECT_TRUE(Shown("stats")) << "there is a current ship";
+    EXPECT_EQ(ui->Loadout(), hawk);
+    EXPECT_FLOAT_EQ(harbour->ShipPropertiesData()->OverallRating()->CurrentValue(),
+                    hawk->LoadoutProperties()->Rating() / 100);
+    ui->Exit();
+}
+
+TEST_F(HarbourScreen, FollowsTheCurrentShipWhileOpenAndStartsEachLoadoutWithAFreshPreview) {
+    ui->Enter();
+    ui->PreviewProperties()->Health()->Value = 1;
+    ui->SetLoadout(hawk);
+    EXPECT_FLOAT_EQ(PreviewHealth(), hawk->LoadoutProperties()->Health()->Value) << "the preview is gone";
+
+    const auto swift = Fleet().AddOwnedShip(ShipLoadout(Get<ShipItem>("swift_2")));
+    Fleet().SetCurrentLoadout(swift);
+    EXPECT_EQ(ui->Loadout(), swift);
+    ui->Exit();
+    Fleet().SetCurrentLoadout(hawk);
+    EXPECT_EQ(ui->Loadout(), swift) << "a closed harbour no longer follows";
+
+    Fleet().SetCurrentLoadout(nullptr);
+    ui->Enter();
+    EXPECT_FALSE(Shown("stats")) << "without a ship";
+    ui->Exit();
+}
+
+TEST_F(HarbourScreen, TurnsHarbourButtonClicksIntoItsEventAndTakesTheShipToggleWithoutAShip) {
+    auto& button = Spawn<ButtonHandler>("components: [ButtonHandler: {}, HarborButton: {}]");
+    auto& plain = Spawn<ButtonHandler>("components: [ButtonHandler: {}]");
+    int pressed = 0;
+    ui->OnHarborButtonPressed.Add(ui.Get(), [&](HarborButton&) { ++pressed; });
+    EXPECT_TRUE(ui->HandleButtonClick("harbor_button", button));
+    EXPECT_FALSE(ui->HandleButtonClick("harbor_button", plain)) << "left to other handlers";
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(ui->HandleButtonClick("button_toggle_ship", plain));
+    EXPECT_FALSE(ui->HandleButtonClick("camera", plain));
+}
+
+TEST_F(HarbourScreen, ShowsThePickerOfTheVariantKindAndForgetsItForAnyOther) {
+    ui->Enter();
+    ui->ShowVariants(&TypeOf<ColorVariant>());
+    EXPECT_EQ(ui->ActiveVariants(), &Panel("colors"));
+    EXPECT_TRUE(Shown("colors"));
+    ui->ShowVariants(&TypeOf<ArmourItem>());
+    EXPECT_EQ(ui->ActiveVariants(), nullptr);
+    EXPECT_TRUE(Shown("colors")) << "the picker shown before is left to the items menu";
+    ui->Exit();
+}
+
+TEST_F(HarbourScreen, SavesTheItemListsOnEveryExit) {
+    int saves = 0;
+    Manager().OnSaveRequest.Add(ui.Get(), [&](ItemManager&) { ++saves; });
+    ui->Enter();
+    ui->Exit();
+    EXPECT_EQ(saves, 1);
+}
+
+/// The quay's crew and tools, three stages each, and a hawk with deck hands at stage 2.
+class HarbourQuay : public HarbourTest {
+protected:
+    HarbourQuay() {
+        AddGroups("crew: {}, tools: {}");
+        AddItems("Crew", "CrewItem", R"(
+            hands: {m_shortId: hands, m_itemGroup: Data/ItemData/ItemGroups/Groups/crew,
+                    m_itemStages: [{}, {health: 10}, {health: 10}]})");
+        Manager().ReloadAllItems();
+        std::string groups;
+        for (std::string_view kind : {"crew", "tools", "ammo"}) {
+            groups += Format(
+                "{{name: {0}, components: [GameObjectGroups: {{m_groups: [{{Name: g0, Objects: [./s0]}}, "
+                "{{Name: g1, Objects: [./s1]}}, {{Name: g2, Objects: [./s2]}}]}}], "
+                "children: [{{name: s0}}, {{name: s1}}, {{name: s2}}]}}, ",
+                kind);
+        }
+        scene = &Spawn<HarborScene>(Format(
+            "{{components: [HarborScene: {{m_crew: ./crew, m_tools: ./tools, m_ammo: ./ammo}}], children: [{0}]}}",
+            groups));
+    }
+    std::string Showing(std::string_view kind) const {
+        std::string shown;
+        Transform& groups = Require(scene->GetTransform().Find(kind));
+        for (int i = 0; i < 3; ++i) shown += groups.Child(i).GetGameObject().ActiveSelf() ? "1" : "0";
+        return shown;
+    }
+
+    Ref<HarborScene> scene;
+};
+
+TEST_F(HarbourQuay, ShowsTheCrewOfTheFittedStageAndKeepsWhatTheShipDoesNotSay) {
+    Step();
+    EXPECT_EQ(HarborScene::Instance(), scene.Get());
+    EXPECT_EQ(Showing("crew"), "100");
+    hawk->AddOwnedItem(Get("hands"));
+    hawk->EquipItem(Get("hands"))->SetEquippedStage(2);
+    scene->HandleLoadoutChanged(hawk);
+    EXPECT_EQ(Showing("crew"), "001");
+    EXPECT_EQ(Showing("tools"), "100") << "no tools fitted: the quay keeps its tools";
+
+    scene->EquipItem(std::make_shared<Kestrune::ItemReference>(&Get("hands"), 1, 1));
+    EXPECT_EQ(Showing("crew"), "010");
+    scene->EquipItem(std::make_shared<Kestrune::ItemReference>(&Get("plate"), 1, 1));
+    EXPECT_EQ(Showing("crew"), "010") << "armour goes onto the ship model, and there is none";
+}
+
+}  // namespace
