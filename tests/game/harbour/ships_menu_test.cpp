@@ -1,0 +1,78 @@
+#include "framework/ui/buttons/button_handler.h"
+#include "game/harbour/harbor_ui.h"
+#include "game/harbour/ship_view_models.h"
+#include "game/harbour/ships_ui.h"
+#include "game/progress/ui_harbor_data_store.h"
+#include "tests/game/harbour/harbour_fixture.h"
+
+namespace {
+
+/// The ships menu below the harbour screen, opened on the ships for sale of the player's tier.
+class ShipsMenu : public HarbourTest {
+protected:
+    ShipsMenu() {
+        harbour = &Load<UIHarborDataStore>(
+            "Data/harbour", "{asset: UIHarborDataStore, m_shipsItemGroup: Data/ItemData/ItemGroups/Groups/hulls}");
+        harbour->SetShipPanelData(std::make_shared<ShipPanelViewModel>());
+        harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
+        ui = &Spawn<HarborUI>(
+            "{components: [HarborUI: {m_harborData: Data/harbour}], children: [{components: "
+            "[ShipsUI: {}]}, {name: click, components: [ButtonHandler: {}]}]}");
+        menu = &Require(ui->GetComponentInChildren<ShipsUI>());
+        click = &Require(ui->GetComponentInChildren<ButtonHandler>());
+        Step();
+        menu->Enter();
+    }
+    std::shared_ptr<ShipButtonViewModel> Entry(int index) const { return harbour->ObservableShips()->Item(index); }
+    bool Click(std::string_view name) { return menu->HandleButtonClick(name, *click); }
+
+    Ref<UIHarborDataStore> harbour;
+    Ref<HarborUI> ui;
+    Ref<ShipsUI> menu;
+    Ref<ButtonHandler> click;
+};
+
+TEST_F(ShipsMenu, OpensOnTheHullsOfThePlayersTierWithNothingPicked) {
+    ASSERT_EQ(harbour->ObservableShips()->Count(), 1);
+    EXPECT_EQ(Entry(0)->SourceItem(), &Get("swift_2"));
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+    EXPECT_EQ(Fleet().PreviewLoadout(), hawk);
+    EXPECT_FALSE(Click("button_back")) << "back is matched exactly";
+}
+
+TEST_F(ShipsMenu, BuyingAShipMakesANewOwnedLoadoutCurrentAndTakesItsPrice) {
+    menu->SetSelectedButton(Entry(0));
+    const std::shared_ptr<ShipLoadout> forSale = Entry(0)->Loadout();
+    const int price = Get<ShipItem>("swift_2").GetCurrencyCost(0).secondary;
+    ASSERT_GT(price, 0);
+    Balance().SetSecondaryCurrency(price + 7);
+    EXPECT_TRUE(Click("buy_secondary_button"));
+    const std::shared_ptr<ShipLoadout> bought = Fleet().CurrentLoadout();
+    EXPECT_NE(bought, hawk);
+    EXPECT_NE(bought, forSale) << "the shop's own loadout is not handed over";
+    EXPECT_EQ(bought->ShipItem(), &Get("swift_2"));
+    EXPECT_EQ(Fleet().OwnedShips().size(), 2u);
+    EXPECT_EQ(Fleet().PreviewLoadout(), bought);
+    EXPECT_EQ(Balance().SecondaryCurrency(), 7);
+}
+
+TEST_F(ShipsMenu, WithoutTheMoneyNothingIsBoughtAndWithoutAPickNothingHappens) {
+    Balance().SetPrimaryCurrency(0);
+    EXPECT_TRUE(Click("buy_primary_button"));
+    menu->SetSelectedButton(Entry(0));
+    EXPECT_TRUE(Click("buy_primary_button"));
+    EXPECT_EQ(Fleet().OwnedShips().size(), 1u);
+    EXPECT_EQ(Fleet().CurrentLoadout(), hawk);
+}
+
+TEST_F(ShipsMenu, LookingAtAShipAndLeavingShowsTheCurrentShipAgain) {
+    menu->SetSelectedButton(Entry(0));
+    EXPECT_TRUE(Click("preview_button"));
+    EXPECT_EQ(Fleet().PreviewLoadout(), Entry(0)->Loadout());
+    EXPECT_TRUE(harbour->ShipPanelData()->CanBuyItem());
+    menu->Exit();
+    EXPECT_EQ(Fleet().PreviewLoadout(), hawk);
+    EXPECT_EQ(Fleet().CurrentLoadout(), hawk);
+}
+
+}  // namespace
