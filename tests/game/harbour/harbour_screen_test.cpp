@@ -1,3 +1,4 @@
+#include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
@@ -106,6 +107,22 @@ TEST_F(HarbourScreen, SavesTheItemListsOnEveryExit) {
     ui->Enter();
     ui->Exit();
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(HarbourScreen, AListButtonTakesItsIdentifierAndIsAtOnceAllowedByTheFilterThatNamesIt) {
+    auto& upgrade = Load<Identifier>("Ids/upgrade", "asset: Identifier");
+    ButtonHandler::PushButtonFilters({&upgrade});
+    auto& button = Spawn<HarborButton>("components: [DataStoreProvider: {}, ButtonHandler: {}, HarborButton: {}]");
+    Step();
+    ButtonHandler& handler = Require(button.GetComponent<ButtonHandler>());
+    handler.UpdateState(0);
+    ASSERT_EQ(handler.State(), ButtonState::Disabled);
+    auto model = std::make_shared<HarborButtonViewModel>();
+    model->SetButtonIdentifier(&upgrade);
+    Require(button.GetComponent<Kestrune::DataStoreProvider>()).SetData(BoundValue(model));
+    EXPECT_EQ(handler.ButtonIdentifier.Get(), &upgrade);
+    EXPECT_TRUE(handler.AcceptsClicks()) << "the one button the player must press";
+    ButtonHandler::PopButtonFilters();
 }
 
 /// The quay's crew and tools, three stages each, and a hawk with deck hands at stage 2.
