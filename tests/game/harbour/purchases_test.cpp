@@ -1,3 +1,4 @@
+#include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/items_ui.h"
 #include "game/harbour/ship_view_models.h"
@@ -177,6 +178,68 @@ TEST_F(UpgradePanel, AGroupWithNothingFittedIsInvalid) {
     upgrade->UpdateData(Require(Manager().GetGroup("armour")));
     EXPECT_FALSE(upgrade->Valid());
     EXPECT_FALSE(upgrade->CanWeAffordUpgrade(PremiumType::Primary));
+}
+
+}  // namespace
+
+namespace {
+
+/// The items menu with a colour picker of three buttons: the source item's own, red and blue.
+class ItemsMenu : public HarbourTest {
+protected:
+    ItemsMenu() {
+        harbour = &Load<UIHarborDataStore>("Data/harbour", "{asset: UIHarborDataStore}");
+        harbour->SetBuyPanelData(std::make_shared<BuyPanelViewModel>());
+        ui = &Spawn<HarborUI>(R"({components: [HarborUI: {m_harborData: Data/harbour, m_itemsMenu: ./items,
+            m_colorVariants: ./colors}],
+            children: [{name: items, components: [CanvasGroup: {}, FadeController: {}]},
+                       {name: panel, components: [CanvasGroup: {}, FadeController: {}]},
+                       {name: colors, components: [CanvasGroup: {}, FadeController: {}], children: [
+                          {name: own, components: [VariantButton: {}]},
+                          {name: red, components: [VariantButton: {variantId: Data/ItemData/Variants/red}]},
+                          {name: blue, components: [VariantButton: {variantId: Data/ItemData/Variants/blue}]}]},
+                       {components: [ItemsUI: {m_itemPanel: ../panel}]}]})");
+        menu = &Require(ui->GetComponentInChildren<ItemsUI>());
+        Step();
+        ui->SetLoadout(hawk);
+        auto paints =
+            std::make_shared<HarborButtonViewModel>("id_paint", HarborButtonViewModel::MenuGroupDefinition::Customize,
+                                                    Manager().GetGroup("paint"), std::vector<std::string>{});
+        ui->SetSelectedMenuOption(paints);
+    }
+    VariantButton& Swatch(std::string_view name) const {
+        return Require(Require(ui->GetTransform().Find(Format("colors/{0}", name))).GetComponent<VariantButton>());
+    }
+
+    Ref<UIHarborDataStore> harbour;
+    Ref<HarborUI> ui;
+    Ref<ItemsUI> menu;
+};
+
+TEST_F(ItemsMenu, OpensOnTheSourceOfTheFittedVariationWithItsSwatchPicked) {
+    hawk->AddOwnedItem(Get("black_red"));
+    hawk->EquipItem(Get("black_red"));
+    menu->Enter();
+    ASSERT_NE(menu->SelectedButton(), nullptr);
+    EXPECT_EQ(menu->SelectedButton()->SourceItem(), &Get("black"));
+    EXPECT_TRUE(menu->SelectedButton()->Selected());
+    EXPECT_EQ(ui->ActiveVariants(), Require(ui->GetTransform().Find("colors")).GetComponent<FadeController>());
+    EXPECT_EQ(menu->CurrentVariant(), Resources::Load<Kestrune::VariantId>("Data/ItemData/Variants/red"));
+    EXPECT_TRUE(Swatch("red").Selected());
+    EXPECT_FALSE(Swatch("own").Selected());
+    EXPECT_TRUE(Swatch("blue").Locked()) << "its variant id is locked";
+    EXPECT_FALSE(Swatch("own").Locked());
+    EXPECT_EQ(harbour->BuyPanelData()->SourceItem(), &Get("black_red"));
+    menu->Exit();
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+}
+
+TEST_F(ItemsMenu, OpensWithNothingPickedForAGroupWithNothingFitted) {
+    hawk->EquippedItems().clear();
+    menu->Enter();
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+    EXPECT_GT(harbour->ObservableItems()->Count(), 0);
+    menu->Exit();
 }
 
 }  // namespace
