@@ -75,6 +75,7 @@ void ItemsUI::Awake() {
 }
 
 void ItemsUI::Start() {
+    if (m_harborUI) return;  // found already, by an entry before the first frame
     m_harborUI = GetComponentInParent<HarborUI>(Inactive::Include);
     m_harborData = m_harborUI ? m_harborUI->HarborData() : nullptr;
     if (m_harborData && m_harborData->BuyPanelData())
