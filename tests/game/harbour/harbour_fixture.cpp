@@ -12,7 +12,8 @@ HarbourTest::HarbourTest() {
     AddGroups(R"(
         paint: {m_flags: Customizable, m_title: paint, m_variantPremiumGroup: paint_variants},
         armour: {m_flags: Upgradeable, m_title: armour, m_premiumGroup: Ammo},
-        hulls: {m_title: hulls, m_premiumGroup: turret})");
+        hulls: {m_title: hulls, m_premiumGroup: turret},
+        crew: {m_title: crew}, tools: {m_title: tools})");
     AddItems("Paint", "SwatchItem", R"(
         white: {m_shortId: white, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint, m_premiumBand: 1},
         black: {m_shortId: black, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint, m_premiumBand: 2},
@@ -27,6 +28,9 @@ HarbourTest::HarbourTest() {
     AddItems("Armour", "ArmourItem", R"(
         plate: {m_shortId: plate, m_itemGroup: Data/ItemData/ItemGroups/Groups/armour,
                 m_itemStages: [{}, {health: 1000}, {health: 1000}, {health: 1000}]})");
+    AddItems("Crew", "CrewItem", R"(
+        hands: {m_shortId: hands, m_itemGroup: Data/ItemData/ItemGroups/Groups/crew,
+                m_itemStages: [{}, {health: 10}, {health: 10}]})");
     AddHulls(R"(
         hawk_1: {m_shortId: hawk_1, m_itemGroup: Data/ItemData/ItemGroups/Groups/hulls, m_tier: Tier1,
                  m_bundledItems: [Data/ItemData/Items/Paint/white, Data/ItemData/Items/Armour/plate]},

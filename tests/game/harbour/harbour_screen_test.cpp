@@ -125,15 +125,10 @@ TEST_F(HarbourScreen, AListButtonTakesItsIdentifierAndIsAtOnceAllowedByTheFilter
     ButtonHandler::PopButtonFilters();
 }
 
-/// The quay's crew and tools, three stages each, and a hawk with deck hands at stage 2.
+/// The quay's crew, tools and ammunition, three stages each.
 class HarbourQuay : public HarbourTest {
 protected:
     HarbourQuay() {
-        AddGroups("crew: {}, tools: {}");
-        AddItems("Crew", "CrewItem", R"(
-            hands: {m_shortId: hands, m_itemGroup: Data/ItemData/ItemGroups/Groups/crew,
-                    m_itemStages: [{}, {health: 10}, {health: 10}]})");
-        Manager().ReloadAllItems();
         std::string groups;
         for (std::string_view kind : {"crew", "tools", "ammo"}) {
             groups += Format(

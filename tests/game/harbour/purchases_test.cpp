@@ -243,3 +243,54 @@ TEST_F(ItemsMenu, OpensWithNothingPickedForAGroupWithNothingFitted) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The upgrades menu below the harbour screen, with its panel.
+class UpgradesMenu : public HarbourTest {
+protected:
+    UpgradesMenu() {
+        harbour = &Load<UIHarborDataStore>("Data/harbour", "{asset: UIHarborDataStore}");
+        harbour->SetUpgradePanelData(std::make_shared<UpgradePanelViewModel>());
+        harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
+        ui = &Spawn<HarborUI>(R"({components: [HarborUI: {m_harborData: Data/harbour}],
+            children: [{name: panel, components: [CanvasGroup: {}, FadeController: {}]},
+                       {components: [UpgradesUI: {m_shopPanel: ../panel}]}]})");
+        menu = &Require(ui->GetComponentInChildren<UpgradesUI>());
+        Step();
+        ui->SetLoadout(hawk);
+        menu->Enter();
+    }
+    std::shared_ptr<HarborButtonViewModel> Button(std::string_view group) const {
+        return std::make_shared<HarborButtonViewModel>(std::string(group),
+                                                       HarborButtonViewModel::MenuGroupDefinition::Upgrade,
+                                                       Manager().GetGroup(group), std::vector<std::string>{});
+    }
+    bool PanelShown() const { return menu->ShopPanel()->Mode() == Kestrune::ItemController::ItemMode::Show; }
+    float Upgraded() const { return harbour->ShipPropertiesData()->OverallRating()->UpgradedValue(); }
+
+    Ref<UIHarborDataStore> harbour;
+    Ref<HarborUI> ui;
+    Ref<UpgradesUI> menu;
+};
+
+TEST_F(UpgradesMenu, PreviewsTheNextStageOfTheGroupPickedAndRestoresTheFittedStatsOnTheNext) {
+    const float fitted = hawk->LoadoutProperties()->Rating() / 100;
+    EXPECT_EQ(harbour->MenuName(), "Upgrade");
+    const auto armour = Button("armour");
+    menu->SetSelectedButton(armour);
+    EXPECT_TRUE(armour->Selected());
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(harbour->UpgradePanelData()->SelectedStage(), 1);
+    EXPECT_FLOAT_EQ(Upgraded(), fitted + 10) << "stage 1 adds 1000 rating";
+
+    ASSERT_NE(Manager().GetGroup("crew"), nullptr);
+    menu->SetSelectedButton(Button("crew"));
+    EXPECT_FALSE(armour->Selected());
+    EXPECT_FALSE(PanelShown()) << "nothing fitted in that group";
+    EXPECT_FLOAT_EQ(Upgraded(), fitted);
+    menu->Exit();
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+}
+
+}  // namespace
