@@ -1,3 +1,6 @@
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_pos.h"
+#include "framework/motion/cameras/elastic_camera.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/localisation/localization.h"
@@ -83,6 +86,68 @@ TEST_F(HarbourMenus, BackMustBeNamedExactly) {
     EXPECT_EQ(Location(), JourneyMenuLocation::Harbour_MainMenu);
     click.StateBehaviourButton("back");
     EXPECT_EQ(Location(), JourneyMenuLocation::Harbour_Customization);
+}
+
+}  // namespace
+
+namespace {
+
+/// The harbour UI's fader under the fading state, with the main camera on a draggable view.
+class HarbourFader : public HarbourTest {
+protected:
+    HarbourFader() {
+        auto& controller =
+            Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
+        elastic = &Spawn<ElasticCamera>("components: [CameraPos, ElasticCamera]");
+        controller.SetCamera(Require(elastic->GetComponent<CameraPos>()), 0);
+        ui = &Spawn<HarborUI>(R"({components: [HarborUI: {m_fader: ./fader, m_cameraButton: ./camera}],
+            children: [{name: fader, components: [CanvasGroup: {}]},
+                       {name: camera, components: [RectTransform: {}]}]})");
+        AddContent("Graphs/Fader", R"(
+            asset: StateDef
+            m_disableGameObject: false
+            states: {fade: HarborUI+state_UIFader}
+            links: [in -> fade])");
+        Spawn("components: [StateMachine: {m_rootState: Graphs/Fader}]");
+        Step();
+    }
+    float Alpha() const { return Require(ui->Fader()).Alpha(); }
+    bool CameraButton() const { return ui->CameraButton()->GetGameObject().ActiveSelf(); }
+
+    Ref<ElasticCamera> elastic;
+    Ref<HarborUI> ui;
+};
+
+TEST_F(HarbourFader, ADragFadesTheUiOutAndBackInFourFramesEachWayAndEndsOnceItIsBack) {
+    ASSERT_FLOAT_EQ(Alpha(), 1);
+    elastic->PositionDragged = true;
+    elastic->DragDistance = 12;
+    std::vector<float> alphas;
+    for (int i = 0; i < 4; ++i) {
+        Step(1, 0.05f);
+        alphas.push_back(Alpha());
+    }
+    EXPECT_THAT(alphas, testing::Pointwise(testing::FloatNear(1e-4f), std::vector<float>{0.75f, 0.5f, 0.25f, 0}));
+    EXPECT_FLOAT_EQ(ui->DragDistance(), 12);
+    EXPECT_FALSE(Require(ui->Fader()).Interactable()) << "touches go through to the camera";
+    EXPECT_TRUE(CameraButton()) << "the current ship, nothing tried on";
+
+    elastic->PositionDragged = false;
+    for (int i = 0; i < 3; ++i) Step(1, 0.05f);
+    EXPECT_FALSE(ui->DragEnd());
+    Step(1, 0.05f);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    EXPECT_TRUE(ui->DragEnd());
+    EXPECT_TRUE(ui->HasUpdated());
+    EXPECT_FALSE(CameraButton());
+}
+
+TEST_F(HarbourFader, ADragWhileAnotherShipIsLookedAtHidesTheCameraButton) {
+    Fleet().SetPreviewLoadout(std::make_shared<ShipLoadout>(Get<ShipItem>("swift_2")));
+    elastic->PositionDragged = true;
+    Step(2, 0.05f);
+    EXPECT_LT(Alpha(), 1);
+    EXPECT_FALSE(CameraButton());
 }
 
 }  // namespace
