@@ -22,6 +22,7 @@
 #include "game/combat/ships/ship_combat.h"
 #include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
+#include "game/combat/throwables/deflector_swipe.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
 #include "game/items/attachment_points.h"
@@ -230,7 +231,11 @@ void Ship::Reset() {
     if (m_stateMachine) m_stateMachine->Reset();
     if (m_destructable) m_destructable->Reset();
     if (m_ammo) m_ammo->ResetAmmo();
-    // Only the player aims a turret; a computer ship's goes for good.
+    // The player's deflector sleeps until the fight; a computer ship's turret goes for good.
+    if (m_shipTurret && m_isPlayer) {
+        if (auto* deflector = m_shipTurret->GetComponentInChildren<DeflectorSwipe>(Inactive::Include))
+            deflector->GetGameObject().SetActive(false);
+    }
     if (m_shipTurret && !m_isPlayer) {
         Destroy(&m_shipTurret->GetGameObject());
         m_shipTurret = nullptr;

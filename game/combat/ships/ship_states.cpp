@@ -18,6 +18,7 @@
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/ships/ship_combat.h"
+#include "game/combat/throwables/deflector_swipe.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
 #include "game/combat/turrets/telescope_cam.h"
@@ -151,6 +152,8 @@ class Ship::state_PlayerCombat final : public State<Ship> {
             if (const Kestrune::PropertyValue* speed = properties->TurretSpeed()) turret->SetTurretSpeed(speed->Value);
         }
         turret->SetEnabled(true);
+        if (auto* deflector = turret->GetComponentInChildren<DeflectorSwipe>(Inactive::Include))
+            deflector->GetGameObject().SetActive(true);
     }
     void Execute() override {
         Ship& ship = *Owner();
@@ -220,7 +223,14 @@ class Ship::state_PrimaryWeapon final : public HandleButtonsState<Ship> {
                     m_moveDelay = 0.3f;
                     m_pressTime = 0;
                 }
+            } else if (turret->VerticalSwipe() && !m_objectThrown && ship.ThrowingEnabled()) {
+                if (DeflectorSwipe* deflector = DeflectorSwipe::Instance()) deflector->Throw(m_fireAtPos, m_endPos);
             }
+        } else if (Input::PointerHeld() && m_valid && turret->VerticalSwipe() && ship.ThrowingEnabled() &&
+                   !m_objectThrown) {
+            // At most one throw a touch, while the finger moves or at its release.
+            if (DeflectorSwipe* deflector = DeflectorSwipe::Instance())
+                m_objectThrown = deflector->Throw(m_fireAtPos, m_endPos);
         }
     }
     bool HandleButton(std::string_view name, ButtonHandler& button) override {

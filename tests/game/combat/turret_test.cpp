@@ -14,6 +14,7 @@
 #include "game/combat/projectiles/cannon_ball.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/throwables/deflector_swipe.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ribbon_renderer.h"
 #include "game/combat/turrets/ship_cannon.h"
@@ -33,11 +34,12 @@ constexpr std::string_view PlayerGraph = R"(
     m_disableGameObject: false
     out: []
     states:
+      harbour: Ship+state_Harbour
       combat:
         class: Ship+state_PlayerCombat
         states: {weapon: Ship+state_PrimaryWeapon, telescope: Ship+state_Telescope}
         links: [in -> weapon, weapon.telescope -> telescope, telescope -> weapon]
-    links: [in -> combat]
+    links: [in -> harbour, harbour -> combat]
 )";
 
 /// A computer ship that only fights.
@@ -113,8 +115,7 @@ protected:
                                 ShipEnabledFeatures::Turret | ShipEnabledFeatures::Firing);
         ShipManager::Instance().SetPlayerShip(&ship);
         Step();
-        // Started in combat: the graph runs again now that the ship has taken its turret.
-        ship.Reset();
+        ship.Activate();
         Step();
         return ship;
     }
@@ -452,6 +453,32 @@ TEST_F(TurretTest, AFocusTurnsViewAndRingAndAnIgnoredTouchLastsUntilTheFrameAfte
     EXPECT_TRUE(turret.ShotQueue().empty()) << "the ignored tap fired nothing";
 }
 
+TEST_F(TurretTest, AnUpwardSwipeThrowsOnceAtTheIncomingBallAndFiresNothing) {
+    Ship& player = BuildPlayer();
+    player.SetEnabledFeatures(player.EnabledFeatures() | ShipEnabledFeatures::Throwing);
+    auto& deflector = Require(player.GetComponentInChildren<DeflectorSwipe>());
+    DeflectorSwipe::SetInstance(&deflector);
+    int throws = 0;
+    deflector.OnSwipe.Add(this, [&](Projectile&, ISwipeTarget&) { ++throws; });
+    auto& prefab = Require(Resources::Load<Projectile>("Prefabs/Shots/EnemyCannonBall"));
+    Projectile::FireAtTarget(nullptr, prefab, Vector3(0, 5, 180), Vector3(0, 3, 0), 4);
+    StepSeconds(1);
+    std::vector<CannonBall*> balls = FindObjectsOfType<CannonBall>();
+    ASSERT_EQ(balls.size(), 1u);
+    const Vector2 ball = ScreenOf(balls[0]->GetTransform().Position());
+    InputFeed::Press(ball - Vector2(0, 120));
+    Step();
+    for (int frame = 1; frame <= 12; ++frame) {
+        InputFeed::Move(ball + Vector2(0, -120 + 20 * frame));
+        Step();
+    }
+    InputFeed::Release();
+    Step();
+    EXPECT_EQ(throws, 1);
+    EXPECT_TRUE(player.Turret()->VerticalSwipe());
+    EXPECT_TRUE(player.Turret()->ShotQueue().empty());
+}
+
 TEST_F(TurretTest, TheMagazineEmptiesIntoBlanksAndReloads) {
     Ship& player = BuildPlayer();
     ShipTurret& turret = *player.Turret();
@@ -516,6 +543,7 @@ TEST_F(TurretTest, TheTelescopeFiresOnlyOnThePlayersReleaseWithAShotToSpendAndDo
     Ship& player = BuildPlayer();
     player.SetAllowTelescope(true);
     player.Reset();
+    player.Activate();
     // Large, and straight ahead of the turret, where the telescope's sight looks at first.
     Ship& enemy = BuildShip("enemy", false, {0, 0, 100}, "", R"(
             children: [{name: hull, components: [BoxCollider: {center: [0, 3, 0], size: [60, 12, 6], trigger: true}]}]
