@@ -22,6 +22,8 @@
 #include "game/combat/turrets/trajectory_render.h"
 #include "game/items/item.h"
 #include "game/items/property_names.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
 #include "tests/support/world_test.h"
 
@@ -169,6 +171,37 @@ protected:
 
     std::vector<std::pair<std::string, float>> damage_;
 };
+
+TEST_F(TurretTest, TheAuthoredPlayerShipFiresItsCannonsWhereTheSeaIsTapped) {
+    ShipLoadout loadout(Require(Resources::Load<ShipItem>("Data/ItemData/Items/Ships/hawk_t1")));
+    Ship& ship = Require(loadout.BuildShip(false));
+    ship.SetIsPlayer(true);
+    ShipManager::Instance().SetPlayerShip(&ship);
+    ShipTurret& turret = Require(ship.Turret());
+    ASSERT_TRUE(turret.Cannons());
+    EXPECT_EQ(CountOf(*turret.Cannons()), ship.CannonCount());
+    auto& camera = Spawn<Camera>("{tag: MainCamera, components: [Camera]}");
+    camera.GetTransform().SetParent(&Require(turret.CameraView()).GetTransform(), Keep::LocalPose);
+    Step();
+    int fired = 0;
+    turret.OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    const Vector2 at(700, 320);
+    const Ray ray = camera.ScreenPointToRay(at);
+    const Vector3 sea = ray.PointAt(ray.origin.y / -ray.direction.y);
+    // As the fight arms it.
+    turret.SetEnabled(true);
+    Step();
+    turret.Fire(&ship, at, false);
+    ASSERT_TRUE(StepUntil([&] { return fired == 1; }, 3));
+    auto* ball = Cast<CannonBall>(turret.LiveShots().front().Get());
+    ASSERT_TRUE(ball);
+    Vector3 landing;
+    ASSERT_TRUE(StepUntil([&] {
+        landing = ball->GetTransform().Position();
+        return landing.y < 0;
+    }));
+    EXPECT_LT(Distance(Vector3(landing.x, 0, landing.z), sea), 1.5f);
+}
 
 TEST_F(TurretTest, CannonsSpreadEvenlyAboutTheRingAndTheFirstPlacedWinsATie) {
     Ship& ship = BuildPlayer();
