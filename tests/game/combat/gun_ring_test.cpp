@@ -223,6 +223,27 @@ TEST_F(CannonBallTest, ABallBurstsOnAnythingButItsOwnKind) {
     EXPECT_FALSE(ball.IsLive());
 }
 
+TEST_F(CannonBallTest, AStruckCreatureShotIsKnockedUpAndGoesBackToThePoolOnceItFallsInTheSea) {
+    auto& prefab = Require(Resources::Load<Projectile>("Prefabs/Shots/CreatureSpit"));
+    auto& spit =
+        Require(Cast<CreatureProjectile>(&Projectile::FireWithVelocity(nullptr, prefab, {0, 20, 0}, {0, 0, 10})));
+    auto& barrel = Spawn("{name: barrel, tag: thrown}");
+    Step();
+    EXPECT_TRUE(spit.IsLive());
+    spit.OnHitTarget(barrel, {0, 20, 2});
+    EXPECT_EQ(spit.State(), CreatureProjectile::CannonBallState::Destroyed);
+    Step(2);
+    // An impulse of 400 to 599 on its mass sends it up.
+    const float mass = spit.cachedRigidbody()->Mass();
+    const float rise = spit.cachedRigidbody()->Velocity().y;
+    EXPECT_GT(rise * mass, 380);
+    EXPECT_LT(rise * mass, 600);
+    EXPECT_FALSE(spit.IsLive());
+    ASSERT_TRUE(StepUntil([&] { return spit.State() == CreatureProjectile::CannonBallState::InWater; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return !spit.GetGameObject().ActiveSelf(); }, 3));
+    EXPECT_EQ(spit.State(), CreatureProjectile::CannonBallState::Inactive);
+}
+
 TEST_F(CannonBallTest, TargetingShowsItsMaterialOnlyWithExactlyTwo) {
     auto& untargeted = Load<Material>("Materials/TestUntargeted", "{asset: Material, shader: Shaders/Emblem}");
     auto& targeted = Load<Material>("Materials/TestTargeted", "{asset: Material, shader: Shaders/Emblem}");
