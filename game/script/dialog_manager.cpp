@@ -1,0 +1,284 @@
+#include "game/script/dialog_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/reflection/reflect.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/time_manager.h"
+#include "framework/ui/buttons/handle_buttons_state.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/tutorial_ui.h"
+#include "game/combat/ship_manager.h"
+
+using enum DialogData::TapType;
+
+namespace {
+
+/// Between two providers, in real seconds.
+constexpr float c_showDelay = 0.3f;
+/// For a time-out line without a time of its own.
+constexpr float c_defaultTimeOut = 4;
+
+Ship* PlayerShip() {
+    ShipManager* fleet = ShipManager::Available() ? &ShipManager::Instance() : nullptr;
+    return fleet ? fleet->PlayerShip() : nullptr;
+}
+
+/// Moves the rectangle so that its pivot falls on the window pixel, in its parent's plane.
+void PlaceAt(RectTransform& rect, const Vector2& screenPoint) {
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent) return;
+    const Rect shown = rect.ScreenRect();
+    const Vector2 pivot = rect.Pivot();
+    const Vector2 current{shown.x + pivot.x * shown.width, shown.y + pivot.y * shown.height};
+    const std::optional<Vector2> from = parent->ScreenToLocal(current);
+    const std::optional<Vector2> to = parent->ScreenToLocal(screenPoint);
+    if (from && to) rect.SetAnchoredPosition(rect.AnchoredPosition() + (*to - *from));
+}
+
+std::optional<Vector2> ScreenPointOf(const GameObject& target) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vector3 screen = camera->WorldToScreenPoint(target.GetTransform().Position());
+    if (screen.z < 0) return {};
+    return Vector2{screen.x, screen.y};
+}
+
+}  // namespace
+
+class DialogManager::state_ListenForDialogs final : public State<DialogManager> {
+    STATE(state_ListenForDialogs) {}
+
+    void Enter() override { m_showDelay = c_showDelay; }
+
+    void Execute() override {
+        m_showDelay -= Time::UnscaledDeltaTime();
+        if (m_showDelay > 0) return;
+        DialogManager& owner = *Owner();
+        while (!owner.m_dialogQ.empty()) {
+            IDialogDataProvider* provider = owner.m_dialogQ.front().Get();
+            owner.m_dialogQ.pop_front();
+            if (!provider) continue;
+            // Nothing to show: it is done at once, and the queue goes on.
+            if (provider->Data().empty()) {
+                provider->OnDialogComplete();
+                continue;
+            }
+            owner.SetActiveProvider(provider);
+            return RequestExit("exit");
+        }
+    }
+
+    float m_showDelay = 0;
+};
+
+class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogManager> {
+    STATE(state_ShowDialogs) {}
+
+    void Enter() override {
+        HandleButtonsState::Enter();
+        DialogManager& owner = *Owner();
+        m_index = 0;
+        if (const IDialogDataProvider* provider = owner.ActiveProvider(); provider && !provider->Data().empty())
+            owner.ShowDialog(provider->Data()[0]);
+        m_debounce = Input::PointerHeld();
+    }
+
+    void Execute() override {
+        DialogManager& owner = *Owner();
+        const IDialogDataProvider* provider = owner.ActiveProvider();
+        if (!provider || !owner.ActiveData()) return RequestExit("exit");
+        const TutorialUI* overlay = TutorialUI::Instance();
+        if (!overlay || overlay->Hidden()) return;
+        owner.UpdateDialog();
+        if (!owner.Complete(m_debounce, *owner.ActiveData())) return;
+        ++m_index;
+        if (m_index >= CountOf(provider->Data())) return RequestExit("exit");
+        owner.ShowDialog(provider->Data()[m_index]);
+    }
+
+    bool HandleButton(std::string_view name, ButtonHandler&) override {
+        if (GameExtensionMethods::IsButton(name, "dismiss")) {
+            Owner()->m_dismissed = true;
+            return true;
+        }
+        if (GameExtensionMethods::IsButton(name, "tap_button")) {
+            Owner()->m_tapMade = true;
+            return true;
+        }
+        return false;
+    }
+
+    void Exit() override {
+        HandleButtonsState::Exit();
+        if (DialogManager* owner = Owner().Get()) owner->EndProvider();
+    }
+
+    int m_index = 0;
+    bool m_debounce = false;
+};
+
+REFLECT(DialogManager, StateBehaviour) {
+    FIELD(TargetSetDialog);
+    FIELD(NoTargetSetDialog);
+    EXITS();
+}
+
+REFLECT(DialogAction, Kestrune::BT::ActionNode) {
+    FIELD(m_dialogData);
+    FIELD(m_keepVisibleOnExit);
+}
+
+void DialogManager::RequestDialog(IDialogDataProvider& provider) {
+    if (!Instance()) *s_instance = FindObjectOfType<DialogManager>();
+    if (DialogManager* manager = Instance()) manager->m_dialogQ.emplace_back(&provider);
+}
+
+bool DialogManager::FiringEnabled() {
+    if (HasAny(Flags(), TutorialFlags::DisableFiring)) return false;
+    const DialogManager* manager = Instance();
+    return !(manager && manager->ActiveData() && manager->ActiveData()->m_tapType == Button);
+}
+
+bool DialogManager::GamePaused() {
+    const TheGame* game = TheGame::Instance();
+    return game && game->GamePaused();
+}
+
+void DialogManager::Awake() {
+    *s_instance = this;
+    m_dialogQ.clear();
+    m_timer = 0;
+    SetFlags(TutorialFlags::None);
+}
+
+void DialogManager::OnDestroy() {
+    if (Instance() == this) *s_instance = nullptr;
+}
+
+void DialogManager::Enter() { SetFlags(TutorialFlags::None); }
+
+void DialogManager::Execute() {
+    if (m_activeData && m_visible && !GamePaused()) m_timer += TimeManager::deltaTime();
+}
+
+void DialogManager::Exit() {
+    CancelLine();
+    if (m_activeData)
+        if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+    m_activeData.reset();
+}
+
+void DialogManager::ShowDialog(const DialogData& data) {
+    CancelLine();
+    m_activeData = data;
+    m_visible = m_dismissed = m_tapMade = m_deflectSuccess = false;
+    m_timer = 0;
+    m_deflectTarget = nullptr;
+    if (data.m_delay > 0)
+        if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+    m_lineRoutine = StartRoutine(AppearAfterDelay(data.m_delay));
+}
+
+Routine DialogManager::AppearAfterDelay(float delay) {
+    // While the line before has the game clock stopped, the delay runs on real time, or it would never end.
+    float waited = 0;
+    do {
+        co_await NextFrame();
+        waited += m_frozen ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    } while (waited < delay);
+    while (GamePaused()) co_await NextFrame();
+    if (!m_activeData) co_return;
+    const DialogData& data = *m_activeData;
+    SetFlags(data.m_flags);
+    Time::SetScale(data.m_freezeGame ? 0 : 1);
+    m_frozen = data.m_freezeGame;
+    if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Show(data);
+    m_visible = true;
+}
+
+void DialogManager::CancelLine() {
+    m_lineRoutine.Stop();
+    m_lineRoutine = {};
+}
+
+Routine DialogManager::ApplyExitFlags(TutorialFlags flags) {
+    co_await EndOfFrame();
+    SetFlags(flags);
+}
+
+void DialogManager::EndProvider() {
+    CancelLine();
+    IDialogDataProvider* provider = std::exchange(m_activeProvider, nullptr).Get();
+    m_activeData.reset();
+    m_visible = false;
+    if (!provider) return;
+    if (!provider->KeepVisibleOnExit())
+        if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+    provider->OnDialogComplete();
+    // The pause menu owns the clock while it is up.
+    if (!GamePaused()) Time::SetScale(1);
+    m_frozen = false;
+    StartRoutine(ApplyExitFlags(provider->ExitFlags()));
+}
+
+void DialogManager::UpdateDialog() {
+    TutorialUI* overlay = TutorialUI::Instance();
+    if (!overlay || !m_activeData) return;
+    if (RectTransform* pointer = overlay->TapPointer()) {
+        std::optional<Vector2> point;
+        if (const GameObject* target = m_activeData->m_trajectoryTo.Get()) {
+            point = ScreenPointOf(*target);
+        } else if (!overlay->TapPositions().empty() && overlay->TapPositions()[0]) {
+            const RectTransform& marker = *overlay->TapPositions()[0];
+            const Rect rect = marker.ScreenRect();
+            point = Vector2{rect.x + marker.Pivot().x * rect.width, rect.y + marker.Pivot().y * rect.height};
+        }
+        if (point) PlaceAt(*pointer, *point);
+    }
+    if (RectTransform* pointer = overlay->DeflectPointer(); pointer && m_deflectTarget)
+        if (const std::optional<Vector2> point = ScreenPointOf(*m_deflectTarget)) PlaceAt(*pointer, *point);
+}
+
+bool DialogManager::Complete(bool& debounce, const DialogData& data) {
+    if (Input::PointerPressed())
+        if (const TutorialUI* overlay = TutorialUI::Instance(); overlay && overlay->InTapZone(Input::PointerPosition()))
+            m_tapMade = true;
+    if (!m_activeData || &data != &*m_activeData || !m_visible) return false;
+    // Under the pause menu a line stays as it is.
+    if (GamePaused()) return false;
+    switch (data.m_tapType) {
+        case None: return true;
+        case TimeOut: {
+            const float duration = data.m_timeOutDuration > 0 ? data.m_timeOutDuration : c_defaultTimeOut;
+            return m_timer > duration || (m_timer > 0.75f * duration && !m_dialogQ.empty());
+        }
+        default: break;
+    }
+    if (debounce) {
+        if (Input::PointerReleased()) debounce = false;
+        return false;
+    }
+    if (m_tapMade && ((data.m_tapType == OnUp && Input::PointerReleased()) ||
+                      (data.m_tapType == OnDown && Input::PointerPressed()))) {
+        m_tapMade = false;
+        return true;
+    }
+    if (data.m_tapType == Deflect && m_deflectSuccess) {
+        m_deflectSuccess = false;
+        return true;
+    }
+    if (data.m_tapType == Button && m_dismissed) {
+        // The tap that dismissed the line fires no shot.
+        if (Ship* ship = PlayerShip()) ship->SetDebounce(true);
+        m_dismissed = false;
+        return true;
+    }
+    return false;
+}
+
+void DialogAction::StartNode() {
+    SetResult(Kestrune::BT::NodeResult::Running);
+    if (m_dialogData.empty()) return SetResult(Kestrune::BT::NodeResult::Success);
+    DialogManager::RequestDialog(*this);
+}
