@@ -6,9 +6,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
 
-fails() { # script, what the output must hold
+fails() { # script, what the output must hold, further options
     local output
-    output=$(printf '%b\n' "$1" | "$drive" --scene gallery --size 320x180 --out "$out" - 2>&1)
+    output=$(printf '%b\n' "$1" | "$drive" --scene gallery --size 320x180 --out "$out" "${@:3}" - 2>&1)
     if [ $? -ne 1 ] || [[ $output != *"$2"* ]]; then
         printf 'expected "%s" to fail with "%s", but got:\n%s\n' "$1" "$2" "$output"
         status=1
@@ -29,4 +29,7 @@ fails 'expect text "open' '-:1: a quotation mark is not closed'
 fails 'include missing.play' 'cannot read missing.play'
 fails 'expect picture start' 'no picture was remembered as "start"'
 fails 'remember start\nexpect no picture start' 'found a mean difference of 0 out of 255'
+printf 'ships: [0]\n' >"$out/list.yaml"
+fails 'wait 1' 'the dataset ships is a map of records' --saves "$out/list.yaml"
+fails 'wait 1' 'cannot read the saves' --saves "$out/missing.yaml"
 exit $status

@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "tools/drive/saves.h"
 
 namespace Drive {
 namespace {
@@ -33,6 +34,7 @@ void Driver::Launch() {
     const bool online = !m_run || Device::Current().networkReachable;
     Quit();
     m_run.emplace(m_options.run, m_window, world);
+    if (!m_options.saves.empty() && !std::exchange(m_savesWritten, true)) WriteSaves(m_options.saves);
     Device::Current().networkReachable = online;
     StepFrame();
 }

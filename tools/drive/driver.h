@@ -10,6 +10,7 @@ namespace Drive {
 struct DriveOptions {
     RunOptions run;
     std::filesystem::path pictures;
+    std::filesystem::path saves;  ///< A fixture written into the data folder before the first launch.
     bool drawEveryFrame = false;
     bool showWindow = false;
 };
@@ -54,6 +55,7 @@ private:
     Window m_window;
     std::optional<GameRun> m_run;
     std::vector<double> m_frameTimes;
+    bool m_savesWritten = false;
 };
 
 }  // namespace Drive

@@ -23,6 +23,8 @@ void AddOptions(CLI::App& commandLine, Invocation& invocation) {
     commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     AddRunOptions(commandLine, options.run);
     commandLine.add_option("--out", options.pictures, "Where pictures go")->type_name("DIR");
+    commandLine.add_option("--saves", options.saves, "Balances, ships and quest states to start from, in YAML")
+        ->type_name("FILE");
     commandLine.add_flag("--draw", options.drawEveryFrame, "Draw every frame and print frame times");
     commandLine.add_flag("--window", options.showWindow, "Play in a window");
     commandLine.add_flag("--release-only", invocation.releaseOnly, "Marks a script as too long for a slow build");

@@ -1,0 +1,130 @@
+// fight and idle: a battle played to its results by someone looking at the screen.
+
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "framework/core/states/active_states.h"
+#include "framework/core/states/state_def.h"
+#include "game/campaign/tutorial_ui.h"
+#include "game/combat/ship_manager.h"
+#include "tools/drive/on_screen.h"
+#include "tools/drive/steps.h"
+
+namespace Drive {
+namespace {
+
+/// In the game's seconds; a battle takes a few minutes.
+constexpr float BattleTimeLimit = 600;
+/// How long a player takes to see what is new and act on it.
+constexpr float ReactionSeconds = 0.5f;
+/// What the thrown things and enemy shots that a swipe can knock back carry.
+constexpr std::string_view IncomingTag = "player_projectile";
+
+bool ResultsShown() {
+    const Type* results = StateDef::FindStateClass("ResultsDialogs");
+    if (!results) throw Failure("the game has no results to play to");
+    return ActiveStates::Includes(*results);
+}
+
+Rect ScreenRect() { return Rect::FromMinMax({}, Screen::Size()); }
+
+/// Where the main camera shows the point, when it is in front of it and inside the window.
+std::optional<Vector2> OnScreen(const Vector3& world) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vector3 point = camera->WorldToScreenPoint(world);
+    if (point.z <= 0 || !ScreenRect().Contains({point.x, point.y})) return {};
+    return Vector2{point.x, point.y};
+}
+
+bool Shown(const RectTransform* rect) { return rect && rect->GetGameObject().ActiveInHierarchy(); }
+
+Vector2 Middle(const RectTransform& rect) { return rect.ScreenRect().Center(); }
+
+/// Does what the line on screen asks for, as far as pressing goes; true if it did anything.
+bool AnswerDialog(Driver& driver, bool swipe) {
+    TutorialUI* overlay = TutorialUI::Instance();
+    if (!overlay || overlay->Hidden()) return false;
+    for (Selectable* control : ControlsOnScreen()) {
+        if (control->Name() == "dismiss" && CanPress(*control)) {
+            driver.Tap(CenterOf(*control));
+            return true;
+        }
+    }
+    if (Shown(overlay->TapPointer())) {
+        const Vector2 hand = overlay->TapPointer()->ScreenRect().Center();
+        const bool inZone = overlay->InTapZone(hand);
+        driver.Tap(inZone || !Shown(overlay->TapZone()) ? hand : Middle(*overlay->TapZone()));
+        return true;
+    }
+    if (swipe && Shown(overlay->DeflectPointer())) {
+        const Vector2 at = overlay->DeflectPointer()->ScreenRect().Center();
+        driver.Drag(at - Vector2(0, 60), at + Vector2(0, 140), 0.2f);
+        return true;
+    }
+    return false;
+}
+
+/// Swipes up across the nearest thing flying at the ship.
+bool Deflect(Driver& driver) {
+    std::optional<Vector2> nearest;
+    float nearestDepth = 0;
+    for (const GameObject* incoming : FindObjectsWithTag(IncomingTag)) {
+        if (!incoming->ActiveInHierarchy()) continue;
+        const Vector3 position = incoming->GetTransform().Position();
+        const std::optional<Vector2> at = OnScreen(position);
+        const float depth = Distance(position, Camera::Main()->GetTransform().Position());
+        if (at && (!nearest || depth < nearestDepth)) {
+            nearest = at;
+            nearestDepth = depth;
+        }
+    }
+    if (!nearest) return false;
+    driver.Drag(*nearest - Vector2(0, 60), *nearest + Vector2(0, 140), 0.2f);
+    return true;
+}
+
+/// Fires at the nearest enemy on screen, or turns towards the nearest one off it.
+bool Attack(Driver& driver) {
+    if (!ShipManager::Available() || !ShipManager::Instance().EnemyShips()) return false;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Ship* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Ref<Ship>& ship : *ShipManager::Instance().EnemyShips()) {
+        if (!ship || ship->Destroyed() || !ship->GetGameObject().ActiveInHierarchy()) continue;
+        const float distance = Distance(ship->GetTransform().Position(), camera->GetTransform().Position());
+        if (!nearest || distance < nearestDistance) {
+            nearest = ship.Get();
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return false;
+    if (const std::optional<Vector2> at = OnScreen(nearest->GetTransform().Position())) {
+        driver.Tap(*at);
+        return true;
+    }
+    // Off screen: a drag across the middle turns the view the way the ship lies.
+    const Vector3 toShip = nearest->GetTransform().Position() - camera->GetTransform().Position();
+    const float side = Dot(toShip, camera->GetTransform().Right()) >= 0 ? 1.0f : -1.0f;
+    const Vector2 middle = Screen::Size() * 0.5f;
+    const Vector2 swing(side * Screen::Size().x * 0.2f, 0);
+    driver.Drag(middle + swing, middle - swing, 0.3f);
+    return true;
+}
+
+void PlayBattle(Driver& driver, Words& words, bool fight) {
+    words.ExpectEnd();
+    for (float played = 0; !ResultsShown(); played += ReactionSeconds) {
+        if (played > BattleTimeLimit) throw Failure("the battle did not end in {0} s", BattleTimeLimit);
+        const bool acted = AnswerDialog(driver, fight) || (fight && (Deflect(driver) || Attack(driver)));
+        (void)acted;
+        driver.StepSeconds(ReactionSeconds);
+    }
+}
+
+const Step fight("fight", [](Driver& driver, Words& words) { PlayBattle(driver, words, true); });
+const Step idle("idle", [](Driver& driver, Words& words) { PlayBattle(driver, words, false); });
+
+}  // namespace
+}  // namespace Drive
