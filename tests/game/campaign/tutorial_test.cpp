@@ -1,6 +1,9 @@
 #include "engine/ui/text/text.h"
 #include "framework/core/game_object_groups.h"
 #include "framework/core/states/state_machine.h"
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_sequence.h"
+#include "framework/motion/paths/follow_script.h"
 #include "framework/scripting/interaction/interaction_controller.h"
 #include "framework/ui/buttons/journey_element.h"
 #include "game/campaign/tutorial_manager.h"
@@ -188,6 +191,41 @@ TEST_F(TutorialFlowTest, TheManagerOutlivesItsStateAndItsEndListenerHearsTheEnd)
     EXPECT_EQ(TutorialManager::Instance(), manager) << "each battle entry writes its flag through it";
     DestroyNow(&machine);
     EXPECT_EQ(TutorialManager::Instance(), nullptr);
+}
+
+TEST_F(TutorialFlowTest, TheIntroCutsToItsSequenceAndSailsTheShipAlongItsRouteOrPutsItAtItsStart) {
+    Spawn("{name: camera, tag: MainCamera, components: [Camera, CameraController]}");
+    Ship& ship = Spawn<Ship>("components: [Ship, Destructable]");
+    ShipManager::Instance().SetPlayerShip(&ship);
+    TutorialIntro& placed = Spawn<TutorialIntro>(R"(
+        components: [TutorialIntro: {m_cameraSequence: $frames, m_shipPos: $start}]
+        children:
+          - {name: start, position: [5, 0, 7], rotation: [0, 90, 0]}
+          - {name: stop, position: [0, 20, 0], components: [CameraPos]}
+          - {name: frames, components: [CameraSequence: {m_cameras: [{m_cameraPos: $stop, m_interpTime: 1}]}]}
+    )");
+    Step();
+    placed.Initialise();
+    Step(10);
+    EXPECT_THAT(ship.GetTransform().Position(), IsWithin(0.01f, Vector3(5, 0, 7)));
+    EXPECT_THAT(ship.GetTransform().Forward(), IsWithin(0.01f, Vector3(1, 0, 0)));
+    EXPECT_EQ(ship.Following(), nullptr);
+    EXPECT_EQ(CameraController::Main()->Current(), Require(FindObjectNamed("frames")).GetComponent<CameraSequence>());
+
+    TutorialIntro& sailed = Spawn<TutorialIntro>(R"(
+        components: [TutorialIntro: {m_introPath: $route}]
+        children:
+          - name: route
+            components:
+              - WeighPointFollow: {m_locomotionSettings: {m_defaultSpeed: 10, m_maxSpeed: 10}}
+              - WeighPointGroup: {m_pathPoints: [[0, 0, 0], [0, 0, 100], [0, 0, 200]]}
+    )");
+    Step();
+    sailed.Initialise();
+    const Vector3 before = ship.GetTransform().Position();
+    StepSeconds(2);
+    EXPECT_NE(ship.Following(), nullptr);
+    EXPECT_GT(Distance(ship.GetTransform().Position(), before), 5);
 }
 
 }  // namespace

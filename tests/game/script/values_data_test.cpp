@@ -44,8 +44,8 @@ TEST_F(ValuesDataTest, AnObjectiveTallyCountsHealthAndWholeAwardsAndEachObjectOn
     EXPECT_EQ(total.AvailableCrew, 3);
     EXPECT_EQ(total.AvailableSecondaryCurrency, 0);
     ASSERT_TRUE(total.Objects);
-    EXPECT_THAT(*total.Objects, testing::ElementsAre(&fort.GetGameObject(), &boat.GetGameObject(),
-                                                     &crate.GetGameObject()));
+    EXPECT_THAT(*total.Objects,
+                testing::ElementsAre(&fort.GetGameObject(), &boat.GetGameObject(), &crate.GetGameObject()));
 }
 
 }  // namespace
