@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/states/state_behaviour.h"
+#include "game/campaign/level_quest.h"
 
 class BaseItem;
 
@@ -9,6 +10,13 @@ class TheGame final : public StateBehaviour {
 public:
     /// The controller that woke last; none before any has.
     static TheGame* Instance() { return *s_instance; }
+
+    /// The level being played; none outside a battle.
+    LevelQuest* Level() const { return m_level.Get(); }
+    void SetLevel(LevelQuest* level) { m_level = level; }
+    /// A level opened directly, outside the campaign.
+    bool TestMode() const { return m_testMode; }
+    void SetTestMode(bool testMode) { m_testMode = testMode; }
 
     /// Raised when an objective's fighting ends.
     Event<> OnBattleComplete;
@@ -29,5 +37,7 @@ private:
 
     std::vector<Ref<BaseItem>> m_rewardItems;
     bool m_gamePaused = false;
+    Ref<LevelQuest> m_level;
+    bool m_testMode = false;
     static inline WorldLocal<Ref<TheGame>> s_instance;
 };

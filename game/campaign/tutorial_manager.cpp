@@ -5,8 +5,39 @@
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_sequence.h"
 #include "framework/motion/paths/follow_script.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
+
+class TutorialManager::state_PlayTutorial final : public State<TutorialManager> {
+    STATE(state_PlayTutorial) {
+        EXITS("yes", "test", "no");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        TutorialManager& owner = *Owner();
+        TheGame* game = TheGame::Instance();
+        if (owner.m_playTutorial && game) {
+            game->SetLevel(owner.TutorialQuest());
+            return RequestExit("yes");
+        }
+        RequestExit("no");
+    }
+};
+
+class TutorialManager::state_IsTutorial final : public State<TutorialManager> {
+    STATE(state_IsTutorial) {
+        EXITS("yes", "yes_skip_fe", "no");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        const TutorialManager& owner = *Owner();
+        const TheGame* game = TheGame::Instance();
+        const bool tutorial = game && owner.TutorialQuest() && game->Level() == owner.TutorialQuest();
+        RequestExit(!tutorial ? "no" : owner.SkipTutorialFE() ? "yes_skip_fe" : "yes");
+    }
+};
 
 class TutorialManager::state_FindIntro final : public State<TutorialManager> {
     STATE(state_FindIntro) {
@@ -38,6 +69,7 @@ class TutorialManager::state_TutorialEndListener final : public State<TutorialMa
 
 REFLECT(TutorialManager, StateBehaviour) {
     FIELD(m_playTutorial);
+    FIELD(m_tutorialQuest);
     EXITS();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/scripting/interaction/interaction_state_provider.h"
 
 class CameraController;
+class LevelQuest;
 class CameraSequence;
 class FollowScript;
 class Ship;
@@ -11,6 +12,8 @@ class Ship;
 /// Decides whether the first battle's tutorial is played, and hooks the tutorial's parts into the flow.
 class TutorialManager final : public StateBehaviour {
 public:
+    class state_PlayTutorial;
+    class state_IsTutorial;
     class state_FindIntro;
     class state_TutorialFrontend;
     class state_TutorialEndListener;
@@ -26,6 +29,7 @@ public:
     bool SkipTutorialFE() const { return m_skipTutorialFE; }
     void SetSkipTutorialFE(bool skip) { m_skipTutorialFE = skip; }
     bool PlayTutorial() const { return m_playTutorial; }
+    LevelQuest* TutorialQuest() const { return m_tutorialQuest.Get(); }
 
     void Enter() override {}
 
@@ -35,6 +39,7 @@ private:
     void OnDestroy() override;
 
     bool m_playTutorial = false;
+    Ref<LevelQuest> m_tutorialQuest;
     bool m_skipTutorialFE = false;
 
     static inline WorldLocal<Ref<TutorialManager>> s_instance;

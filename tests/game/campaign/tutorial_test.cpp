@@ -6,6 +6,8 @@
 #include "framework/motion/paths/follow_script.h"
 #include "framework/scripting/interaction/interaction_controller.h"
 #include "framework/ui/buttons/journey_element.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/campaign/tutorial_manager.h"
 #include "game/campaign/tutorial_ui.h"
 #include "game/combat/ship_manager.h"
@@ -226,6 +228,57 @@ TEST_F(TutorialFlowTest, TheIntroCutsToItsSequenceAndSailsTheShipAlongItsRouteOr
     StepSeconds(2);
     EXPECT_NE(ship.Following(), nullptr);
     EXPECT_GT(Distance(ship.GetTransform().Position(), before), 5);
+}
+
+TEST_F(TutorialFlowTest, TheChecksAnswerByTheLevelAndHowTheBattleWasEntered) {
+    AddContent("Graphs/Check", R"(
+        asset: StateDef
+        class: TutorialManager
+        m_disableGameObject: false
+        states:
+          play: TutorialManager+state_PlayTutorial
+          check: TutorialManager+state_IsTutorial
+          yes: TutorialManager+state_TutorialEndListener
+          yes_skip_fe: TutorialManager+state_TutorialEndListener
+          no: TutorialManager+state_TutorialEndListener
+          test: TutorialManager+state_TutorialEndListener
+        links:
+          - in -> play
+          - play.yes, .no -> check
+          - play.test -> test
+          - check.yes -> yes
+          - check.yes_skip_fe -> yes_skip_fe
+          - check.no -> no
+          - yes, yes_skip_fe, no, test -> out
+    )");
+    LevelQuest& tutorial = Load<LevelQuest>("Quests/tutorial", "asset: LevelQuest");
+    LevelQuest& other = Load<LevelQuest>("Quests/other", "asset: LevelQuest");
+    struct Case {
+        bool play;
+        LevelQuest* level;
+        bool skip;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {false, &tutorial, false, "yes"}, {false, &tutorial, true, "yes_skip_fe"}, {false, &other, false, "no"},
+        {false, nullptr, false, "no"},    {true, &other, true, "yes_skip_fe"},  // the play state makes it the tutorial
+    };
+    TheGame& game = Spawn<TheGame>("components: [TheGame]");
+    for (const Case& test : cases) {
+        game.SetLevel(test.level);
+        GameObject& machine = Spawn(Format(R"(
+            components: [StateMachine: {{m_rootState: Graphs/Check}}]
+            children: [{{components: [TutorialManager: {{m_playTutorial: {0}, m_tutorialQuest: Quests/tutorial}}]}}]
+        )",
+                                           test.play));
+        Require(TutorialManager::Instance()).SetSkipTutorialFE(test.skip);
+        Step(2);
+        std::vector<std::string> active;
+        for (const StateRef* node : Require(machine.GetComponent<StateMachine>()).RootRef()->ActiveRefs())
+            active.push_back(node->Name());
+        EXPECT_THAT(active, testing::Contains(test.answer)) << test.play << " " << test.skip;
+        DestroyNow(&machine);
+    }
 }
 
 }  // namespace
