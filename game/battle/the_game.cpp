@@ -17,3 +17,9 @@ Routine TheGame::AddRewardItem(Ref<BaseItem> item, float delay) {
     if (item) m_rewardItems.push_back(item);
     co_await NextFrame();
 }
+
+bool TheGame::RequestBattleStart() {
+    SetObjectiveTimePaused(false);
+    OnBattleStarted();
+    return true;
+}

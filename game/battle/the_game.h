@@ -18,6 +18,15 @@ public:
     bool TestMode() const { return m_testMode; }
     void SetTestMode(bool testMode) { m_testMode = testMode; }
 
+    /// Raised when the battle of an objective starts.
+    Event<> OnBattleStarted;
+
+    /// Lets the objective timer run and tells of the battle's start.
+    bool RequestBattleStart();
+    /// Whether the objective timer stands still.
+    bool ObjectiveTimePaused() const { return m_objectiveTimePaused; }
+    void SetObjectiveTimePaused(bool paused) { m_objectiveTimePaused = paused; }
+
     /// Raised when an objective's fighting ends.
     Event<> OnBattleComplete;
 
@@ -37,6 +46,7 @@ private:
 
     std::vector<Ref<BaseItem>> m_rewardItems;
     bool m_gamePaused = false;
+    bool m_objectiveTimePaused = true;
     Ref<LevelQuest> m_level;
     bool m_testMode = false;
     static inline WorldLocal<Ref<TheGame>> s_instance;

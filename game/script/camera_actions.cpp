@@ -3,6 +3,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/paths/follow_script.h"
+#include "game/battle/the_game.h"
 #include "game/combat/ship_manager.h"
 
 using enum Kestrune::BT::NodeResult;
@@ -102,12 +103,16 @@ std::vector<Ship*> ActivateShipAction::SelectedShips() const {
 
 void ActivateShipAction::StartNode() {
     const std::vector<Ship*> ships = SelectedShips();
+    const Ship* player = Fleet() ? Fleet()->PlayerShip() : nullptr;
+    bool playerStarted = false;
     uint32_t changed = 0;
     for (const FeatureChange& change : m_features) {
         for (int i = 0; i < CountOf(ships); ++i) {
             Ship& ship = *ships[i];
-            if (HasAny(change.Features, ShipEnabledFeatures::Battle) && change.Mode == FeatureMode::Enabled)
+            if (HasAny(change.Features, ShipEnabledFeatures::Battle) && change.Mode == FeatureMode::Enabled) {
                 ship.StartBattle();
+                playerStarted |= &ship == player;
+            }
             if (change.Mode == FeatureMode::Leave) continue;
             for (const ShipEnabledFeatures feature :
                  {ShipEnabledFeatures::Battle, ShipEnabledFeatures::Sailing, ShipEnabledFeatures::Turret,
@@ -126,6 +131,8 @@ void ActivateShipAction::StartNode() {
     }
     for (int i = 0; i < CountOf(ships); ++i)
         if (changed & (1u << (i % 32))) ships[i]->FeaturesUpdates();
+    if (playerStarted)
+        if (TheGame* game = TheGame::Instance()) game->RequestBattleStart();
     SetResult(Success);
 }
 

@@ -3,8 +3,10 @@
 #include "framework/motion/paths/follow_script.h"
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "framework/scripting/trees/behaviour_tree.h"
+#include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
+#include "game/script/battle_actions.h"
 #include "game/script/camera_actions.h"
 #include "game/script/trigger_point.h"
 #include "game/script/tutorial_trigger_action.h"
@@ -132,6 +134,9 @@ TEST_F(ActionsTest, ActivationSwitchesTheFeaturesOfTheShipsOnTheRoutesAndStartsT
     for (Ship* ship : {&player, &brig, &idle})
         ship->RequestStartBattle.Add(this, [&starts, ship] { ++starts[ship->GetGameObject().Name()]; });
     brig.SetEnabledFeatures(ShipEnabledFeatures::Firing);
+    TheGame& game = Spawn<TheGame>("components: [TheGame]");
+    int battles = 0;
+    game.OnBattleStarted.Add(this, [&] { ++battles; });
     tree.ResetTree();
 
     EXPECT_EQ(Run(tree), NodeResult::Success);
@@ -142,6 +147,18 @@ TEST_F(ActionsTest, ActivationSwitchesTheFeaturesOfTheShipsOnTheRoutesAndStartsT
     EXPECT_EQ(brig.EnabledFeatures(),
               ShipEnabledFeatures::Battle | ShipEnabledFeatures::Sailing | ShipEnabledFeatures::Firing);
     EXPECT_EQ(idle.EnabledFeatures(), ShipEnabledFeatures::None);
+    EXPECT_EQ(battles, 1) << "the player's battle starts the objective's";
+    EXPECT_FALSE(game.ObjectiveTimePaused());
+}
+
+TEST_F(ActionsTest, TheObjectiveClockIsStoppedAndStartedByTheScript) {
+    TheGame& game = Spawn<TheGame>("components: [TheGame]");
+    BehaviourTree& tree = Plant("Actions::StartBattleTimerAction");
+    EXPECT_EQ(Run(tree), NodeResult::Success);
+    EXPECT_FALSE(game.ObjectiveTimePaused());
+    BehaviourTree& stop = Plant("Actions::StopBattleTimerAction");
+    EXPECT_EQ(Run(stop), NodeResult::Success);
+    EXPECT_TRUE(game.ObjectiveTimePaused());
 }
 
 TEST_F(ActionsTest, ACameraCutSucceedsAtOnceOrWhenItsBlendIsDoneAndNeverIfReplaced) {
