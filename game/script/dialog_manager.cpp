@@ -36,10 +36,10 @@ void PlaceAt(RectTransform& rect, const Vector2& screenPoint) {
     if (from && to) rect.SetAnchoredPosition(rect.AnchoredPosition() + (*to - *from));
 }
 
-std::optional<Vector2> ScreenPointOf(const GameObject& target) {
+std::optional<Vector2> ScreenPointOf(const Vector3& position) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
-    const Vector3 screen = camera->WorldToScreenPoint(target.GetTransform().Position());
+    const Vector3 screen = camera->WorldToScreenPoint(position);
     if (screen.z < 0) return {};
     return Vector2{screen.x, screen.y};
 }
@@ -228,7 +228,7 @@ void DialogManager::UpdateDialog() {
     if (RectTransform* pointer = overlay->TapPointer()) {
         std::optional<Vector2> point;
         if (const GameObject* target = m_activeData->m_trajectoryTo.Get()) {
-            point = ScreenPointOf(*target);
+            point = ScreenPointOf(target->GetTransform().Position());
         } else if (!overlay->TapPositions().empty() && overlay->TapPositions()[0]) {
             const RectTransform& marker = *overlay->TapPositions()[0];
             const Rect rect = marker.ScreenRect();
@@ -237,7 +237,7 @@ void DialogManager::UpdateDialog() {
         if (point) PlaceAt(*pointer, *point);
     }
     if (RectTransform* pointer = overlay->DeflectPointer(); pointer && m_deflectTarget)
-        if (const std::optional<Vector2> point = ScreenPointOf(*m_deflectTarget)) PlaceAt(*pointer, *point);
+        if (const std::optional<Vector2> point = ScreenPointOf(m_deflectTarget->position())) PlaceAt(*pointer, *point);
 }
 
 bool DialogManager::Complete(bool& debounce, const DialogData& data) {

@@ -6,6 +6,7 @@
 #include "framework/core/states/state_behaviour.h"
 #include "framework/scripting/trees/node.h"
 #include "framework/ui/dialogs/dialog_data.h"
+#include "game/combat/projectiles/swipe_target.h"
 
 /// Shows the queued providers of lines one after the other over the play field, and each provider's lines one by one.
 /// Requesters queue a provider and go on; the provider hears when its last line is done.
@@ -68,7 +69,7 @@ private:
     bool m_dismissed = false;
     bool m_tapMade = false;
     bool m_deflectSuccess = false;
-    Ref<GameObject> m_deflectTarget;
+    Ref<ISwipeTarget> m_deflectTarget;
     /// The last line shown stopped the game clock, and nothing has started it since.
     bool m_frozen = false;
     Ref<IDialogDataProvider> m_activeProvider;

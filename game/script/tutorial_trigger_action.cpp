@@ -27,9 +27,10 @@ std::vector<Ship*> TutorialTriggerAction::WatchedShips() {
 }
 
 void TutorialTriggerAction::Initialise() {
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
     for (Ship* ship : WatchedShips()) {
         Destructable* destructable = ship->GetDestructable();
-        if (ship->IsPlayer()) {
+        if (ship == player) {
             m_playerShip = ship;
             m_playerDestructable = destructable;
         }
