@@ -197,8 +197,6 @@ TEST_F(TutorialFlowTest, TheManagerOutlivesItsStateAndItsEndListenerHearsTheEnd)
 
 TEST_F(TutorialFlowTest, TheIntroCutsToItsSequenceAndSailsTheShipAlongItsRouteOrPutsItAtItsStart) {
     Spawn("{name: camera, tag: MainCamera, components: [Camera, CameraController]}");
-    Ship& ship = Spawn<Ship>("components: [Ship, Destructable]");
-    ShipManager::Instance().SetPlayerShip(&ship);
     TutorialIntro& placed = Spawn<TutorialIntro>(R"(
         components: [TutorialIntro: {m_cameraSequence: $frames, m_shipPos: $start}]
         children:
@@ -206,6 +204,14 @@ TEST_F(TutorialFlowTest, TheIntroCutsToItsSequenceAndSailsTheShipAlongItsRouteOr
           - {name: stop, position: [0, 20, 0], components: [CameraPos]}
           - {name: frames, components: [CameraSequence: {m_cameras: [{m_cameraPos: $stop, m_interpTime: 1}]}]}
     )");
+    Step();
+    // Without a player's ship it only cuts the camera.
+    placed.Initialise();
+    Step();
+    EXPECT_EQ(CameraController::Main()->Current(), Require(FindObjectNamed("frames")).GetComponent<CameraSequence>());
+
+    Ship& ship = Spawn<Ship>("components: [Ship, Destructable]");
+    ShipManager::Instance().SetPlayerShip(&ship);
     Step();
     placed.Initialise();
     Step(10);
