@@ -6,6 +6,9 @@
 #include "framework/scripting/interaction/interaction_controller.h"
 #include "framework/ui/buttons/journey_element.h"
 #include "framework/ui/localisation/localization.h"
+#include "game/combat/captain.h"
+#include "game/combat/ship_manager.h"
+#include "game/items/faction.h"
 #include "game/script/dialog_manager.h"
 
 REFLECT(TutorialUI, GenericPopup) {
@@ -65,8 +68,19 @@ void TutorialUI::SetCharacter(Characters character) {
 }
 
 std::string TutorialUI::ReplaceTags(const std::string& text) {
-    // The ships of this battle carry no captain yet, so no tag has a value to stand for it.
-    return Kestrune::Localization::ReplaceTags(text, [](const std::string& tag) { return "##" + tag + "##"; });
+    const Captain* captain = nullptr;
+    if (ShipManager::Available())
+        if (const auto& enemies = ShipManager::Instance().EnemyShips();
+            enemies && !enemies->empty() && enemies->front())
+            captain = enemies->front()->ShipCaptain();
+    return Kestrune::Localization::ReplaceTags(text, [captain](const std::string& tag) {
+        // "_clan_" and "{clan}" are the same tag.
+        const std::string_view name = std::string_view(tag).substr(1, tag.size() - 2);
+        if (captain && name == "captain") return LocalisationId::Translate(captain->nameId, "pirates");
+        if (captain && captain->faction && (name == "clan" || name == "faction"))
+            return captain->faction->FactionName.Text();
+        return "##" + tag + "##";
+    });
 }
 
 void TutorialUI::Show(const DialogData& data) {

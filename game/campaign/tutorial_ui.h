@@ -38,7 +38,7 @@ public:
     void Enter() override;
     void Exit() override;
 
-    /// Stands the first enemy captain's name and clan for "_captain_", "_clan_" and "_faction_"; any other tag, or a
+    /// Stands the first enemy's captain's name and clan for "_captain_", "_clan_" and "_faction_"; any other tag, or a
     /// missing captain, shows between "##" marks.
     static std::string ReplaceTags(const std::string& text);
 

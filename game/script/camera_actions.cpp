@@ -5,6 +5,7 @@
 #include "framework/motion/paths/follow_script.h"
 #include "game/battle/the_game.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/ships/shoot_to_helper.h"
 
 using enum Kestrune::BT::NodeResult;
 
@@ -131,6 +132,10 @@ void ActivateShipAction::StartNode() {
     }
     for (int i = 0; i < CountOf(ships); ++i)
         if (changed & (1u << (i % 32))) ships[i]->FeaturesUpdates();
+    if (m_lookAt) {
+        if (ShootToHelper* marker = m_lookAt->GetComponent<ShootToHelper>()) marker->ForceUpdate();
+        if (Ship* ship = Fleet() ? Fleet()->PlayerShip() : nullptr) ship->SetFocus(m_lookAt.Get());
+    }
     if (playerStarted)
         if (TheGame* game = TheGame::Instance()) game->RequestBattleStart();
     SetResult(Success);

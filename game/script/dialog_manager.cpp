@@ -8,7 +8,10 @@
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
+#include "game/combat/projectiles/projectile.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/throwables/deflector_swipe.h"
+#include "game/combat/turrets/ship_turret.h"
 
 using enum DialogData::TapType;
 
@@ -22,6 +25,15 @@ constexpr float c_defaultTimeOut = 4;
 Ship* PlayerShip() {
     ShipManager* fleet = ShipManager::Available() ? &ShipManager::Instance() : nullptr;
     return fleet ? fleet->PlayerShip() : nullptr;
+}
+
+ShipTurret* PlayerTurret() {
+    const Ship* ship = PlayerShip();
+    return ship ? ship->Turret() : nullptr;
+}
+
+void HideTrajectory() {
+    if (ShipTurret* turret = PlayerTurret()) turret->HideTrajectory();
 }
 
 /// Moves the rectangle so that its pivot falls on the window pixel, in its parent's plane.
@@ -82,6 +94,9 @@ class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogM
         if (const IDialogDataProvider* provider = owner.ActiveProvider(); provider && !provider->Data().empty())
             owner.ShowDialog(provider->Data()[0]);
         m_debounce = Input::PointerHeld();
+        if (const Ship* ship = PlayerShip())
+            m_deflector = ship->GetComponentInChildren<DeflectorSwipe>(Inactive::Include);
+        if (m_deflector) m_deflector->OnSwipe.Add(this, &state_ShowDialogs::HandleSwipe);
     }
 
     void Execute() override {
@@ -109,13 +124,21 @@ class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogM
         return false;
     }
 
+    void HandleSwipe(Projectile&, ISwipeTarget& target) {
+        DialogManager& owner = *Owner();
+        if (&target == owner.m_deflectTarget.Get()) owner.m_deflectSuccess = true;
+    }
+
     void Exit() override {
         HandleButtonsState::Exit();
+        if (m_deflector) m_deflector->OnSwipe.Remove(this, &state_ShowDialogs::HandleSwipe);
+        m_deflector = nullptr;
         if (DialogManager* owner = Owner().Get()) owner->EndProvider();
     }
 
     int m_index = 0;
     bool m_debounce = false;
+    Ref<DeflectorSwipe> m_deflector;
 };
 
 REFLECT(DialogManager, StateBehaviour) {
@@ -175,8 +198,10 @@ void DialogManager::ShowDialog(const DialogData& data) {
     m_visible = m_dismissed = m_tapMade = m_deflectSuccess = false;
     m_timer = 0;
     m_deflectTarget = nullptr;
-    if (data.m_delay > 0)
+    if (data.m_delay > 0) {
         if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+        HideTrajectory();
+    }
     m_lineRoutine = StartRoutine(AppearAfterDelay(data.m_delay));
 }
 
@@ -193,7 +218,13 @@ Routine DialogManager::AppearAfterDelay(float delay) {
     SetFlags(data.m_flags);
     Time::SetScale(data.m_freezeGame ? 0 : 1);
     m_frozen = data.m_freezeGame;
-    if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Show(data);
+    TutorialUI* overlay = TutorialUI::Instance();
+    if (overlay) overlay->Show(data);
+    if (GameObject* target = data.m_trajectoryTo.Get()) {
+        if (ShipTurret* turret = PlayerTurret()) turret->ShowTrajectory(target->GetTransform());
+    } else {
+        HideTrajectory();
+    }
     m_visible = true;
 }
 
@@ -213,8 +244,10 @@ void DialogManager::EndProvider() {
     m_activeData.reset();
     m_visible = false;
     if (!provider) return;
-    if (!provider->KeepVisibleOnExit())
+    if (!provider->KeepVisibleOnExit()) {
         if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+        HideTrajectory();
+    }
     provider->OnDialogComplete();
     // The pause menu owns the clock while it is up.
     if (!GamePaused()) Time::SetScale(1);

@@ -10,6 +10,7 @@
 #include "game/campaign/level_quest.h"
 #include "game/campaign/tutorial_manager.h"
 #include "game/campaign/tutorial_ui.h"
+#include "game/combat/captain.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/items/property_names.h"
@@ -113,9 +114,15 @@ TEST_F(TutorialOverlayTest, ALineFillsItsLayoutTextsPortraitAndButtonAndTheNextT
     EXPECT_TRUE(overlay->Hidden());
 }
 
-TEST_F(TutorialOverlayTest, TagsWithoutACaptainShowBetweenMarks) {
-    EXPECT_EQ(TutorialUI::ReplaceTags("Beware _captain_ of the {clan}, matey."),
-              "Beware ##_captain_## of the ##{clan}##, matey.");
+TEST_F(TutorialOverlayTest, TagsNameTheFirstEnemysCaptainAndClanOrShowBetweenMarks) {
+    const std::string line = "Beware _captain_ of the {clan}, matey, and _crew_.";
+    EXPECT_EQ(TutorialUI::ReplaceTags(line), "Beware ##_captain_## of the ##{clan}##, matey, and ##_crew_##.");
+    Ship& enemy = Spawn<Ship>("components: [Ship, Destructable]");
+    ShipManager::Instance().AddEnemyShip(enemy);
+    EXPECT_EQ(TutorialUI::ReplaceTags(line), "Beware ##_captain_## of the ##{clan}##, matey, and ##_crew_##.")
+        << "a ship without a captain";
+    enemy.SetShipCaptain(Resources::Load<Captain>("Data/Captains/inkbeard"));
+    EXPECT_EQ(TutorialUI::ReplaceTags(line), "Beware Inkbeard of the Kraken Cult, matey, and ##_crew_##.");
 }
 
 class TutorialFlowTest : public WorldTest {
