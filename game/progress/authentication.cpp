@@ -4,11 +4,17 @@
 #include "engine/base/log.h"
 #include "engine/reflection/reflect.h"
 #include "game/combat/ship_manager.h"
+#include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
 #include "game/progress/quest_serialization.h"
+#include "game/progress/ui_options_data_store.h"
+#include "game/reporting/social_flow.h"
 
-REFLECT(Kestrune::Authentication, StateBehaviour) { FIELD(m_identityPoolId); }
+REFLECT(Kestrune::Authentication, StateBehaviour) {
+    FIELD(m_identityPoolId);
+    FIELD(m_appLink);
+}
 
 namespace Kestrune {
 
@@ -18,6 +24,8 @@ WorldLocal<Ref<Authentication>> s_instance;
 
 /// Every cloud identity and dataset of the game lies in this region.
 constexpr std::string_view c_region = "eu-west-1";
+/// The name by which the identity knows a social login.
+const std::string c_socialProvider = "social";
 
 }  // namespace
 
@@ -28,7 +36,10 @@ const Services::CognitoSyncManager& Authentication::SyncManager() {
     return Require(instance.m_syncManager ? &*instance.m_syncManager : nullptr);
 }
 
-void Authentication::Awake() { *s_instance = this; }
+void Authentication::Awake() {
+    *s_instance = this;
+    m_appUrl = m_appLink;
+}
 
 void Authentication::OnDestroy() {
     if (Instance() == this) *s_instance = nullptr;
@@ -80,9 +91,27 @@ void Authentication::CreateDataSets() {
 void Authentication::Sync() {
     Authentication* instance = Instance();
     if (!instance) return;
+    if (Services::FB().IsLoggedIn()) AddFacebookTokenToCognito();
     for (const Ref<IDatasetProvider>& owner : std::vector(instance->m_datasets)) {
         if (Services::Dataset* dataset = owner ? owner->Dataset() : nullptr) dataset->SynchronizeAsync();
     }
+}
+
+void Authentication::AddFacebookTokenToCognito() {
+    Authentication* instance = Instance();
+    const auto token = Services::FB().CurrentAccessToken();
+    if (!instance || !instance->m_credentials || !token) return;
+    instance->m_credentials->AddLogin(c_socialProvider, token->TokenString);
+    if (UIOptionsDataStore* options = DataAccess::OptionsData()) options->SetLoggedIn(Services::FB().IsLoggedIn());
+    SocialFlow::ReportProgress(AchievementID::achievement_ship_mates, 1);
+}
+
+void Authentication::FacebookLogin(Services::ISocial::Callback callback) {
+    Services::FB().LogInWithReadPermissions({"email", "public_profile", "user_friends"}, std::move(callback));
+}
+
+void Authentication::FacebookLoginAndPublish(Services::ISocial::Callback callback) {
+    Services::FB().LogInWithPublishPermissions({"publish_actions"}, std::move(callback));
 }
 
 void Authentication::DeleteData() {

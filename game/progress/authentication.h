@@ -5,6 +5,7 @@
 
 #include "framework/core/states/state_behaviour.h"
 #include "game/progress/dataset_provider.h"
+#include "services/social/social.h"
 
 namespace Kestrune {
 
@@ -19,13 +20,34 @@ public:
     class state_Synchronize;
     class state_WaitForSynchronize;
     class state_WriteTestData;
+    class state_FacebookInit;
+    class state_TestFacebookLoggedIn;
+    class state_FacebookAuth;
+    class state_ApplyFacebookReward;
+    class state_FacebookLogout;
+    class state_FacebookInviteFlow;
+    class state_FacebookInvite;
+    class state_FacebookOptions;
+    class state_FacebookPrompt;
+    class state_FacebookShareImage;
 
     /// None before it wakes.
     static Authentication* Instance();
     /// The instance's; made by the first `CreateDataSets`.
     static const Services::CognitoSyncManager& SyncManager();
-    /// Synchronises every registered dataset; the owners apply the results when they come.
+    /// Synchronises every registered dataset; the owners apply the results when they come. A social login goes to the
+    /// identity first.
     static void Sync();
+    /// Adds the social login's current token to the identity. Call it only while logged in.
+    static void AddFacebookTokenToCognito();
+
+    /// The game's own address, which invitations and shares link to.
+    const std::string& AppUrl() const { return m_appUrl; }
+    /// How often the social prompt has been reached in this run.
+    int FacebookReminders() const { return m_facebookReminders; }
+    /// Both return at once; the callback gets the login's result.
+    void FacebookLogin(Services::ISocial::Callback callback);
+    void FacebookLoginAndPublish(Services::ISocial::Callback callback);
 
     const std::shared_ptr<Services::CognitoAWSCredentials>& Credentials() const { return m_credentials; }
     const std::vector<Ref<IDatasetProvider>>& Owners() const { return m_datasets; }
@@ -55,6 +77,9 @@ private:
     void HandleIdentityChanged(Services::CognitoAWSCredentials& sender, const Services::IdentityChangedArgs& args);
 
     std::string m_identityPoolId = "eu-west-1:5e3a61d2-8f04-4c7b-9a1e-2b6d0c9f7e31";
+    std::string m_appLink = "https://skerrow.example/play";  ///< Made into `m_appUrl` on waking.
+    std::string m_appUrl;
+    int m_facebookReminders = 0;  ///< Not saved: each run starts at 0.
     std::shared_ptr<Services::CognitoAWSCredentials> m_credentials;
     std::optional<Services::CognitoSyncManager> m_syncManager;
     std::vector<Ref<IDatasetProvider>> m_datasets;  ///< In registration order.
