@@ -8,10 +8,14 @@
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "game/harbour/helper_states.h"
 #include "game/items/economy_data.h"
+#include "game/items/item_manager.h"
 #include "game/progress/authentication.h"
 #include "game/progress/currency_reward.h"
+#include "game/progress/game_manager.h"
+#include "game/progress/ui_global_data_store.h"
 #include "game/progress/ui_options_data_store.h"
 #include "game/progress/vesterline_data.h"
+#include "game/reporting/analytic_manager.h"
 #include "services/service.h"
 #include "services/social/social.h"
 #include "tests/support/ui_test.h"
@@ -48,9 +52,10 @@ protected:
     }
     ~SocialLogin() override { Restart(); }
 
-    /// Runs `state`, whose exits each lead to a landing of their name. With `loop` a landing leads back into the
-    /// state on the next frame.
-    void Run(std::string_view state, std::vector<std::string> exits, bool loop = false) {
+    /// Runs `state` of `owner`, whose exits each lead to a landing of their name. With `loop` a landing leads back
+    /// into the state on the next frame.
+    void Run(std::string_view state, std::vector<std::string> exits, bool loop = false,
+             std::string_view owner = "Authentication") {
         std::string landings;
         std::string links = "in -> s";
         for (const std::string& exit : exits) {
@@ -60,15 +65,15 @@ protected:
         const std::string graph = Format("Graphs/Social{0}", ++m_graphs);
         AddContent(graph, Format(R"(
             asset: StateDef
-            class: Authentication
+            class: {3}
             m_disableGameObject: false
-            states: {{s: Authentication+{0}, {1}}}
+            states: {{s: {3}+{0}, {1}}}
             links: [{2}]
         )",
-                                 state, landings, links));
-        GameObject& core = Spawn(Format("components: [Authentication, StateMachine: {{m_rootState: {0}}}]", graph));
+                                 state, landings, links, owner));
+        GameObject& core = Spawn(Format("components: [{0}, StateMachine: {{m_rootState: {1}}}]", owner, graph));
         authentication = core.GetComponent<Authentication>();
-        authentication->Enter();
+        if (authentication) authentication->Enter();
         Step();
     }
     /// Presses a button of the sheet that a service shows.
@@ -194,6 +199,27 @@ TEST_F(SocialLogin, LoggingOutKeepsTheLoginOnTheIdentity) {
     EXPECT_EQ(authentication->Credentials()->Logins().size(), 1u);
 }
 
+TEST_F(SocialLogin, TheLoginScreenLeavesByTheButtonPressed) {
+    struct Case {
+        const char* state;
+        std::vector<std::string> exits;
+        const char* button;
+        const char* landed;
+    };
+    for (const Case& c :
+         {Case{"state_chooseLoginProvider", {"facebook", "google", "skip"}, "google_login", "google"},
+          Case{"state_chooseLoginProvider", {"facebook", "google", "skip"}, "button_skip_login", "skip"},
+          Case{"state_loginInfo", {"exit"}, "button0", "exit"},
+          Case{"state_skipLoginWarning", {"yes", "no"}, "button1", "no"}}) {
+        s_landed.clear();
+        Run(c.state, c.exits, false, "LoginUI");
+        button->StateBehaviourButton("harbour");
+        EXPECT_TRUE(s_landed.empty());
+        button->StateBehaviourButton(c.button);
+        EXPECT_THAT(s_landed, ElementsAre(c.landed)) << c.state << " " << c.button;
+    }
+}
+
 using AccountLogin = UiTest;
 
 TEST_F(AccountLogin, TheScreenSizeChoosesTheContextAndTheFirstRewardThePrize) {
@@ -227,6 +253,39 @@ TEST_F(AccountLogin, TheScreenSizeChoosesTheContextAndTheFirstRewardThePrize) {
     EXPECT_EQ(account.LoginReward(), 0) << "only the first reward counts";
     account.Rewards = {&reward};
     EXPECT_EQ(account.LoginReward(), 2 * Require(EconomyData::Instance()).PrimaryPerUnitPrice);
+}
+
+}  // namespace
+
+namespace {
+
+/// Writes down each event as "name key=value ...".
+class Events final : public IEventLogger {
+public:
+    void LogEvent(std::string_view eventName) override { heard.emplace_back(eventName); }
+    void LogEvent(int, std::string_view eventName, EventTable& table) override {
+        std::string line(eventName);
+        for (const auto& [key, value] : table) line += Format(" {0}={1}", key, value.ToString());
+        heard.push_back(line);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(SocialLogin, TheGemRewardIsGivenOnceAndReportedEachTime) {
+    Events events;
+    AnalyticManager::Loggers().push_back(&events);
+    AddContent("Data/global", "asset: UIGlobalDataStore");
+    GameManager& manager = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+    Spawn("components: [ItemManager]");
+    const int gems = EconomyData::GetFacebookReward();
+    ASSERT_GT(gems, 0);
+    Run("state_ApplyFacebookReward", {"exit"});
+    Run("state_ApplyFacebookReward", {"exit"});
+    AnalyticManager::RemoveLogger(&events);
+    EXPECT_THAT(s_landed, ElementsAre("exit", "exit"));
+    EXPECT_EQ(manager.DataStore().CurrencyData()->PrimaryCurrency(), gems);
+    EXPECT_THAT(events.heard, ElementsAre(Format("social_event event_type=facebook gems_added={0}", gems),
+                                          "social_event event_type=facebook gems_added=0"));
 }
 
 }  // namespace
