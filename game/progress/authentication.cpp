@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/reflection/reflect.h"
 #include "game/combat/ship_manager.h"
 #include "game/progress/data_access.h"
@@ -104,6 +105,10 @@ void Authentication::AddFacebookTokenToCognito() {
     instance->m_credentials->AddLogin(c_socialProvider, token->TokenString);
     if (UIOptionsDataStore* options = DataAccess::OptionsData()) options->SetLoggedIn(Services::FB().IsLoggedIn());
     SocialFlow::ReportProgress(AchievementID::achievement_ship_mates, 1);
+}
+
+std::string Authentication::PictureSourceQuery(std::string_view pictureId) {
+    return Format("{0}?fields=source", PercentEscape(pictureId));
 }
 
 void Authentication::FacebookLogin(Services::ISocial::Callback callback) {

@@ -45,6 +45,8 @@ public:
     const std::string& AppUrl() const { return m_appUrl; }
     /// How often the social prompt has been reached in this run.
     int FacebookReminders() const { return m_facebookReminders; }
+    /// The request that reads back where a posted picture went. The id is one segment of its path, whatever it holds.
+    static std::string PictureSourceQuery(std::string_view pictureId);
     /// Both return at once; the callback gets the login's result.
     void FacebookLogin(Services::ISocial::Callback callback);
     void FacebookLoginAndPublish(Services::ISocial::Callback callback);

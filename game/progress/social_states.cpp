@@ -1,4 +1,3 @@
-#include "engine/base/text.h"
 #include "framework/core/states/state.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/base_dialogs.h"
@@ -266,8 +265,7 @@ private:
     void Posted(const Services::SocialResult& result) {
         const auto id = result.ResultDictionary.find("id");
         if (!result.Error.empty() || id == result.ResultDictionary.end()) return RequestExit("exit");
-        // The id is one segment of the next request's path, whatever it holds.
-        Social().API(Format("{0}?fields=source", PercentEscape(id->second)), Services::HttpMethod::Get,
+        Social().API(PictureSourceQuery(id->second), Services::HttpMethod::Get,
                      Answer([this](const auto& picture) { Pictured(picture); }));
     }
     void Pictured(const Services::SocialResult& result) {

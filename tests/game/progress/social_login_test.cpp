@@ -165,6 +165,11 @@ TEST_F(SocialLogin, AShareAsksForPublishingOnceAndThenPostsAndLinksThePicture) {
     EXPECT_THAT(Outbox(), HasSubstr("file://"));
 }
 
+TEST_F(SocialLogin, APostedPicturesIdCannotChangeTheRequestThatReadsItBack) {
+    EXPECT_EQ(Authentication::PictureSourceQuery("1f2e"), "1f2e?fields=source");
+    EXPECT_EQ(Authentication::PictureSourceQuery("me/feed?fields=all&x"), "me%2Ffeed%3Ffields%3Dall%26x?fields=source");
+}
+
 TEST_F(SocialLogin, AFailedPostEndsTheShareQuietly) {
     LogInFirst();
     Services::FB().LogInWithPublishPermissions({"publish_actions"}, [](const auto&) {});
