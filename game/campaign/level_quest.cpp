@@ -44,7 +44,12 @@ std::string LevelQuest::Description() const {
     return Kestrune::Localization::Get("id_level_category_" + ToLower(EnumName(category)), "levels");
 }
 
-float LevelQuest::GetRating() const { return Require(Require(Island.Get()).Location()).GetLevelRating(*this); }
+float LevelQuest::GetRating() const {
+    if (const LocationQuest* location = Island ? Island->Location() : nullptr) return location->GetLevelRating(*this);
+    // A level that lies in no location, such as one made for trying things out, is as easy as they come.
+    const EconomyData* economy = EconomyData::Instance();
+    return economy && !economy->tierData.empty() ? economy->tierData.front().rating : 0;
+}
 
 Quest& LevelQuest::Clone() const {
     auto& copy = static_cast<LevelQuest&>(BaseQuest::Clone());

@@ -82,7 +82,7 @@ public:
     BonusData CalculateBonuses() const;
     /// Localised, by its category.
     std::string Description() const;
-    /// Its difficulty within its location, which enemy ships are built to.
+    /// Its difficulty within its location, which enemy ships are built to. Outside a location, the first tier's base.
     float GetRating() const;
 
     Quest& Clone() const override;

@@ -102,12 +102,18 @@ TEST_F(CampaignQuests, RatingsClimbThroughTheLocationFromItsTiersBase) {
     EXPECT_FLOAT_EQ(levels[3]->GetRating(), 18000 + 0.4f * 6000);
 }
 
-TEST_F(CampaignQuests, ALocationOfNoTierOrWithoutRankedLevelsRatesAtTheFirstBase) {
+TEST_F(CampaignQuests, ALevelOutsideARankingOrALocationRatesAtABase) {
     auto& empty = CreateAsset<LocationQuest>();
     empty.SetTier(ItemTier::Tier2);
     EXPECT_FLOAT_EQ(empty.GetLevelRating(Level("w1")), 14000);
     empty.SetTier(ItemTier::Any);
     EXPECT_FLOAT_EQ(empty.GetLevelRating(Level("w1")), 10000);
+
+    auto& island = CreateAsset<IslandData>();
+    auto& stray = CreateAsset<LevelQuest>();
+    EXPECT_FLOAT_EQ(stray.GetRating(), 10000);
+    stray.Island = &island;
+    EXPECT_FLOAT_EQ(stray.GetRating(), 10000);
 }
 
 TEST_F(CampaignQuests, CompletionFollowsTheStatesOfRankedLevelsAndIslands) {
