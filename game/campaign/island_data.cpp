@@ -5,12 +5,15 @@
 
 #include "engine/reflection/reflect.h"
 #include "game/campaign/location_quest.h"
+#include "game/combat/captain.h"
+#include "game/items/faction.h"
 
 REFLECT(IslandData, BaseQuest) {
     FIELD(m_sceneName);
     FIELD(m_quests);
     FIELD(m_buttonIdentifier);
     FIELD(m_location);
+    FIELD(m_primaryCaptain);
     FIELD(m_deferSave);
 }
 
@@ -29,6 +32,8 @@ std::vector<Ref<LevelQuest>> GetLevelsSortedByRank(const std::vector<Ref<LevelQu
 }  // namespace
 
 void IslandData::SetLocation(LocationQuest* location) { m_location = location; }
+
+void IslandData::SetPrimaryCaptain(Captain* captain) { m_primaryCaptain = captain; }
 
 const std::vector<Ref<LevelQuest>>& IslandData::RankedLevels() const {
     if (m_rankedLevels.empty()) m_rankedLevels = GetLevelsSortedByRank(m_quests);
@@ -67,6 +72,17 @@ void IslandData::CalculateRank() {
         if (level) rank = std::min(rank, level->Rank);
     }
     Rank = rank;
+}
+
+Captain* IslandData::GetCaptain(const LevelQuest& level) const {
+    const LocationQuest* location = m_location;
+    const Faction* faction = location ? location->Faction() : nullptr;
+    if (!faction || faction->Captains().empty()) return nullptr;
+    const std::vector<Ref<Captain>>& captains = faction->Captains();
+    const auto primary = std::ranges::find(captains, m_primaryCaptain.Get(), &Ref<Captain>::Get);
+    const int index = primary == captains.end() ? 0 : static_cast<int>(primary - captains.begin());
+    (void)level;
+    return captains[index % CountOf(captains)];
 }
 
 std::shared_ptr<AsyncOperation> IslandData::Load() const {

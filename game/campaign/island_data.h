@@ -43,6 +43,7 @@ public:
 
     void SetQuests(std::vector<Ref<LevelQuest>> quests) { m_quests = std::move(quests); }
     void SetLocation(LocationQuest* location);
+    void SetPrimaryCaptain(Captain* captain);
 
 private:
     REFLECTED(IslandData);

@@ -4,6 +4,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/campaign/location_quest.h"
+#include "game/combat/captain.h"
 #include "game/items/economy_data.h"
 
 REFLECT(LevelScoreData) {
@@ -21,6 +22,7 @@ REFLECT(LevelQuest, BaseQuest) {
     FIELD(DescriptionOverride);
     FIELD(m_thumbnail);
     FIELD(SailsRequired);
+    FIELD(OverrideCaptain);
     FIELD(m_buttonIdentifier);
     FIELD(m_levelAudioPrefab);
     FIELD(LevelType);

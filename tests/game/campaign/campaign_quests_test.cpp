@@ -1,7 +1,9 @@
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/campaign/location_quest.h"
+#include "game/combat/captain.h"
 #include "game/items/economy_data.h"
+#include "game/items/faction.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -213,6 +215,36 @@ TEST_F(CampaignQuests, VerifyDropsEmptyLevelEntries) {
     EXPECT_FALSE(island.Verify());
     EXPECT_THAT(Names(island.Quests()), ElementsAre("e5", "w1"));
     EXPECT_TRUE(island.Verify());
+}
+
+}  // namespace
+
+namespace {
+
+class IslandCaptains : public CampaignQuests {
+protected:
+    IslandCaptains() {
+        AddContent("C/Captains", "{asset: Captain, entries: {a: {nameId: a}, b: {nameId: b}, c: {nameId: c}}}");
+        AddContent("C/Factions",
+                   "{asset: Faction, entries: {kult: {m_captains: [C/Captains/a, C/Captains/b, C/Captains/c]}, "
+                   "empty: {}}}");
+    }
+    static Captain* Get(std::string_view name) { return Resources::Load<Captain>(Format("C/Captains/{0}", name)); }
+    static Faction* Clan(std::string_view name) { return Resources::Load<Faction>(Format("C/Factions/{0}", name)); }
+};
+
+TEST_F(IslandCaptains, TheIslandsPrimaryCaptainLeadsAndAFactionWithoutCaptainsGivesNone) {
+    IslandData& east = Island("east");
+    EXPECT_EQ(east.GetCaptain(Level("e5")), nullptr) << "a location without a faction";
+    Reef().SetFaction(Clan("empty"));
+    EXPECT_EQ(east.GetCaptain(Level("e5")), nullptr);
+
+    Reef().SetFaction(Clan("kult"));
+    EXPECT_EQ(east.GetCaptain(Level("e5")), Get("a"));
+    east.SetPrimaryCaptain(Get("b"));
+    EXPECT_EQ(east.GetCaptain(Level("e5")), Get("b"));
+    east.SetPrimaryCaptain(&CreateAsset<Captain>());
+    EXPECT_EQ(east.GetCaptain(Level("e5")), Get("a")) << "a primary captain of another faction counts as the first";
 }
 
 }  // namespace
