@@ -51,8 +51,9 @@ void Highlighter::UpdateMesh() {
 }
 
 void Highlighter::UpdateUVs() {
-    if (m_width > 0 && m_settings)
-        m_settings->UpdateMaterial(m_repeats, m_width / m_settings->Speed(), m_timeOffset, m_material);
+    if (m_width <= 0 || !m_settings) return;
+    const float speed = m_settings->Speed();
+    m_settings->UpdateMaterial(m_repeats, speed != 0 ? m_width / speed : 0, m_timeOffset, m_material);
 }
 
 void Highlighter::ModifyMesh(UiMesh& mesh) {
@@ -61,13 +62,15 @@ void Highlighter::ModifyMesh(UiMesh& mesh) {
     m_height = reference.Height();
     const float aspect = m_settings ? m_settings->HighlightAspectRatio() : 1;
     m_repeats = m_height != 0 ? aspect * m_width / m_height : 0;
-    if (m_width == 0 || m_height == 0) return;
     const Vector2 pivot = reference.Pivot();
+    // Along a side of no length everything maps to the pivot.
+    const auto across = [](float position, float length) { return length != 0 ? position / length : 0; };
     for (Vertex& vertex : mesh.vertices) {
         Vector3 p = vertex.position;
-        if (m_referenceRect)
+        if (m_referenceRect) {
             p = m_referenceRect->GetTransform().InverseTransformPoint(GetTransform().TransformPoint(p));
-        vertex.uv1 = Vector2(m_repeats * (pivot.x + p.x / m_width), pivot.y + p.y / m_height);
+        }
+        vertex.uv1 = Vector2(m_repeats * (pivot.x + across(p.x, m_width)), pivot.y + across(p.y, m_height));
     }
 }
 
