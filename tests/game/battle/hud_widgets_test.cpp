@@ -48,6 +48,11 @@ TEST_F(HudWidgetsTest, ADropShowsAtOnceWhileTheFlashHoldsAndThenCatchesUp) {
     bar.SetForceValue(150);
     EXPECT_FLOAT_EQ(bar.FlashFill(), 0.25f);
     EXPECT_FLOAT_EQ(Fill("fill"), 0.25f);
+
+    // A bar whose range is empty shows nothing rather than dividing by zero.
+    bar.MaxValue = bar.MinValue;
+    bar.SetForceValue(150);
+    EXPECT_EQ(bar.Shown(), 0);
 }
 
 TEST_F(HudWidgetsTest, ABarOverATargetFollowsItsDamageAndHidesWhenItIsDestroyed) {
