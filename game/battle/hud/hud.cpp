@@ -301,15 +301,6 @@ void Hud::state_HudInBattle::HandleForceTelescope(bool on) {
     if (RectTransform* button = Owner()->m_telescopeButton) button->GetGameObject().SetActive(on);
 }
 
-bool Hud::state_HudInBattle::HandleButton(std::string_view name, ButtonHandler& button) {
-    static constexpr std::array<std::string_view, 3> weapons = {"weapon0", "weapon1", "weapon2"};
-    for (int slot = 0; slot < 3; ++slot) {
-        if (!GameExtensionMethods::IsButton(name, weapons[slot])) continue;
-        return true;
-    }
-    return HandleButtonsState<Hud>::HandleButton(name, button);
-}
-
 // After the battle
 
 void Hud::state_HudPostBattle::Enter() {

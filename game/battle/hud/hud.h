@@ -124,7 +124,6 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override;
-    bool HandleButton(std::string_view name, ButtonHandler& button) override;
 
     /// Sends fly-outs of 50, 25 and 5 from above the source to the gold counter, 0.15 s apart.
     void AwardCoins(Transform* source, int gold);
