@@ -198,7 +198,8 @@ void Hud::state_HudInBattle::Enter() {
 
     hud.InitialiseObjectiveProgress();
 
-    if (hud.m_telescopeButton) hud.m_telescopeButton->GetGameObject().SetActive(m_playerShip);
+    if (hud.m_telescopeButton)
+        hud.m_telescopeButton->GetGameObject().SetActive(m_playerShip && m_playerShip->AllowTelescope());
     if (UIGlobalDataStore* data = DataAccess::GlobalData())
         data->OnForceTeleScope.Add(this, &state_HudInBattle::HandleForceTelescope);
     if (hud.m_replayControl) hud.m_replayControl->Activate();

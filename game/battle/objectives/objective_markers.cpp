@@ -5,6 +5,7 @@
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ship_turret.h"
 
 REFLECT(ObjectiveFlag, Kestrune::TweenValue) {
     FIELD(m_flagRoot);
@@ -95,7 +96,7 @@ void SetFocusPoint::OnDestroy() { OnTriggerPoint().RemoveAll(this); }
 void SetFocusPoint::HandleTriggerPoint(SetFocusPoint& trigger, Ship& ship) {
     // Only the trigger that was entered turns the camera, to its own point.
     if (&trigger != this || !FocusPoint) return;
-    (void)ship;  // PENDING-TURRET: turn the ship's turret camera to FocusPoint.
+    if (ShipTurret* turret = ship.Turret()) turret->FaceLookAt(FocusPoint->Position());
 }
 
 void SetShipSpeed::TriggerPointEntered(Ship* ship) {

@@ -4,6 +4,7 @@
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ship_turret.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -142,6 +143,36 @@ TEST_F(TriggerPointTest, SomethingThatIsNoShipIsLoggedAndNothingElse) {
     Enter("SetShipSpeed: {Speed: 7}", false);
     EXPECT_EQ(heard, 0);
     EXPECT_THAT(TakeInfos(), testing::Contains("hull has entered volume"));
+}
+
+TEST_F(TriggerPointTest, OnlyTheMarkerWhoseOwnTriggerWasEnteredTurnsTheTurretToItsPoint) {
+    Spawn(R"(
+        name: volume
+        components: [SetFocusPoint: {FocusPoint: $volume/point}, BoxCollider: {size: 10, trigger: true}]
+        children: [{name: point, position: [100, 0, 0]}]
+    )");
+    // A marker elsewhere whose trigger nobody enters; it listens last, so it would have the last word if every marker
+    // acted.
+    Spawn(
+        "{name: elsewhere, position: [500, 0, 0], components: [SetFocusPoint: {FocusPoint: $elsewhere/point}], "
+        "children: [{name: point, position: [0, 0, -100]}]}");
+    GameObject& sailor = Spawn(R"(
+        name: sailor
+        position: [40, 0, 0]
+        components: [Ship: {m_shipTurret: $sailor/turret}, Rigidbody: {kinematic: true}]
+        children:
+          - {name: hull, components: [SphereCollider]}
+          - {name: turret, components: [ShipTurret: {m_cameraRoot: $sailor/turret/eye}], children: [{name: eye, position: [0, 3, 0]}]}
+    )");
+    // A computer ship would leave its turret behind.
+    Require(sailor.GetComponent<Ship>()).SetIsPlayer(true);
+    Step();
+    sailor.GetTransform().SetPosition({0, 0, 0});
+    Step(4);
+    const Transform& eye = Require(sailor.GetTransform().Find("turret/eye"));
+    Vector3 facing = eye.Forward();
+    facing.y = 0;
+    EXPECT_THAT(Normalized(facing), IsWithin(0.05f, Vector3(1, 0, 0)));
 }
 
 }  // namespace
