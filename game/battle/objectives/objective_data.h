@@ -12,7 +12,11 @@ class Destructable;
 class ObjectiveQuest;
 class FollowScript;
 class InteractionSequence;
+class DeflectorSwipe;
+class IThrowable;
+class ISwipeTarget;
 class Projectile;
+class ShipTurret;
 class Statistics;
 class WeighPoint;
 namespace Kestrune {
@@ -71,9 +75,9 @@ public:
     /// By object name, for the order of play.
     int CompareTo(const ObjectiveData& other) const;
 
-    void HandleOnShotFired(Projectile* projectile);
-    void HandleOnSwipe();
-    void HandleDeflection();
+    void HandleOnShotFired(Projectile& projectile);
+    void HandleOnSwipe(Projectile& projectile, ISwipeTarget& target);
+    void HandleDeflection(IThrowable& thrown, GameObject& by, Vector3 direction);
 
 private:
     REFLECTED(ObjectiveData);
@@ -92,4 +96,6 @@ private:
     float m_totalEnemyHealth = 0;
     float m_enemyHealth = 0;
     Ref<Kestrune::BT::BehaviourTree> m_flow;
+    Ref<ShipTurret> m_turret;         ///< Whose shots it counts.
+    Ref<DeflectorSwipe> m_deflector;  ///< Whose swipes it counts.
 };

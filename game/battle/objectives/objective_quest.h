@@ -11,6 +11,7 @@ class InteractionState;
 class InteractionStateProvider;
 class Ship;
 class ShipItem;
+class ShipProperties;
 namespace Kestrune {
 class PropertyValueSet;
 }
@@ -108,7 +109,7 @@ public:
     ValuesData CalculateValues(int) override { return {}; }
     std::vector<Ref<Destructable>> Destructables() override;
     const std::vector<Ref<Ship>>& EnemyShips() const { return m_enemyShips; }
-    static std::shared_ptr<Kestrune::PropertyValueSet> ConvertShipToPropertyProvider(ShipItem* item);
+    static std::shared_ptr<ShipProperties> ConvertShipToPropertyProvider(ShipItem* item);
 
 private:
     REFLECTED(RequirementDestroyShips);

@@ -1,8 +1,10 @@
 #include "framework/ui/localisation/localization.h"
 #include "framework/ui/widgets/timed_switches.h"
 #include "game/battle/hud/health_bar.h"
+#include "game/battle/hud/objective_panel.h"
 #include "game/battle/hud/objective_progress.h"
 #include "game/battle/hud/reload_bar.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/combat/destructable.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/items/property_names.h"
@@ -151,6 +153,17 @@ TEST_F(HudWidgetsTest, TheObjectiveWidgetMarksTheNeededCoinAndSaysWhatIsLeftOnce
     Require(FindObjectNamed("label")->GetComponent<Kestrune::Label>()).SetText("untouched");
     widget.SetNumDestroyed(5);
     EXPECT_EQ(label(), "untouched");
+}
+
+TEST_F(HudWidgetsTest, TheObjectivePanelShowsTheQuestsCrewAndCannonBalls) {
+    auto& panel = Spawn<ObjectivePanel>(R"(
+        components: [Canvas, ObjectivePanel: {m_numCrew: $crew, m_numCannonBalls: $balls}]
+        children: [{name: crew, components: [Text, Label]}, {name: balls, components: [Text, Label]}]
+    )");
+    Step();
+    panel.SetObjective(&Load<ObjectiveQuest>("Quests/Raid", "{asset: ObjectiveQuest, Crew: 35}"));
+    EXPECT_EQ(Require(FindObjectNamed("crew")->GetComponent<Kestrune::Label>()).Text(), "35");
+    EXPECT_EQ(Require(FindObjectNamed("balls")->GetComponent<Kestrune::Label>()).Text(), "20");
 }
 
 }  // namespace
