@@ -15,6 +15,8 @@
 #include "game/battle/hud/objective_progress.h"
 #include "game/battle/hud/reload_bar.h"
 #include "game/battle/hud/replay_control.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/the_game.h"
 #include "game/combat/damage/destructable_group.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
@@ -184,7 +186,13 @@ void Hud::state_HudInBattle::Enter() {
         if (hud.m_reloadBar) hud.m_reloadBar->SetAmmo(m_playerShip->Ammo());
     }
 
-    const float enemyHealth = 0;
+    TheGame* game = TheGame::Instance();
+    m_objective = game ? game->CurrentObjectiveData() : nullptr;
+    const float enemyHealth = m_objective ? m_objective->TotalEnemyHealth() : 0;
+    if (m_objective) {
+        m_objective->OnEnemyHit.Add(this, &state_HudInBattle::HandleOnEnemyHit);
+        m_objective->OnAward.Add(this, &state_HudInBattle::HandleAward);
+    }
 
     // The undamaged ship fills two thirds of its bar.
     const float health = Stat(m_playerShip, &ShipProperties::Health);
@@ -196,6 +204,7 @@ void Hud::state_HudInBattle::Enter() {
     hud.SetCurrentGold(0);
     hud.m_ammoInfo->SetValue(static_cast<int>(Stat(m_playerShip, &ShipProperties::TotalAmmo)));
 
+    if (m_objective && hud.m_indicators) hud.m_indicators->Initialise(*m_objective);
     hud.InitialiseObjectiveProgress();
 
     if (hud.m_telescopeButton)
@@ -221,6 +230,10 @@ void Hud::state_HudInBattle::Exit() {
             hull->OnDamaged.Remove(this, &state_HudInBattle::PlayerShipHit);
         ship->OnShotFired.Remove(this, &state_HudInBattle::OnShotFired);
     }
+    if (m_objective) {
+        m_objective->OnEnemyHit.Remove(this, &state_HudInBattle::HandleOnEnemyHit);
+        m_objective->OnAward.Remove(this, &state_HudInBattle::HandleAward);
+    }
     if (hud.m_indicators) hud.m_indicators->Stop();
     if (UIGlobalDataStore* data = DataAccess::GlobalData())
         data->OnForceTeleScope.Remove(this, &state_HudInBattle::HandleForceTelescope);
@@ -243,7 +256,7 @@ void Hud::state_HudInBattle::PlayerShipHit(Destructable& destructable, float, Tr
 
 void Hud::state_HudInBattle::HandleOnEnemyHit(Destructable&, float) {
     Hud& hud = *Owner();
-
+    if (m_objective) hud.EnemyHealth->SetValue(m_objective->EnemyHealth());
     if (hud.m_enemyIcon) hud.m_enemyIcon->SetTrigger("hit");
 }
 

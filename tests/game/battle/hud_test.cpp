@@ -8,6 +8,9 @@
 #include "framework/ui/widgets/ammo_info.h"
 #include "framework/ui/widgets/gold_award.h"
 #include "game/battle/hud/health_bar.h"
+#include "game/battle/hud/indicators.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
@@ -165,6 +168,37 @@ TEST_F(HudTest, TheResultMessageLeavesOnItsFirstEventAndHearsNoMoreOnceLeft) {
     hud->AnimationEvent("message_done");
     EXPECT_FALSE(Running<Hud::state_ShowResultMessage>());
     EXPECT_FALSE(hud->OnAnimationEvent.HasHandlers());
+}
+
+TEST_F(HudTest, TheEnemyBarFollowsTheObjectivesTargetsAndTheirAwardsFlyToTheCounters) {
+    PlayerShip();
+    auto& objective = Spawn<ObjectiveData>(R"(
+        name: objective
+        components: [ObjectiveData]
+        children:
+          - {name: brig, components: [PropertyValueManager, Destructable, InterestItem: {ItemType: ship}]}
+          - {name: sloop, components: [PropertyValueManager, Destructable]}
+    )");
+    for (const char* name : {"brig", "sloop"}) {
+        auto set = std::make_shared<Kestrune::PropertyValueSet>();
+        set->AddValue(std::make_shared<Kestrune::PropertyValue>(PropertyNames::Id("health"), 250.0f));
+        set->AddValue(std::make_shared<Kestrune::PropertyValue>(PropertyNames::Id("award_ammo"), 7.0f));
+        Require(objective.GetTransform().Find(name)->GetComponent<Kestrune::PropertyValueManager>())
+            .SetPropertySet(set);
+    }
+    Spawn<TheGame>("components: [TheGame]").SetObjectives({&objective});
+    Step();
+    objective.Initialise();
+    objective.PreBattle();
+    Enter();
+    EXPECT_NEAR(hud->EnemyHealth->Shown(), 500.0f / 550, 1e-5f);
+    EXPECT_EQ(CountOf(Require(hud->Indicators()).Items()), 1);
+
+    Destructable& brig = Require(objective.GetTransform().Find("brig")->GetComponent<Destructable>());
+    brig.ApplyDamage(250, nullptr);
+    EXPECT_NEAR(hud->EnemyHealth->Shown(), 250.0f / 550, 1e-5f);
+    EXPECT_EQ(Flying("AmmoAward"), (std::vector{5, 2}));
+    EXPECT_TRUE(Require(hud->Indicators()).Items().empty());
 }
 
 }  // namespace
