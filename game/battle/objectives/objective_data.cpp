@@ -105,9 +105,9 @@ ValuesData ObjectiveData::CalculateValues(int difficulty_level) {
         return *m_valuesData;
     }
     ValuesData values;
-    if (Objective) values += Objective->CalculateValues(difficulty_level);
+    if (Objective) values + Objective->CalculateValues(difficulty_level);
     for (auto* holder : GetComponentsInChildren<Kestrune::PropertyValueManager>()) {
-        if (values.Counted(holder->GetGameObject())) continue;
+        if (values.Objects && Contains(*values.Objects, &holder->GetGameObject())) continue;
         if (const Destructable* target = holder->GetComponent<Destructable>(); target && target->Invulnerable())
             continue;
         values.Update(*holder);

@@ -44,7 +44,7 @@ ValuesData ObjectiveQuest::CalculateValues(int difficulty_level) {
     ValuesData values;
     for (const Ref<QuestRequirement>& requirement : Requirements) {
         if (auto* provider = dynamic_cast<IValuesProvider*>(requirement.Get()))
-            values += provider->CalculateValues(difficulty_level);
+            values + provider->CalculateValues(difficulty_level);
     }
     return values;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core.h"
-#include "game/battle/objectives/values_data.h"
+#include "game/script/values_data.h"
 
 class Destructable;
 
