@@ -4,6 +4,7 @@
 #include "game/campaign/level_quest.h"
 
 class BaseItem;
+class ObjectiveData;
 
 /// Runs one battle, from loading the level to unloading it.
 class TheGame final : public StateBehaviour {
@@ -34,6 +35,14 @@ public:
     bool GamePaused() const { return m_gamePaused; }
     void SetGamePaused(bool paused) { m_gamePaused = paused; }
 
+    /// The level's objectives that are played, in the order of play.
+    const std::vector<Ref<ObjectiveData>>& Objectives() const { return m_objectiveData; }
+    void SetObjectives(std::vector<Ref<ObjectiveData>> objectives) { m_objectiveData = std::move(objectives); }
+    int ObjectiveIndex() const { return m_objectiveIndex; }
+    void SetObjectiveIndex(int index) { m_objectiveIndex = index; }
+    /// None while the index is outside the objectives.
+    ObjectiveData* CurrentObjectiveData() const;
+
     /// Items awarded during the current objective and not yet shown, oldest first.
     const std::vector<Ref<BaseItem>>& RewardItems() const { return m_rewardItems; }
     /// Adds the item to the rewards after `delay` seconds of game time.
@@ -45,6 +54,8 @@ private:
     Routine AddRewardItem(Ref<BaseItem> item, float delay);
 
     std::vector<Ref<BaseItem>> m_rewardItems;
+    std::vector<Ref<ObjectiveData>> m_objectiveData;
+    int m_objectiveIndex = 0;
     bool m_gamePaused = false;
     bool m_objectiveTimePaused = true;
     Ref<LevelQuest> m_level;
