@@ -1,0 +1,50 @@
+#include "game/frontend/frontend.h"
+
+#include "engine/audio/audio.h"
+#include "engine/reflection/reflect.h"
+#include "framework/core/states/state.h"
+#include "game/progress/data_access.h"
+#include "game/progress/ui_options_data_store.h"
+
+REFLECT(Frontend, StateBehaviour) {
+    FIELD(m_tavernAudioPrefab);
+    FIELD(m_harbourAudioPrefab);
+    FIELD(m_loadingScreens);
+}
+
+class Frontend::state_FlowSelector final : public State<Frontend> {
+    STATE(state_FlowSelector) {
+        ENTRIES("startup", "battle");
+        EXITS("harbor_title", "harbor");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        // Any entry but the start of the game, such as the return from a battle, goes to the harbour.
+        const std::string entry = stateReference() ? stateReference()->EntryName() : std::string();
+        RequestExit(entry == "startup" ? "harbor_title" : "harbor");
+    }
+};
+
+void Frontend::PlayMusic(const std::string& clip_name) {
+    const UIOptionsDataStore* options = DataAccess::OptionsData();
+    const float volume = options ? options->MusicVolume() : 1.0f;
+    Audio::FadePlaylist(volume, 1);
+    Audio::StartPlaylist(Playlist);
+    Audio::TriggerPlaylistClip(clip_name);
+}
+
+void Frontend::StopMusic() { Audio::FadePlaylist(0, 1); }
+
+void Frontend::Enter() {
+    m_frontendAudio[0] = m_tavernAudioPrefab.Instantiate<GameObject>();
+    m_frontendAudio[1] = m_harbourAudioPrefab.Instantiate<GameObject>();
+}
+
+void Frontend::Exit() {
+    for (Ref<GameObject>& audio : m_frontendAudio) {
+        if (audio) Destroy(audio.Get());
+        audio = nullptr;
+    }
+    m_tavernAudioPrefab.UnLoad();
+    m_harbourAudioPrefab.UnLoad();
+}
