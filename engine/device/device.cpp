@@ -25,6 +25,13 @@ bool IsWebAddress(std::string_view address) {
 
 Device& Device::Current() { return *device; }
 
+void Device::BecomePhone(std::filesystem::path folder, bool grants) {
+    isPhone = true;
+    hasStoragePermission = false;
+    grantsStoragePermission = grants;
+    expansionFolder = std::move(folder);
+}
+
 void Device::RequestStoragePermission() {
     Defer([this] {
         hasStoragePermission = hasStoragePermission || grantsStoragePermission;

@@ -41,6 +41,9 @@ struct Device {
     /// Given each address that is opened; without it they are only recorded.
     std::function<void(const std::string&)> browser;
     std::vector<std::string> openedAddresses;
+    /// Makes it a phone that has not been granted storage yet, whose store keeps the expansion file in `folder`.
+    void BecomePhone(std::filesystem::path folder, bool grants);
+
     /// Opens a web page outside the game. Anything but a plain http or https address is refused with a warning.
     bool OpenAddress(const std::string& address);
 };

@@ -36,7 +36,23 @@ void Driver::Launch() {
     m_run.emplace(m_options.run, m_window, world);
     if (!m_options.saves.empty() && !std::exchange(m_savesWritten, true)) WriteSaves(m_options.saves);
     Device::Current().networkReachable = online;
+    if (m_options.phone) {
+        Device& device = Device::Current();
+        device.BecomePhone(ExpansionFolder(), !m_options.refuseStorage);
+        device.hasStoragePermission = m_storageGranted;
+        ArriveExpansionFile();
+    }
     StepFrame();
+}
+
+std::filesystem::path Driver::ExpansionFolder() const { return m_options.run.dataDir / "expansion"; }
+
+void Driver::ArriveExpansionFile() {
+    if (m_options.expansionAfter && m_playedSeconds < *m_options.expansionAfter) return;
+    const std::filesystem::path file = ExpansionFolder() / Device::ExpansionFileName;
+    if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(file.parent_path());
+    if (!WriteFile(file, "charts and ships")) throw Failure("the expansion file could not be written");
 }
 
 void Driver::Quit() {
@@ -56,6 +72,11 @@ void Driver::StepFrame() {
     }
     const auto start = std::chrono::steady_clock::now();
     m_run->GetWorld().Step(FrameTime);
+    m_playedSeconds += FrameTime;
+    if (m_options.phone) {
+        m_storageGranted = Device::Current().hasStoragePermission;
+        ArriveExpansionFile();
+    }
     if (m_options.drawEveryFrame || m_options.showWindow) m_window.Draw();
     if (m_options.drawEveryFrame) {
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;

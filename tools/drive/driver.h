@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/game_run.h"
 #include "tools/drive/script.h"
@@ -9,6 +10,11 @@ namespace Drive {
 
 struct DriveOptions {
     RunOptions run;
+    /// The device behaves as a phone: it asks for storage, and its content comes as an expansion file.
+    bool phone = false;
+    bool refuseStorage = false;
+    /// Real seconds after the first launch at which the expansion file arrives; none when it is there from the start.
+    std::optional<float> expansionAfter;
     std::filesystem::path pictures;
     std::filesystem::path saves;  ///< A fixture written into the data folder before the first launch.
     bool drawEveryFrame = false;
@@ -49,6 +55,10 @@ public:
 private:
     void ThrowIfErrorLogged() const;
 
+    std::filesystem::path ExpansionFolder() const;
+    /// Puts the file where the store keeps it, once it is due.
+    void ArriveExpansionFile();
+
     DriveOptions m_options;
     std::optional<std::string> m_firstError;
     Log::Listener m_listener;
@@ -56,6 +66,9 @@ private:
     std::optional<GameRun> m_run;
     std::vector<double> m_frameTimes;
     bool m_savesWritten = false;
+    /// A phone keeps what the player granted from one launch to the next.
+    bool m_storageGranted = false;
+    float m_playedSeconds = 0;
 };
 
 }  // namespace Drive

@@ -22,6 +22,10 @@ void AddOptions(CLI::App& commandLine, Invocation& invocation) {
     DriveOptions& options = invocation.options;
     commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     AddRunOptions(commandLine, options.run);
+    commandLine.add_flag("--phone", options.phone, "The device asks for storage and has an expansion file");
+    commandLine.add_flag("--refuse-storage", options.refuseStorage, "The player of the phone refuses storage");
+    commandLine.add_option("--expansion-after", options.expansionAfter, "The phone's expansion file arrives late")
+        ->type_name("SECONDS");
     commandLine.add_option("--out", options.pictures, "Where pictures go")->type_name("DIR");
     commandLine.add_option("--saves", options.saves, "Balances, ships and quest states to start from, in YAML")
         ->type_name("FILE");
