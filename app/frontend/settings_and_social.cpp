@@ -90,6 +90,10 @@ class SettingsAndSocial::state_AwaitChoice final : public HandleButtonsState<Set
             if (UIOptionsDataStore* options = menu->m_options.Get()) {
                 if (!m_currentSettings.empty() && !Json::Overwrite(m_currentSettings, *options))
                     Log::Warning("The settings could not be put back as they were");
+                // Putting the record back sets the fields themselves, so the switches are told apart.
+                for (const char* name : {"MusicOn", "AudioOn", "Notifications", "AnalyticsDisabled",
+                                         "AllowReplayRecording", "EnableVibration"})
+                    options->NotifyPropertyChanged(name);
                 options->UpdateAudioVoluems();
             }
         }

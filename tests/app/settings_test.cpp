@@ -122,6 +122,10 @@ protected:
 using testing::ElementsAre;
 
 TEST_F(Settings, BackPutsTheOptionsBackAsTheyWereAndSaveKeepsThem) {
+    std::vector<std::string> told;
+    options->PropertyChanged.Add(this, std::function([&](Kestrune::IDataStore&, std::string_view name) {
+                                     if (name == "MusicOn") told.emplace_back(options->MusicOn() ? "on" : "off");
+                                 }));
     EXPECT_TRUE(Press("music"));
     EXPECT_FALSE(options->MusicOn());
     EXPECT_EQ(options->MusicVolume(), 0);
@@ -132,6 +136,8 @@ TEST_F(Settings, BackPutsTheOptionsBackAsTheyWereAndSaveKeepsThem) {
     EXPECT_TRUE(options->AudioOn());
     EXPECT_EQ(options->MusicVolume(), 1);
     EXPECT_THAT(Heard(), ElementsAre("music off", "audio off", "exit revert"));
+    // The switches that show the options hear of the undo.
+    EXPECT_EQ(told.back(), "on");
 }
 
 TEST_F(Settings, SaveKeepsTheChangesAndSaysSoAfterTheChange) {
