@@ -51,8 +51,7 @@ class LandingPage::state_WaitForButtonThru final : public HandleButtonsState<Lan
             if (page->m_settingsButton) {
                 GameObject& button = page->m_settingsButton->GetGameObject();
                 if (auto* groups = button.GetComponent<GameObjectGroups>()) groups->SetCurrentGroupName("google");
-                const bool harbour = JourneyManager::Available() &&
-                                     JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
+                const bool harbour = JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
                 button.SetActive(harbour);
             }
         }
