@@ -10,6 +10,7 @@ REFLECT(Frontend, StateBehaviour) {
     FIELD(m_tavernAudioPrefab);
     FIELD(m_harbourAudioPrefab);
     FIELD(m_loadingScreens);
+    METHOD_AS(PlayOpeningMusic, "PlayMusic");
 }
 
 class Frontend::state_FlowSelector final : public State<Frontend> {

@@ -31,6 +31,8 @@ private:
     REFLECTED(Frontend);
     void Enter() override;
     void Exit() override;
+    /// What content calls as "PlayMusic".
+    void PlayOpeningMusic() { PlayMusic(); }
 
     PrefabResource m_tavernAudioPrefab;
     PrefabResource m_harbourAudioPrefab;
