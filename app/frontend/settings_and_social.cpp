@@ -10,6 +10,7 @@
 #include "game/items/base_item.h"
 #include "game/progress/authentication.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/vesterline_data.h"
 #include "game/reporting/analytic_manager.h"
 #include "services/cloud/cloud.h"
 
@@ -22,6 +23,7 @@ REFLECT(SettingsAndSocial, StateBehaviour) {
     FIELD(m_stats);
     FIELD(m_languagePanel);
     FIELD(m_options);
+    FIELD(m_vesterlineData);
     FIELD(m_rewardItemGroups);
     FIELD(m_freeItemThumbnail);
     FIELD(m_termsUrl);

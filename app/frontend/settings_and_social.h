@@ -13,6 +13,7 @@
 #include "services/web/web_view.h"
 
 class BaseItem;
+class VesterlineData;
 
 /// The front end's settings menu: music, sound and notification switches, the language picker, credits, statistics,
 /// the analytics choice and the terms page, and the ways to the games service, the social login and
@@ -54,6 +55,7 @@ private:
     Ref<FadeController> m_stats;
     Ref<FadeController> m_languagePanel;
     Ref<UIOptionsDataStore> m_options;
+    Ref<VesterlineData> m_vesterlineData;
     std::vector<Ref<Kestrune::ItemGroup>> m_rewardItemGroups;
     Ref<ThumbnailImage> m_freeItemThumbnail;
     std::string m_termsUrl;         ///< The publisher's terms and conditions.

@@ -3,6 +3,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
 #include "framework/ui/faders/fade_panel.h"
+#include "game/battle/the_game.h"
 
 REFLECT(SplashScreen, StateBehaviour) {
     FIELD(m_screens);
@@ -22,7 +23,11 @@ class SplashScreen::state_WaitUntilFInished final : public State<SplashScreen> {
     STATE(state_WaitUntilFInished) { EXITS("exit"); }
     void Execute() override {
         SplashScreen* splash = SplashScreen::Instance();
-        if (splash && !splash->Finished() && splash->GetGameObject().ActiveInHierarchy()) return;
+        if (splash && !splash->Finished() && splash->GetGameObject().ActiveInHierarchy()) {
+            // A level opened on its own goes on under the splash, which is left to run out.
+            if (const TheGame* game = TheGame::Instance(); game && game->TestMode()) RequestExit("exit");
+            return;
+        }
         if (splash) splash->Cancel();
         RequestExit("exit");
     }

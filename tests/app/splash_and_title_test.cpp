@@ -4,6 +4,7 @@
 #include "framework/core/states/state_machine.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/faders/fade_panel.h"
+#include "game/battle/the_game.h"
 #include "game/campaign/journey_manager.h"
 #include "tests/support/world_test.h"
 
@@ -115,6 +116,17 @@ TEST_F(Splash, TheWaitEndsOnceTheOverlayHasCoveredForTwoSeconds) {
     EXPECT_TRUE(wait.IsEntered());
     StepSeconds(0.6f);
     EXPECT_FALSE(wait.IsEntered());
+}
+
+TEST_F(Splash, ALevelOpenedOnItsOwnGoesOnWithoutCancellingTheSplash) {
+    TheGame& game = Spawn<TheGame>("components: [TheGame]");
+    game.SetTestMode(true);
+    Run(2);
+    const StateRef& wait = Require(Require(machine->RootRef()->GetStateReference("splash")).GetStateReference("wait"));
+    EXPECT_FALSE(wait.IsEntered());
+    // Not cancelled: a cancelled splash would leave on its next frame.
+    Step(3);
+    EXPECT_FALSE(SplashLeft());
 }
 
 /// The title page under a graph that marks which exit it took.
