@@ -1,20 +1,122 @@
 #include "game/battle/the_game.h"
 
+#include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
+#include "framework/core/scenes/scene_proxy.h"
 #include "game/battle/objectives/objective_data.h"
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/scripting/quests/quest.h"
+#include "framework/ui/dialogs/dialog_data.h"
+#include "framework/ui/dialogs/simple_dialog_object.h"
+#include "game/battle/statistics.h"
+#include "game/combat/effects/particle_manager.h"
+#include "game/combat/ship.h"
 #include "game/items/base_item.h"
 
-REFLECT(TheGame, StateBehaviour) {}
+REFLECT(TheGame, StateBehaviour) {
+    ENTRIES("enter", "tutorial");
+    FIELD(m_ammoLowDialog);
+    FIELD(m_healthLowDialog);
+    FIELD(m_ingameRewardDialog);
+    FIELD(m_inGameAudioPrefab);
+    FIELD(m_defaultLevelAudioPrefab);
+    FIELD(m_particleManagerResource);
+    FIELD(m_repairSailsQuest);
+    METHOD(OnApplicationPause);
+}
 
 void TheGame::Awake() {
     StateBehaviour::Awake();
     *s_instance = this;
+    if (GameObject* sea = FindObjectWithTag("Sea")) m_sea = &sea->GetTransform();
+    Input::OnFocusChanged().Add(this, &TheGame::HandleFocusChanged);
 }
 
+void TheGame::OnDestroy() { Input::OnFocusChanged().Remove(this, &TheGame::HandleFocusChanged); }
+
 ObjectiveData* TheGame::CurrentObjectiveData() const {
-    return m_objectiveIndex >= 0 && m_objectiveIndex < CountOf(m_objectiveData)
-               ? m_objectiveData[m_objectiveIndex].Get()
-               : nullptr;
+    return HasIndex(m_objectiveData, m_objectiveIndex) ? m_objectiveData[static_cast<std::size_t>(m_objectiveIndex)].Get()
+                                                      : nullptr;
+}
+
+LevelStatistics* TheGame::LevelStats() {
+    TheGame* game = Instance();
+    return game ? game->m_levelStats.get() : nullptr;
+}
+
+Statistics* TheGame::ObjectiveStats() {
+    LevelStatistics* stats = LevelStats();
+    return stats ? stats->CurrentObjectiveStats() : nullptr;
+}
+
+void TheGame::Enter() {
+    StateBehaviour::Enter();
+    m_inGameAudio = m_inGameAudioPrefab.Instantiate<GameObject>();
+    m_levelAudioPrefab = m_defaultLevelAudioPrefab;
+    m_levelAudio = m_levelAudioPrefab.Instantiate<GameObject>();
+    m_particleManager = m_particleManagerResource.Instantiate<ParticleManager>();
+    if (m_particleManager) ParticleManager::SetInstance(m_particleManager);
+}
+
+void TheGame::Execute() {
+    StateBehaviour::Execute();
+    if (m_playerShip && m_sea) {
+        const Vector3 ship = m_playerShip->GetTransform().Position();
+        m_sea->SetPosition({ship.x, 0, ship.z});
+    }
+}
+
+void TheGame::Exit() {
+    if (m_inGameAudio) Destroy(m_inGameAudio.Get());
+    m_inGameAudio = nullptr;
+    m_inGameAudioPrefab.UnLoad();
+    if (m_levelAudio) Destroy(m_levelAudio.Get());
+    m_levelAudio = nullptr;
+    m_levelAudioPrefab.UnLoad();
+    m_levelAudioPrefab = {};
+    if (m_particleManager) Destroy(&m_particleManager->GetGameObject());
+    m_particleManager = nullptr;
+    StateBehaviour::Exit();
+}
+
+void TheGame::SetGamePaused(bool paused) {
+    m_gamePaused = paused;
+    if (paused) {
+        m_restoreTimescale = Time::Scale();
+        Time::SetScale(0);
+    } else {
+        Time::SetScale(m_restoreTimescale > 0 ? m_restoreTimescale : 1);
+    }
+}
+
+CameraController* TheGame::CamController() {
+    if (!m_cameraController) m_cameraController = CameraController::Main();
+    return m_cameraController;
+}
+
+bool TheGame::RequestBattleStart() {
+    m_objectiveTimerPaused = false;
+    OnBattleStarted();
+    return true;
+}
+
+void TheGame::ResetBattleTimer() {
+    m_objectiveTime = 0;
+    m_objectiveTimerPaused = true;
+    m_objectiveEndTimeStored = false;
+    m_objectiveEndTime = static_cast<float>(Time::Realtime());
+}
+
+void TheGame::StoreObjectiveCompleteTime() {
+    if (m_objectiveEndTimeStored) return;
+    m_objectiveTimerPaused = true;
+    m_objectiveEndTimeStored = true;
+    m_objectiveEndTime = static_cast<float>(Time::Realtime());
+}
+
+void TheGame::SetBattleResult(ObjectiveResult result) {
+    m_battleResult = result;
+    OnBattleResultSet(result);
 }
 
 void TheGame::RewardItem(BaseItem& item, float delay) { StartRoutine(AddRewardItem(&item, delay)); }
@@ -25,8 +127,10 @@ Routine TheGame::AddRewardItem(Ref<BaseItem> item, float delay) {
     co_await NextFrame();
 }
 
-bool TheGame::RequestBattleStart() {
-    SetObjectiveTimePaused(false);
-    OnBattleStarted();
-    return true;
+void TheGame::HandleFocusChanged(bool focused) {
+    if (!focused) OnDevicePause();
+}
+
+void TheGame::OnApplicationPause(bool pause) {
+    if (pause) OnDevicePause();
 }

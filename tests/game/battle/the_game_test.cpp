@@ -1,0 +1,112 @@
+#include "game/battle/the_game.h"
+
+#include "engine/input/input.h"
+#include "framework/core/states/state_machine.h"
+#include "game/combat/effects/particle_manager.h"
+#include "game/items/equipment_items.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+class TheGameTest : public WorldTest {
+protected:
+    TheGameTest() {
+        AddContent("Prefabs/TestInGameAudio", "name: in_game_audio");
+        AddContent("Prefabs/TestLevelAudio", "name: level_audio");
+        AddContent("Prefabs/TestParticles", "name: particles\ncomponents: [ParticleManager]");
+        game = &Spawn<TheGame>(R"(
+            components:
+              - TheGame: {m_inGameAudioPrefab: Prefabs/TestInGameAudio, m_defaultLevelAudioPrefab: Prefabs/TestLevelAudio,
+                          m_particleManagerResource: Prefabs/TestParticles})");
+        Step();
+    }
+    ~TheGameTest() override { Time::SetScale(1); }
+
+    Ref<TheGame> game;
+};
+
+TEST_F(TheGameTest, APauseRemembersTheTimeScaleThatItStopsAndAResumeRestoresAPositiveOne) {
+    game->SetGamePaused(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    Time::SetScale(0.5f);
+    game->RequestPause(true);
+    EXPECT_TRUE(game->GamePaused());
+    EXPECT_EQ(Time::Scale(), 0);
+    game->RequestPause(false);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    // The second pause remembers the stopped clock, which cannot be restored.
+    game->SetGamePaused(true);
+    game->SetGamePaused(true);
+    game->SetGamePaused(false);
+    EXPECT_FALSE(game->GamePaused());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TheGameTest, TheFirstEndTimeStoredSinceAResetStands) {
+    game->ResetBattleTimer();
+    EXPECT_TRUE(game->ObjectiveTimePaused());
+    EXPECT_TRUE(game->RequestBattleStart());
+    EXPECT_FALSE(game->ObjectiveTimePaused());
+    StepSeconds(1);
+    game->StoreObjectiveCompleteTime();
+    const float first = game->ObjectiveEndTime();
+    EXPECT_TRUE(game->ObjectiveTimePaused());
+    StepSeconds(1);
+    game->StoreObjectiveCompleteTime();
+    EXPECT_EQ(game->ObjectiveEndTime(), first);
+    game->ResetBattleTimer();
+    StepSeconds(1);
+    game->StoreObjectiveCompleteTime();
+    EXPECT_NEAR(game->ObjectiveEndTime() - first, 2, 0.05);
+}
+
+TEST_F(TheGameTest, ARewardArrivesOnALaterFrameAndNotWhileTheGameIsPaused) {
+    auto& crew = Load<CrewItem>("Data/TestCrew", "asset: CrewItem");
+    game->RewardItem(crew, 0);
+    EXPECT_TRUE(game->RewardItems().empty());
+    Step(2);
+    EXPECT_EQ(game->RewardItems().size(), 1u);
+
+    game->SetGamePaused(true);
+    game->RewardItem(crew, 0.5f);
+    StepSeconds(2);
+    EXPECT_EQ(game->RewardItems().size(), 1u);
+    game->SetGamePaused(false);
+    StepSeconds(0.6f);
+    EXPECT_EQ(game->RewardItems().size(), 2u);
+}
+
+TEST_F(TheGameTest, LosingTheFocusTellsTheBattleOnceAndRegainingItTellsNothing) {
+    int pauses = 0;
+    game->OnDevicePause.Add(this, [&] { ++pauses; });
+    InputFeed::SetFocus(false);
+    Step(2);
+    EXPECT_EQ(pauses, 1);
+    InputFeed::SetFocus(true);
+    Step(2);
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(TheGameTest, AResultIsOverwrittenAndAnnouncedEachTime) {
+    std::vector<ObjectiveResult> heard;
+    game->OnBattleResultSet.Add(this, [&](ObjectiveResult result) { heard.push_back(result); });
+    game->SetBattleResult(ObjectiveResult::Failed_Sunk);
+    game->SetBattleResult(ObjectiveResult::Success);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Success);
+    EXPECT_EQ(heard, (std::vector{ObjectiveResult::Failed_Sunk, ObjectiveResult::Success}));
+}
+
+TEST_F(TheGameTest, ABattleOwnsItsAudioAndParticlesFromEntryToExit) {
+    const int before = CountSceneObjects();
+    game->Enter();
+    Step();
+    ASSERT_TRUE(game->InGameAudio() && game->LevelAudio() && game->BattleParticles());
+    EXPECT_EQ(game->LevelAudio()->Name(), "level_audio");
+    EXPECT_EQ(&ParticleManager::Instance(), game->BattleParticles());
+    game->Exit();
+    Step();
+    EXPECT_FALSE(game->InGameAudio() || game->LevelAudio() || game->BattleParticles());
+    EXPECT_EQ(CountSceneObjects(), before);
+}
+
+}  // namespace
