@@ -12,6 +12,7 @@
 #include "framework/scripting/quests/quest_tag.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "game/combat/destructable.h"
+#include "game/combat/projectiles/swipe_target.h"
 
 REFLECT(LightingSetup, Asset) {
     FIELD_AS(m_clut, "CLUT");
@@ -44,7 +45,10 @@ void SceneRoot::SetInstance(SceneRoot* root) { *s_instance = root; }
 
 bool SceneRoot::Available() { return static_cast<bool>(*s_instance); }
 
-void SceneRoot::Awake() { *s_instance = this; }
+void SceneRoot::Awake() {
+    m_swipeTargets.clear();
+    *s_instance = this;
+}
 
 void SceneRoot::Start() {
     if (!m_lightingSetup) return;
@@ -114,6 +118,16 @@ void SceneRoot::ResetResetables() {
     for (const Ref<IResetable>& resetable : std::vector(m_resetables)) {
         if (resetable) resetable->Reset();
     }
+}
+
+void SceneRoot::AddTarget(ISwipeTarget& target) {
+    if (std::ranges::any_of(m_swipeTargets, [&](const auto& each) { return each.Get() == &target; })) return;
+    m_swipeTargets.emplace_back(&target);
+    target.SetTargeted(false);
+}
+
+void SceneRoot::RemoveTarget(ISwipeTarget& target) {
+    std::erase_if(m_swipeTargets, [&](const Ref<ISwipeTarget>& each) { return each.Get() == &target; });
 }
 
 namespace {

@@ -11,6 +11,7 @@ class Destructable;
 class QuestTag;
 class QuestTagList;
 class ButtonHandler;
+class ISwipeTarget;
 namespace Engine {
 class Material;
 class Texture;
@@ -45,6 +46,11 @@ public:
     std::vector<Ref<Destructable>> Destructables() const;
     std::vector<Ref<QuestTagList>> TagLists() const;
     const std::vector<Ref<IResetable>>& Resetables() const { return m_resetables; }
+    /// What a swipe can throw at now.
+    const std::vector<Ref<ISwipeTarget>>& SwipeTargets() const { return m_swipeTargets; }
+    /// A target listed already keeps its `Targeted` flag; a new one starts without it.
+    void AddTarget(ISwipeTarget& target);
+    void RemoveTarget(ISwipeTarget& target);
 
     /// Takes the destructibles, tagged lists and resettable components of the loaded scenes.
     void Initialise();
@@ -64,6 +70,7 @@ private:
     Ref<LightingSetup> m_lightingSetup;
     std::vector<Ref<Destructable>> m_destructables;
     std::vector<Ref<QuestTagList>> m_tagLists;
+    std::vector<Ref<ISwipeTarget>> m_swipeTargets;
     std::vector<Ref<IResetable>> m_resetables;
     bool m_initialised = false;
 };

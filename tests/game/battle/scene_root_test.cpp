@@ -1,0 +1,110 @@
+#include "game/battle/scene_root.h"
+
+#include "engine/reflection/reflect.h"
+#include "framework/scripting/quests/quest_tag.h"
+#include "game/combat/destructable.h"
+#include "game/combat/projectiles/swipe_target.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+/// Notes each reset in one shared list, by its object's name.
+class ResetNote final : public Component, public IResetable {
+public:
+    static inline std::vector<std::string> resets;
+    void Reset() override { resets.push_back(GetGameObject().Name()); }
+
+private:
+    REFLECTED(ResetNote);
+};
+REFLECT(ResetNote, Component) {}
+
+class Target final : public Component, public ISwipeTarget {
+public:
+    Vector3 position() const override { return {}; }
+    Vector3 velocity() const override { return {}; }
+    Vector3 PredictPosition(float) const override { return {}; }
+    bool Targeted() const override { return targeted; }
+    void SetTargeted(bool value) override { targeted = value; }
+    bool targeted = true;
+
+private:
+    REFLECTED(Target);
+};
+REFLECT(Target, Component) {}
+
+class SceneRootTest : public WorldTest {
+protected:
+    SceneRootTest() {
+        ResetNote::resets.clear();
+        AddContent("Data/Tags", "asset: QuestTag\nentries: {guns: {}, flags: {}}");
+    }
+};
+
+TEST_F(SceneRootTest, TheListsAreLookedUpAfreshUntilInitialiseTakesThemForGood) {
+    auto& root = Spawn<SceneRoot>("components: [SceneRoot]");
+    Spawn("components: [Destructable]");
+    EXPECT_EQ(root.Destructables().size(), 1u);
+    Spawn("components: [Destructable]");
+    EXPECT_EQ(root.Destructables().size(), 2u);
+    root.Initialise();
+    Spawn("components: [Destructable]");
+    EXPECT_EQ(root.Destructables().size(), 2u);
+    EXPECT_EQ(SceneRoot::Instance(), &root);
+}
+
+TEST_F(SceneRootTest, AListWithTwoOfTheTagsIsFoundOnce) {
+    auto& root = Spawn<SceneRoot>("components: [SceneRoot]");
+    auto& both = Spawn<QuestTagList>("components: [QuestTagList: {m_tagList: [Data/Tags/flags, Data/Tags/guns]}]");
+    auto& guns = Spawn<QuestTagList>("components: [QuestTagList: {m_tagList: [Data/Tags/guns]}]");
+    Spawn("components: [QuestTagList: {m_tagList: []}]");
+    const std::vector<Ref<QuestTag>> tags{Resources::Load<QuestTag>("Data/Tags/guns"),
+                                          Resources::Load<QuestTag>("Data/Tags/flags")};
+    EXPECT_EQ(root.FindTagLists(tags), (std::vector<Ref<QuestTagList>>{&both, &guns}));
+    EXPECT_EQ(root.FindTagLists(tags[1].Get()), (std::vector<Ref<QuestTagList>>{&both}));
+}
+
+TEST_F(SceneRootTest, AResetReachesInactiveObjectsInHierarchyOrderAndSkipsDestroyedOnes) {
+    auto& root = Spawn<SceneRoot>(R"(
+        components: [SceneRoot]
+        children:
+          - {name: a, components: [ResetNote]}
+          - {name: b, active: false, components: [ResetNote], children: [{name: c, components: [ResetNote]}]}
+          - {name: d, components: [ResetNote]})");
+    root.Initialise();
+    DestroyNow(FindObjectNamed("d"));
+    root.ResetResetables();
+    EXPECT_EQ(ResetNote::resets, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(root.Resetables().size(), 3u);
+}
+
+TEST_F(SceneRootTest, ASwipeTargetIsListedOnceAndClearedOnlyWhenItJoins) {
+    auto& root = Spawn<SceneRoot>("components: [SceneRoot]");
+    auto& target = Spawn<Target>("components: [Target]");
+    root.AddTarget(target);
+    EXPECT_FALSE(target.targeted);
+    target.targeted = true;
+    root.AddTarget(target);
+    EXPECT_TRUE(target.targeted);
+    EXPECT_EQ(root.SwipeTargets().size(), 1u);
+    root.RemoveTarget(target);
+    EXPECT_TRUE(root.SwipeTargets().empty());
+}
+
+TEST_F(SceneRootTest, OnlyTheRegisteredRootUnregistersWhenDestroyed) {
+    auto& first = Spawn<SceneRoot>("components: [SceneRoot]");
+    auto& second = Spawn<SceneRoot>("components: [SceneRoot]");
+    EXPECT_EQ(SceneRoot::Instance(), &second);
+    DestroyNow(&first.GetGameObject());
+    EXPECT_EQ(SceneRoot::Instance(), &second);
+    DestroyNow(&second.GetGameObject());
+    EXPECT_FALSE(SceneRoot::Available());
+    EXPECT_EQ(SceneRoot::Instance(), nullptr);
+}
+
+TEST(LayerHelperTest, AMaskTakesEachLayerByItsLowFiveBits) {
+    const int layers[] = {0, 3, 35};
+    EXPECT_EQ(LayerHelper::Mask(layers), 9);
+}
+
+}  // namespace
