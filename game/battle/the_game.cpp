@@ -115,7 +115,7 @@ void TheGame::StoreObjectiveCompleteTime() {
 }
 
 void TheGame::SetBattleResult(ObjectiveResult result) {
-    m_battleResult = result;
+    WriteResult(result);
     OnBattleResultSet(result);
 }
 

@@ -158,6 +158,8 @@ private:
     /// Raises `OnDevicePause` on a pause of the application. Nothing sends it.
     void OnApplicationPause(bool pause);
     Routine AddRewardItem(Ref<BaseItem> item, float delay);
+    /// Where the results read it, telling nobody else.
+    void WriteResult(ObjectiveResult result) { m_battleResult = result; }
 
     Ref<DialogObject> m_ammoLowDialog;
     Ref<DialogObject> m_healthLowDialog;

@@ -1,0 +1,155 @@
+// The states that watch a running objective, end it, show its rewards and pause the battle.
+
+#include "engine/input/input.h"
+#include "framework/core/states/state.h"
+#include "framework/scripting/quests/quest_manager.h"
+#include "framework/ui/buttons/handle_buttons_state.h"
+#include "framework/ui/dialogs/base_dialogs.h"
+#include "framework/ui/dialogs/dialog_animator.h"
+#include "framework/ui/dialogs/simple_dialog_object.h"
+#include "framework/ui/game_extension_methods.h"
+#include "game/battle/the_game.h"
+#include "game/combat/ship_manager.h"
+#include "game/items/base_item.h"
+#include "game/items/item_manager.h"
+
+/// Nothing of its own: a place in the graph that waits.
+class TheGame::state_EndBattleListener final : public State<TheGame> {
+    STATE(state_EndBattleListener) { EXITS(); }
+};
+
+class TheGame::state_SelectBattleEndCamera final : public State<TheGame> {
+    STATE(state_SelectBattleEndCamera) { EXITS(); }
+};
+
+/// Gives the player time to see ships go down: 5 s of real time after the objective's end when a ship was destroyed,
+/// else 2 s. A battle lost otherwise than by sinking shows nothing to wait for.
+class TheGame::state_WatchShipsSink final : public State<TheGame> {
+    STATE(state_WatchShipsSink) { EXITS("exit"); }
+
+    void Execute() override {
+        const ObjectiveResult result = Owner()->BattleResult();
+        if (result != ObjectiveResult::Success && result != ObjectiveResult::Failed_Sunk) {
+            RequestExit("exit");
+            return;
+        }
+        const double waited = Time::Realtime() - Owner()->ObjectiveEndTime();
+        const double wait = ShipManager::Instance().LastDestroyed() ? 5 : 2;
+        if (waited > wait) RequestExit("exit");
+    }
+};
+
+/// Shows the first item awarded during the battle, with the game paused, and unlocks it once the dialog closes.
+class TheGame::state_HandleReward final : public HandleButtonsState<TheGame> {
+    STATE(state_HandleReward, HandleButtonsState<TheGame>) { EXITS("watch", "exit"); }
+
+    void Enter() override {
+        HandleButtonsState::Enter();
+        TheGame& game = *Owner();
+        m_shown = game.m_rewardItems.empty() ? nullptr : game.m_rewardItems.front();
+        if (m_shown && game.m_ingameRewardDialog) {
+            SimpleDialogObject& dialog = *game.m_ingameRewardDialog;
+            const BaseGroup* group = m_shown->GetBaseGroup();
+            dialog.title = LocalisationId(group ? group->Name() : std::string(), m_shown->Name());
+            dialog.content = group ? group->UnLockText : LocalisationId();
+            dialog.item = m_shown.Get();
+            BaseDialogs::ShowSimple(dialog);
+        }
+        game.SetGamePaused(true);
+    }
+
+    bool HandleButton(std::string_view name, ButtonHandler& button) override {
+        if (GameExtensionMethods::IsButton(name, "button0")) {
+            RequestExit("watch");
+            return true;
+        }
+        if (GameExtensionMethods::IsButton(name, "button1") || GameExtensionMethods::IsButton(name, "back")) {
+            RequestExit("exit");
+            return true;
+        }
+        return HandleButtonsState::HandleButton(name, button);
+    }
+
+    void Exit() override {
+        TheGame& game = *Owner();
+        // A reset can exit the state twice: the item shown is taken once, and an empty list gives none.
+        if (const Ref<BaseItem> item = std::exchange(m_shown, nullptr)) {
+            game.m_currentRewardItem = item;
+            ItemManager::Instance().UnLockItem(*item);
+            if (!game.m_rewardItems.empty() && game.m_rewardItems.front().Get() == item.Get()) {
+                game.m_rewardItems.erase(game.m_rewardItems.begin());
+            }
+        }
+        BaseDialogs::HideSimple();
+        game.SetGamePaused(false);
+        HandleButtonsState::Exit();
+    }
+
+    Ref<BaseItem> m_shown;  ///< The pending item that this entry showed; none once taken.
+};
+
+/// Makes the reward whose dialog closed last the player's own.
+class TheGame::state_rewardItem final : public State<TheGame> {
+    STATE(state_rewardItem) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+
+    void Enter() override {
+        if (BaseItem* item = Owner()->m_currentRewardItem) ItemManager::Instance().AddOwnedItem(item, true);
+        RequestExit("exit");
+    }
+};
+
+/// The game stands still behind a dialog that offers to go on, to try the objective again and, once the campaign's
+/// first quest is done, to leave.
+class TheGame::state_PauseMenu final : public HandleButtonsState<TheGame> {
+    STATE(state_PauseMenu, HandleButtonsState<TheGame>) { EXITS("continue", "restart", "exit"); }
+
+    void Enter() override {
+        HandleButtonsState::Enter();
+        DialogAnimator::ShowBackground();
+        std::vector<std::string> buttons{"id_continue", "id_retry"};
+        const Quest* root = QuestManager::Available() ? QuestManager::Instance().RootQuest() : nullptr;
+        if (root && root->State() == QuestState::Complete) buttons.emplace_back("id_quit");
+        BaseDialogs::ShowSimple(SimpleDialogType::Center, Characters::Quartermaster, "Frontend", "id_paused",
+                                "id_pause_content", buttons);
+        Owner()->SetGamePaused(true);
+    }
+
+    bool HandleButton(std::string_view name, ButtonHandler& button) override {
+        using GameExtensionMethods::IsButton;
+        if (IsButton(name, "button0") || IsButton(name, "back")) {
+            RequestExit("continue");
+        } else if (IsButton(name, "button1")) {
+            RequestExit("restart");
+        } else if (IsButton(name, "button2")) {
+            RequestExit("exit");
+        } else {
+            return HandleButtonsState::HandleButton(name, button);
+        }
+        return true;
+    }
+
+    void Exit() override {
+        Owner()->SetGamePaused(false);
+        DialogAnimator::HideBackground();
+        BaseDialogs::HideSimple();
+        HandleButtonsState::Exit();
+    }
+};
+
+/// Waits for twenty presses of the pointer.
+class TheGame::state_ButtonThru final : public HandleButtonsState<TheGame> {
+    STATE(state_ButtonThru, HandleButtonsState<TheGame>) { EXITS("exit"); }
+
+    void Enter() override {
+        HandleButtonsState::Enter();
+        m_shots = 0;
+    }
+    void Execute() override {
+        if (Input::PointerPressed() && ++m_shots == 20) RequestExit("exit");
+    }
+
+    int m_shots = 0;
+};

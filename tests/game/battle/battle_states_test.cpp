@@ -1,0 +1,160 @@
+#include "engine/input/input.h"
+#include "framework/core/states/state_machine.h"
+#include "framework/scripting/quests/quest_manager.h"
+#include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/dialogs/base_dialogs.h"
+#include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
+#include "game/battle/the_game.h"
+#include "game/combat/ship_manager.h"
+#include "game/items/equipment_items.h"
+#include "game/items/item_manager.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+/// A battle controller whose graph holds only the states under test, each of which leads on to `done`.
+class BattleStates : public WorldTest {
+protected:
+    BattleStates() { MountGameContent(); }
+    ~BattleStates() override { Time::SetScale(1); }
+
+    /// `states` and `links` of the controller's graph, the links apart by ";"; a state named "done" waits for ever.
+    void Run(std::string_view states, std::string_view links) {
+        std::string graph = Format(
+            "asset: StateDef\nclass: TheGame\nm_disableGameObject: false\n"
+            "states: {{done: TheGame+state_EndBattleListener, {0}}}\nlinks:\n",
+            states);
+        for (const std::string& link : Split(links, ";")) graph += Format("  - \"{0}\"\n", link);
+        AddContent("Graphs/TestBattle", graph);
+        AddContent("Dialogs/Reward", "asset: SimpleDialogObject\nbuttons: [id_continue;Frontend, id_retry;Frontend]");
+        host = &Spawn<BaseDialogs>("template: UI/Dialogs/BaseDialogs");
+        button = &Spawn<ButtonHandler>("components: [ButtonHandler]");
+        Step();
+        game = &Spawn<TheGame>(
+            "components: [TheGame: {m_ingameRewardDialog: Dialogs/Reward}, "
+            "StateMachine: {m_rootState: Graphs/TestBattle}]");
+        machine = game->GetComponent<StateMachine>();
+        Step();
+    }
+    std::string Active() const {
+        std::vector<std::string> names;
+        for (const StateRef* node : machine->RootRef()->ActiveRefs()) names.push_back(node->Name());
+        return Join(names, " ");
+    }
+    void Press(std::string_view name) {
+        button->StateBehaviourButton(name);
+        Step();
+    }
+
+    Ref<BaseDialogs> host;
+    Ref<ButtonHandler> button;
+    Ref<TheGame> game;
+    Ref<StateMachine> machine;
+};
+
+TEST_F(BattleStates, ThePauseMenuStopsTheClockUntilItIsLeftByEachOfItsButtons) {
+    Run("pause: TheGame+state_PauseMenu, again: TheGame+state_PauseMenu",
+        "in -> pause; pause.continue -> again; pause.restart, .exit -> done; again.* -> pause");
+    const struct {
+        std::string_view button, after;
+    } cases[] = {{"back", "again"}, {"button_button0", "pause"}, {"button1", "done"}};
+    for (const auto& each : cases) {
+        StepSeconds(0.5f);
+        EXPECT_TRUE(game->GamePaused()) << each.button;
+        EXPECT_EQ(Time::Scale(), 0) << each.button;
+        Press(each.button);
+        EXPECT_EQ(Active(), each.after) << each.button;
+    }
+    EXPECT_FALSE(game->GamePaused());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleStates, ThePauseMenuOffersToQuitOnlyOnceTheCampaignsFirstQuestIsDone) {
+    Quest& first = Load<Quest>("Quests/first", "asset: Quest");
+    Spawn("components: [QuestManager: {m_rootQuest: Quests/first}]");
+    first.SetState(QuestState::Active);
+    Run("pause: TheGame+state_PauseMenu, again: TheGame+state_PauseMenu",
+        "in -> pause; pause.continue -> again; again.continue -> pause; pause.exit, again.exit -> done");
+    StepSeconds(1);
+    EXPECT_EQ(BaseDialogs::SimpleDialogData().Button1(), "Retry");
+    EXPECT_EQ(BaseDialogs::SimpleDialogData().Button2(), std::nullopt);
+    first.SetState(QuestState::Complete);
+    Press("button0");
+    StepSeconds(1);
+    EXPECT_EQ(BaseDialogs::SimpleDialogData().Button2(), "Quit");
+    Press("button2");
+    EXPECT_EQ(Active(), "done");
+}
+
+TEST_F(BattleStates, ARewardIsShownWithTheGamePausedThenUnlockedAndOwnedThroughTheStateAfterIt) {
+    auto& saw = Load<ToolsItem>("Data/TestSaw", "asset: ToolsItem\nm_shortId: saw");
+    auto& net = Load<ToolsItem>("Data/TestNet", "asset: ToolsItem\nm_shortId: net");
+    Run("wait: TheGame+state_ButtonThru, reward: TheGame+state_HandleReward, own: TheGame+state_rewardItem",
+        "in -> wait -> reward -> own -> done; reward.watch -> done");
+    game->RewardItem(saw, 0);
+    game->RewardItem(net, 0);
+    Step(2);
+    Require(machine->RootRef()->GetStateReference("wait")).RequestExit("exit");
+    StepSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(BaseDialogs::SimpleDialogData().ThumbnailItem(), &saw);
+    Press("button1");
+    EXPECT_EQ(Active(), "done");
+    EXPECT_EQ(game->CurrentRewardItem(), &saw);
+    EXPECT_TRUE(ItemManager::Instance().CheckIfOwned(saw));
+    EXPECT_FALSE(ItemManager::Instance().CheckIfOwned(net));
+    ASSERT_EQ(game->RewardItems().size(), 1u);
+    EXPECT_EQ(game->RewardItems()[0], &net);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleStates, AResetThatExitsTheRewardTwiceTakesOnlyTheItemShown) {
+    auto& saw = Load<ToolsItem>("Data/TestSaw", "asset: ToolsItem\nm_shortId: saw");
+    auto& net = Load<ToolsItem>("Data/TestNet", "asset: ToolsItem\nm_shortId: net");
+    Run("wait: TheGame+state_ButtonThru, reward: TheGame+state_HandleReward", "in -> wait -> reward; reward.* -> done");
+    game->RewardItem(saw, 0);
+    game->RewardItem(net, 0);
+    Step(2);
+    StateRef& reward = Require(machine->RootRef()->GetStateReference("reward"));
+    Require(machine->RootRef()->GetStateReference("wait")).RequestExit("exit");
+    Step();
+    reward.Reset();
+    EXPECT_EQ(game->CurrentRewardItem(), &saw);
+    EXPECT_TRUE(ItemManager::Instance().IsNewlyUnlocked(saw));
+    EXPECT_FALSE(ItemManager::Instance().IsNewlyUnlocked(net));
+    ASSERT_EQ(game->RewardItems().size(), 1u);
+    EXPECT_EQ(game->RewardItems()[0], &net);
+    EXPECT_FALSE(game->GamePaused());
+}
+
+TEST_F(BattleStates, UnloadingWithoutALevelGoesOnAtOnce) {
+    Run("unload: TheGame+state_UnLoadLevel", "in -> unload -> done");
+    EXPECT_EQ(Active(), "done");
+}
+
+TEST_F(BattleStates, TheEndOfABattleWaitsLongerToWatchAShipSinkAndNotAtAllForAnEmptyGun) {
+    Run("wait: TheGame+state_ButtonThru, watch: TheGame+state_WatchShipsSink", "in -> wait -> watch -> wait");
+    const struct {
+        ObjectiveResult result;
+        bool shipDestroyed;
+        float seconds;
+    } cases[] = {{ObjectiveResult::Failed_OutOfAmmo, true, 0},
+                 {ObjectiveResult::Success, false, 2},
+                 {ObjectiveResult::Failed_Sunk, true, 5}};
+    Ship& wreck = Spawn<Ship>("components: [Ship]");
+    for (const auto& each : cases) {
+        game->SetBattleResult(each.result);
+        ShipManager::Instance().SetLastDestroyed(each.shipDestroyed ? &wreck : nullptr);
+        game->ResetBattleTimer();
+        game->StoreObjectiveCompleteTime();
+        Require(machine->RootRef()->GetStateReference("wait")).RequestExit("exit");
+        if (each.seconds > 0) {
+            StepSeconds(each.seconds - 0.2f);
+            EXPECT_EQ(Active(), "watch") << each.seconds;
+        }
+        StepSeconds(0.4f);
+        EXPECT_EQ(Active(), "wait") << each.seconds;
+    }
+}
+
+}  // namespace
