@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "framework/scripting/quests/quest_tag.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/swipe_target.h"
 
@@ -19,7 +20,10 @@ REFLECT(LightingSetup, Asset) {
     FIELD_AS(m_skybox, "Skybox");
 }
 
-REFLECT(SceneRoot, Component) { FIELD(m_lightingSetup); }
+REFLECT(SceneRoot, Component) {
+    FIELD(m_levelQuest);
+    FIELD(m_lightingSetup);
+}
 
 REFLECT(SceneButton, Component) {
     FIELD(m_buttonName);

@@ -6,6 +6,7 @@
 
 #include "engine/core.h"
 #include "framework/core/resetable.h"
+#include "game/campaign/level_quest.h"
 
 class Destructable;
 class QuestTag;
@@ -40,6 +41,9 @@ public:
     /// Whether a root is registered. It never looks for one.
     static bool Available();
 
+    /// The level this scene plays.
+    ::LevelQuest* LevelQuest() const { return m_levelQuest; }
+    void SetLevelQuest(::LevelQuest* level) { m_levelQuest = level; }
     LightingSetup* Lighting() const { return m_lightingSetup; }
 
     /// The list taken by `Initialise`; before it, every active one, afresh on each call.
@@ -67,6 +71,7 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    Ref<::LevelQuest> m_levelQuest;
     Ref<LightingSetup> m_lightingSetup;
     std::vector<Ref<Destructable>> m_destructables;
     std::vector<Ref<QuestTagList>> m_tagLists;

@@ -13,12 +13,18 @@
 #include "game/combat/ship.h"
 #include "game/items/base_item.h"
 
+REFLECT(TheGame::LevelAudio) {
+    FIELD(levelType);
+    FIELD(audioPrefab);
+}
+
 REFLECT(TheGame, StateBehaviour) {
     ENTRIES("enter", "tutorial");
     FIELD(m_ammoLowDialog);
     FIELD(m_healthLowDialog);
     FIELD(m_ingameRewardDialog);
     FIELD(m_inGameAudioPrefab);
+    FIELD(m_defaultAudioPerLevelType);
     FIELD(m_defaultLevelAudioPrefab);
     FIELD(m_particleManagerResource);
     FIELD(m_repairSailsQuest);
@@ -52,10 +58,22 @@ Statistics* TheGame::ObjectiveStats() {
 void TheGame::Enter() {
     StateBehaviour::Enter();
     m_inGameAudio = m_inGameAudioPrefab.Instantiate<GameObject>();
-    m_levelAudioPrefab = m_defaultLevelAudioPrefab;
+    m_levelAudioPrefab = ChooseLevelAudio();
     m_levelAudio = m_levelAudioPrefab.Instantiate<GameObject>();
     m_particleManager = m_particleManagerResource.Instantiate<ParticleManager>();
     if (m_particleManager) ParticleManager::SetInstance(m_particleManager);
+}
+
+PrefabResource TheGame::ChooseLevelAudio() const {
+    if (m_currentLevel && m_currentLevel->AudioPrefabResource().IsSet()) return m_currentLevel->AudioPrefabResource();
+    const ObjectiveType category = m_currentLevel ? m_currentLevel->Category : ObjectiveType::Undefined;
+    for (const LevelAudio& each : m_defaultAudioPerLevelType) {
+        // Only the first entry of the kind counts, set or not.
+        if (each.levelType != category) continue;
+        if (each.audioPrefab.IsSet()) return each.audioPrefab;
+        break;
+    }
+    return m_defaultLevelAudioPrefab;
 }
 
 void TheGame::Execute() {

@@ -5,6 +5,7 @@
 
 #include "framework/core/assets/prefab_resource.h"
 #include "framework/core/states/state_behaviour.h"
+#include "game/campaign/level_quest.h"
 #include "game/progress/objective_result.h"
 
 namespace Engine {
@@ -86,6 +87,18 @@ public:
     /// The canvas is an overlay on the screen, so screen points need no camera.
     static Camera* UICamera() { return nullptr; }
 
+    /// The level audio of one kind of level.
+    struct LevelAudio {
+        ObjectiveType levelType = ObjectiveType::Undefined;
+        PrefabResource audioPrefab;
+
+        REFLECTED_RECORD(LevelAudio);
+    };
+
+    /// The level to play, set before the battle is entered.
+    LevelQuest* Level() const { return m_currentLevel; }
+    void SetLevel(LevelQuest* level) { m_currentLevel = level; }
+    /// Set when the battle starts from a level scene that was open already: the ship is then the default of its tier.
     bool TestMode() const { return m_testMode; }
     void SetTestMode(bool testMode) { m_testMode = testMode; }
 
@@ -142,8 +155,8 @@ public:
     const std::shared_ptr<SceneProxyDescription>& LevelProxy() const { return m_levelProxy; }
 
     /// What the controller made on entry, while it is active.
-    GameObject* InGameAudio() const { return m_inGameAudio; }
-    GameObject* LevelAudio() const { return m_levelAudio; }
+    GameObject* InGameAudioObject() const { return m_inGameAudio; }
+    GameObject* LevelAudioObject() const { return m_levelAudio; }
     ParticleManager* BattleParticles() const { return m_particleManager; }
 
     void Enter() override;
@@ -154,6 +167,8 @@ private:
     REFLECTED(TheGame);
     void Awake() override;
     void OnDestroy() override;
+    /// The level's own, else that of its kind when set, else the default.
+    PrefabResource ChooseLevelAudio() const;
     void HandleFocusChanged(bool focused);
     /// Raises `OnDevicePause` on a pause of the application. Nothing sends it.
     void OnApplicationPause(bool pause);
@@ -165,6 +180,7 @@ private:
     Ref<DialogObject> m_healthLowDialog;
     Ref<SimpleDialogObject> m_ingameRewardDialog;
     PrefabResource m_inGameAudioPrefab;
+    std::vector<LevelAudio> m_defaultAudioPerLevelType;
     PrefabResource m_defaultLevelAudioPrefab;
     PrefabResource m_particleManagerResource;
     Ref<Quest> m_repairSailsQuest;
@@ -181,6 +197,7 @@ private:
     std::vector<Ref<BaseItem>> m_rewardItems;
     Ref<BaseItem> m_currentRewardItem;
     std::shared_ptr<LevelStatistics> m_levelStats;
+    Ref<LevelQuest> m_currentLevel;
     float m_restoreTimescale = 1;
     bool m_gamePaused = false;
     ObjectiveResult m_battleResult = ObjectiveResult::Success;

@@ -100,13 +100,40 @@ TEST_F(TheGameTest, ABattleOwnsItsAudioAndParticlesFromEntryToExit) {
     const int before = CountSceneObjects();
     game->Enter();
     Step();
-    ASSERT_TRUE(game->InGameAudio() && game->LevelAudio() && game->BattleParticles());
-    EXPECT_EQ(game->LevelAudio()->Name(), "level_audio");
+    ASSERT_TRUE(game->InGameAudioObject() && game->LevelAudioObject() && game->BattleParticles());
+    EXPECT_EQ(game->LevelAudioObject()->Name(), "level_audio");
     EXPECT_EQ(&ParticleManager::Instance(), game->BattleParticles());
     game->Exit();
     Step();
-    EXPECT_FALSE(game->InGameAudio() || game->LevelAudio() || game->BattleParticles());
+    EXPECT_FALSE(game->InGameAudioObject() || game->LevelAudioObject() || game->BattleParticles());
     EXPECT_EQ(CountSceneObjects(), before);
+}
+
+TEST_F(TheGameTest, TheLevelsOwnAudioComesFirstThenTheFirstEntryOfItsKindThenTheDefault) {
+    AddContent("Prefabs/TestHarbourAudio", "name: harbour_audio");
+    AddContent("Prefabs/TestBattleAudio", "name: battle_audio");
+    game = &Spawn<TheGame>(R"(
+        components:
+          - TheGame:
+              m_defaultLevelAudioPrefab: Prefabs/TestLevelAudio
+              m_defaultAudioPerLevelType:
+                - {levelType: Plunder}
+                - {levelType: Plunder, audioPrefab: Prefabs/TestBattleAudio}
+                - {levelType: ShipBattle, audioPrefab: Prefabs/TestBattleAudio})");
+    const struct {
+        std::string_view level, audio;
+    } cases[] = {{"Category: ShipBattle", "battle_audio"},
+                 {"Category: ShipBattle\nm_levelAudioPrefab: Prefabs/TestHarbourAudio", "harbour_audio"},
+                 {"Category: Plunder", "level_audio"},
+                 {"Category: Targets", "level_audio"}};
+    int levels = 0;
+    for (const auto& each : cases) {
+        game->SetLevel(
+            &Load<LevelQuest>(Format("Quests/Level{0}", levels++), Format("asset: LevelQuest\n{0}", each.level)));
+        game->Enter();
+        EXPECT_EQ(Require(game->LevelAudioObject()).Name(), each.audio) << each.level;
+        game->Exit();
+    }
 }
 
 }  // namespace
