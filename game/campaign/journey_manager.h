@@ -14,6 +14,9 @@ REFLECT_ENUM(JourneyMenuLocation, Unknown, Harbour_MainMenu, Harbour_Customizati
 /// Leads the player through the front end.
 class JourneyManager final : public MonoSingleton<JourneyManager>, public IElementDataProvider {
 public:
+    class state_PlayLevel;
+    class state_SetJourneyLocation;
+
     /// `Loading` until a state sets another.
     JourneyLocation CurrentLocation() const { return m_currentLocation; }
     /// Tells the quests that wait on it.
