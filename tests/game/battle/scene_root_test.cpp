@@ -1,5 +1,6 @@
 #include "game/battle/scene_root.h"
 
+#include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/quest_tag.h"
 #include "game/combat/destructable.h"
@@ -105,6 +106,32 @@ TEST_F(SceneRootTest, OnlyTheRegisteredRootUnregistersWhenDestroyed) {
 TEST(LayerHelperTest, AMaskTakesEachLayerByItsLowFiveBits) {
     const int layers[] = {0, 3, 35};
     EXPECT_EQ(LayerHelper::Mask(layers), 9);
+}
+
+TEST_F(SceneRootTest, TheCheckWantsEachLevelAndItsSceneToNameEachOtherOverAnIsland) {
+    AddContent("Scenes/Cove",
+               "objects: [{name: root, components: [SceneRoot: {m_levelQuest: Quests/cove}, SceneProxy]}]");
+    AddContent("Scenes/Reef", "objects: [{name: root, components: [SceneRoot: {m_levelQuest: Quests/cove}]}]");
+    AddContent("Scenes/Bare", "objects: [{name: root, components: [SceneRoot]}]");
+    AddContent("Scenes/Isle", "objects: [{name: rocks}]");
+    AddContent("Quests/isle", "asset: IslandData\nm_sceneName: Isle");
+    AddContent("Quests/cove", "asset: LevelQuest\nSceneName: Cove\nIsland: Quests/isle");
+    AddContent("Quests/shoal", "asset: LevelQuest\nSceneName: Shoal\nIsland: Quests/isle");
+    AddContent("Quests/lagoon", "asset: LevelQuest\nSceneName: Isle");
+    AddContent("Quests/drift", "asset: LevelQuest\nSceneName: Cove\nIsland: Quests/atoll");
+    AddContent("Quests/atoll", "asset: IslandData\nm_sceneName: Atoll");
+    const std::vector<std::string> problems = ContentCheck::Run();
+    const auto count = [&](std::string_view text) {
+        return std::ranges::count_if(problems,
+                                     [&](const std::string& each) { return each.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("needs a SceneProxy"), 2) << Join(problems, "\n");
+    EXPECT_EQ(count("names the level quest"), 1);
+    EXPECT_EQ(count("not this one"), 1);
+    EXPECT_EQ(count("no level scene \"Shoal\""), 1);
+    EXPECT_EQ(count("has no root that plays it"), 2);
+    EXPECT_EQ(count("set Island"), 1);
+    EXPECT_EQ(count("\"Atoll\" does not exist"), 1);
 }
 
 }  // namespace
