@@ -32,6 +32,17 @@ void OpenFirstScene(const RunOptions& options) {
     Scenes::LoadNow(name);
 }
 
+/// A level opened on its own is sailed from the core scene, loaded beside it; without one, from the developers' battle
+/// scene, which holds only what a battle needs.
+void OpenLevelHost() {
+    for (const std::string_view host : {"01-Core", "battle"}) {
+        if (Scenes::Exists(host)) {
+            Scenes::LoadNow(host, LoadMode::Additive);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions world)
@@ -46,6 +57,7 @@ GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions wor
     if (!options.mute) Audio::OpenDevice();
     OpenFirstScene(options);
     if (!options.level.empty()) {
+        OpenLevelHost();
         Scenes::OnLoaded().Add(&m_levelKeeper, [level = options.level](Scene&) {
             if (!Scenes::Find(level)) Scenes::Load(level);
         });

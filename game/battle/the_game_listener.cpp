@@ -7,11 +7,111 @@
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
+#include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/game_extension_methods.h"
 #include "game/battle/the_game.h"
+#include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ammo_manager.h"
 #include "game/items/base_item.h"
 #include "game/items/item_manager.h"
+
+/// Turns what happens to the player ship into the objective's result, warns once each when ammunition or the hull runs
+/// low, and leaves for the pause menu, the boost flow or an awarded item. It ends itself when the objective's tree
+/// stops being ticked.
+class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
+    STATE(state_BattleListener, HandleButtonsState<TheGame>) { EXITS("exit", "boost_flow", "pause", "reward"); }
+
+    static constexpr float LowAmmo = 5;
+    static constexpr float HeavyDamage = 0.75f;
+    static constexpr float PathEnd = 0.98f;
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        m_playerShip = ShipManager::Instance().PlayerShip();
+        m_delay = 1;
+        if (m_playerShip) m_playerShip->OnShipDestroyed.Add(this, &state_BattleListener::HandleShipDestroyed);
+        game.OnBattleComplete.Add(this, &state_BattleListener::HandleBattleComplete);
+        game.OnDevicePause.Add(this, &state_BattleListener::HandleDevicePause);
+        m_deboounce = Input::KeyHeld(Key::Escape);
+        HandleButtonsState::Enter();
+    }
+
+    void Execute() override {
+        TheGame& game = *Owner();
+        if (Input::KeyPressed(Key::Escape)) {
+            // A press that was already held on entry belongs to whatever led here.
+            if (!std::exchange(m_deboounce, false)) PressPause();
+        }
+        Ship* ship = m_playerShip;
+        AmmoManager* ammo = ship ? ship->Ammo() : nullptr;
+        const LevelQuest* level = game.Level();
+        const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
+        if (ammo && !tutorial) {
+            if (ammo->TotalAmmo() <= LowAmmo && !m_ammoLowWarningTriggered) {
+                m_ammoLowWarningTriggered = true;
+            } else if (ammo->TotalAmmo() > LowAmmo) {
+                m_ammoLowWarningTriggered = false;
+            }
+        }
+        if (const Destructable* hull = ship ? ship->GetDestructable() : nullptr; hull && !tutorial) {
+            if (hull->NormalisedDamage() >= HeavyDamage && !m_healthLowWarningTriggered) {
+                m_healthLowWarningTriggered = true;
+            } else if (hull->NormalisedDamage() < HeavyDamage) {
+                m_healthLowWarningTriggered = false;
+            }
+        }
+        if (ammo && ammo->TotalAmmo() <= 0 && !ammo->InfiniteAmmo()) {
+            m_delay -= Time::DeltaTime();
+            if (m_delay <= 0) {
+                game.SetBattleResult(ObjectiveResult::Failed_OutOfAmmo);
+                return;
+            }
+        }
+        if (ship && ship->DistanceAlongPath() >= PathEnd) {
+            game.SetBattleResult(ObjectiveResult::Failed_OutOfTime);
+            return;
+        }
+        if (!game.m_rewardItems.empty()) RequestExit("reward");
+    }
+
+    bool HandleButton(std::string_view name, ButtonHandler& button) override {
+        if (!GameExtensionMethods::IsButton(name, "pause_button"))
+            return HandleButtonsState::HandleButton(name, button);
+        const FadeController* fade = FadePanel::Instance() ? FadePanel::Instance()->Controller().Get() : nullptr;
+        // A click while the screen is covered or uncovering is swallowed.
+        if (!fade || (fade->Mode() == Kestrune::ItemController::ItemMode::Hide && fade->Finished()))
+            RequestExit("pause");
+        return true;
+    }
+
+    void Exit() override {
+        TheGame& game = *Owner();
+        if (m_playerShip) m_playerShip->OnShipDestroyed.Remove(this, &state_BattleListener::HandleShipDestroyed);
+        game.OnBattleComplete.Remove(this, &state_BattleListener::HandleBattleComplete);
+        game.OnDevicePause.Remove(this, &state_BattleListener::HandleDevicePause);
+        HandleButtonsState::Exit();
+    }
+
+    /// As the HUD's pause button would.
+    void PressPause() {
+        const FadeController* fade = FadePanel::Instance() ? FadePanel::Instance()->Controller().Get() : nullptr;
+        if (!fade || (fade->Mode() == Kestrune::ItemController::ItemMode::Hide && fade->Finished()))
+            RequestExit("pause");
+    }
+
+    void HandleShipDestroyed(Ship& ship) {
+        if (&ship == m_playerShip.Get()) Owner()->SetBattleResult(ObjectiveResult::Failed_Sunk);
+    }
+    void HandleBattleComplete() { RequestExit("exit"); }
+    void HandleDevicePause() { RequestExit("pause"); }
+
+    Ref<Ship> m_playerShip;
+    float m_delay = 1;  ///< Seconds left before an empty, silent gun counts as out of ammunition.
+    bool m_ammoLowWarningTriggered = false;
+    bool m_healthLowWarningTriggered = false;
+    bool m_deboounce = false;  ///< The next press of the back key is ignored.
+};
 
 /// Nothing of its own: a place in the graph that waits.
 class TheGame::state_EndBattleListener final : public State<TheGame> {

@@ -17,6 +17,9 @@ TEST(GameRunTest, ALevelOfItsOwnPlaysOnThrowAwaySavesAndOpensAgainWhenLeft) {
         EXPECT_NE(levelData, home.Path());
         EXPECT_TRUE(std::filesystem::exists(levelData / "skerrow.log"));
         ASSERT_NE(Scenes::Find("gallery"), nullptr);
+        // Sailed from beside it, while it stays the active scene.
+        EXPECT_NE(Scenes::Find("battle"), nullptr);
+        EXPECT_EQ(Scenes::Active().Name(), "gallery");
 
         Scenes::Open(std::make_unique<Scene>("harbour", Scene::Kind::Dormant), true);
         EXPECT_EQ(Scenes::Find("gallery"), nullptr);

@@ -5,9 +5,13 @@
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
 #include "game/battle/the_game.h"
+#include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ammo_manager.h"
 #include "game/items/equipment_items.h"
 #include "game/items/item_manager.h"
+#include "game/items/property_names.h"
+#include "game/items/property_values.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -44,6 +48,19 @@ protected:
     void Press(std::string_view name) {
         button->StateBehaviourButton(name);
         Step();
+    }
+
+    /// The fleet's player ship, with that much ammunition.
+    Ship& PlayerShip(float totalAmmo) {
+        GameObject& object = Spawn("components: [PropertyValueManager, Destructable]");
+        auto set = std::make_shared<Kestrune::PropertyValueSet>();
+        set->AddValue(std::make_shared<Kestrune::PropertyValue>(PropertyNames::Id("total_ammo"), totalAmmo));
+        Require(object.GetComponent<Kestrune::PropertyValueManager>()).SetPropertySet(set);
+        object.AddComponent<AmmoManager>();
+        Ship& ship = object.AddComponent<Ship>();
+        ShipManager::Instance().SetPlayerShip(&ship);
+        Step();
+        return ship;
     }
 
     Ref<BaseDialogs> host;
@@ -125,6 +142,46 @@ TEST_F(BattleStates, AResetThatExitsTheRewardTwiceTakesOnlyTheItemShown) {
     ASSERT_EQ(game->RewardItems().size(), 1u);
     EXPECT_EQ(game->RewardItems()[0], &net);
     EXPECT_FALSE(game->GamePaused());
+}
+
+TEST_F(BattleStates, AnEmptyGunLosesTheObjectiveAfterASecondUnlessItsAmmunitionIsEndless) {
+    Ship& ship = PlayerShip(0);
+    Run("listen: TheGame+state_BattleListener", "in -> listen; listen.* -> done");
+    StepSeconds(0.8f);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Success);
+    StepSeconds(0.4f);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Failed_OutOfAmmo);
+
+    game->SetBattleResult(ObjectiveResult::Success);
+    Require(ship.Ammo()).SetInfiniteAmmo(true);
+    StepSeconds(2);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Success);
+    EXPECT_EQ(Active(), "listen");
+}
+
+TEST_F(BattleStates, TheListenerTurnsASinkingIntoALossAndLeavesForAPauseARewardOrTheEnd) {
+    auto& saw = Load<ToolsItem>("Data/TestSaw", "asset: ToolsItem\nm_shortId: saw");
+    Ship& ship = PlayerShip(20);
+    Run("listen: TheGame+state_BattleListener, paused: TheGame+state_ButtonThru, reward: TheGame+state_ButtonThru",
+        "in -> listen; listen.pause -> paused; listen.reward -> reward; listen -> done; paused, reward -> listen");
+    ship.OnShipDestroyed(ship);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Failed_Sunk);
+    Ship& other = Spawn<Ship>("components: [Ship]");
+    game->SetBattleResult(ObjectiveResult::Success);
+    ship.OnShipDestroyed(other);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Success);
+
+    InputFeed::SetFocus(false);
+    Step(2);
+    EXPECT_EQ(Active(), "paused");
+    InputFeed::SetFocus(true);
+    Require(machine->RootRef()->GetStateReference("paused")).RequestExit("exit");
+    game->RewardItem(saw, 0);
+    Step(3);
+    EXPECT_EQ(Active(), "reward");
+    Require(machine->RootRef()->GetStateReference("reward")).RequestExit("exit");
+    game->OnBattleComplete();
+    EXPECT_EQ(Active(), "done");
 }
 
 TEST_F(BattleStates, UnloadingWithoutALevelGoesOnAtOnce) {
