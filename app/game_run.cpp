@@ -32,16 +32,9 @@ void OpenFirstScene(const RunOptions& options) {
     Scenes::LoadNow(name);
 }
 
-/// A level opened on its own is sailed from the core scene, loaded beside it; without one, from the developers' battle
-/// scene, which holds only what a battle needs.
-void OpenLevelHost() {
-    for (const std::string_view host : {"01-Core", "battle"}) {
-        if (Scenes::Exists(host)) {
-            Scenes::LoadNow(host, LoadMode::Additive);
-            return;
-        }
-    }
-}
+/// A level opened on its own is sailed from the developers' battle scene, loaded beside it, which holds only what a
+/// battle needs.
+constexpr std::string_view LevelHost = "battle";
 
 }  // namespace
 
@@ -57,9 +50,15 @@ GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions wor
     if (!options.mute) Audio::OpenDevice();
     OpenFirstScene(options);
     if (!options.level.empty()) {
-        OpenLevelHost();
-        Scenes::OnLoaded().Add(&m_levelKeeper, [level = options.level](Scene&) {
-            if (!Scenes::Find(level)) Scenes::Load(level);
+        if (Scenes::Exists(LevelHost)) Scenes::LoadNow(LevelHost, LoadMode::Additive);
+        // Only a scene that takes the place of all the others leaves the level; the battle's own loads add to them.
+        Scenes::OnLoaded().Add(&m_levelKeeper, [level = options.level](Scene& loaded) {
+            if (Scenes::Loaded().size() != 1) return;
+            if (loaded.Name() != level) {
+                Scenes::Load(level);
+            } else if (Scenes::Exists(LevelHost)) {
+                Scenes::Load(std::string(LevelHost), LoadMode::Additive);
+            }
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include "engine/assets/scene_loading.h"
 #include "engine/device/application.h"
 #include "engine/scene/scene.h"
 
@@ -25,6 +26,14 @@ TEST(GameRunTest, ALevelOfItsOwnPlaysOnThrowAwaySavesAndOpensAgainWhenLeft) {
         EXPECT_EQ(Scenes::Find("gallery"), nullptr);
         run.GetWorld().Step(0.02f);
         EXPECT_NE(Scenes::Find("gallery"), nullptr);
+        run.GetWorld().Step(0.02f);
+        EXPECT_NE(Scenes::Find("battle"), nullptr);
+        // What the battle loads beside the level leaves it open.
+        Scenes::Unload(*Scenes::Find("gallery"));
+        run.GetWorld().Step(0.02f);
+        Scenes::LoadNow("cameras", LoadMode::Additive);
+        run.GetWorld().Step(0.02f);
+        EXPECT_EQ(Scenes::Find("gallery"), nullptr);
     }
     EXPECT_FALSE(std::filesystem::exists(levelData));
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
