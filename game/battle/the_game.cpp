@@ -11,6 +11,7 @@
 #include "game/battle/statistics.h"
 #include "game/combat/effects/particle_manager.h"
 #include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
 
 REFLECT(TheGame::LevelAudio) {
@@ -78,8 +79,9 @@ PrefabResource TheGame::ChooseLevelAudio() const {
 
 void TheGame::Execute() {
     StateBehaviour::Execute();
-    if (m_playerShip && m_sea) {
-        const Vector3 ship = m_playerShip->GetTransform().Position();
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    if (player && m_sea) {
+        const Vector3 ship = player->GetTransform().Position();
         m_sea->SetPosition({ship.x, 0, ship.z});
     }
 }

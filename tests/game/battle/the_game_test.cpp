@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "framework/core/states/state_machine.h"
 #include "game/combat/effects/particle_manager.h"
+#include "game/combat/ship_manager.h"
 #include "game/items/equipment_items.h"
 #include "tests/support/world_test.h"
 
@@ -134,6 +135,18 @@ TEST_F(TheGameTest, TheLevelsOwnAudioComesFirstThenTheFirstEntryOfItsKindThenThe
         EXPECT_EQ(Require(game->LevelAudioObject()).Name(), each.audio) << each.level;
         game->Exit();
     }
+}
+
+TEST_F(TheGameTest, TheSeaKeepsUnderThePlayerShipAtSeaLevel) {
+    GameObject& sea = Spawn("tag: Sea\nposition: [0, -3, 0]");
+    game = &Spawn<TheGame>("components: [TheGame]");
+    game->Execute();
+    Ship& ship = Spawn<Ship>("components: [Ship]\nposition: [40, 2, -15]");
+    game->Execute();
+    EXPECT_EQ(sea.GetTransform().Position(), Vector3(0, -3, 0));
+    ShipManager::Instance().SetPlayerShip(&ship);
+    game->Execute();
+    EXPECT_EQ(sea.GetTransform().Position(), Vector3(40, 0, -15));
 }
 
 }  // namespace
