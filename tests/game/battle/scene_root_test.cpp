@@ -2,6 +2,8 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "engine/render/camera_effects.h"
+#include "engine/render/environment.h"
 #include "framework/scripting/quests/quest_tag.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/swipe_target.h"
@@ -101,6 +103,17 @@ TEST_F(SceneRootTest, OnlyTheRegisteredRootUnregistersWhenDestroyed) {
     DestroyNow(&second.GetGameObject());
     EXPECT_FALSE(SceneRoot::Available());
     EXPECT_EQ(SceneRoot::Instance(), nullptr);
+}
+
+TEST_F(SceneRootTest, TheLevelsLightingGradesTheMainCameraAndSetsTheSky) {
+    MountGameContent();
+    auto& environment = Spawn<Environment>("components: [Environment]");
+    auto& grading = Spawn<ColorGrading>("tag: MainCamera\ncomponents: [Camera, ColorGrading]");
+    AddContent("Data/TestLighting", "asset: LightingSetup\nCLUT: Art/Screens/backdrop\nSkybox: Materials/Skies/Day");
+    Spawn("components: [SceneRoot: {m_lightingSetup: Data/TestLighting}]");
+    Step();
+    EXPECT_EQ(environment.Sky(), Resources::Load<Material>("Materials/Skies/Day"));
+    EXPECT_EQ(grading.LookupTexture(), Resources::Load<Texture>("Art/Screens/backdrop"));
 }
 
 TEST(LayerHelperTest, AMaskTakesEachLayerByItsLowFiveBits) {
