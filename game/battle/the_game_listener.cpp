@@ -13,6 +13,7 @@
 #include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "game/combat/turrets/ship_turret.h"
 #include "game/items/base_item.h"
 #include "game/items/item_manager.h"
 
@@ -61,7 +62,9 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
                 m_healthLowWarningTriggered = false;
             }
         }
-        if (ammo && ammo->TotalAmmo() <= 0 && !ammo->InfiniteAmmo()) {
+        const ShipTurret* turret = ship ? ship->Turret() : nullptr;
+        const bool shotsInFlight = turret && !turret->LiveShots().empty();
+        if (ammo && ammo->TotalAmmo() <= 0 && !ammo->InfiniteAmmo() && !shotsInFlight) {
             m_delay -= Time::DeltaTime();
             if (m_delay <= 0) {
                 game.SetBattleResult(ObjectiveResult::Failed_OutOfAmmo);

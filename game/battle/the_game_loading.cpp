@@ -4,12 +4,18 @@
 #include "framework/core/pools/object_manager.h"
 #include "framework/core/scenes/scene_proxy_loader.h"
 #include "framework/core/states/state.h"
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_pos.h"
 #include "game/battle/scene_root.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
+#include "game/campaign/location_quest.h"
+#include "game/combat/captain.h"
 #include "game/combat/effects/particle_manager.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ship_turret.h"
+#include "game/items/faction.h"
 
 /// Loads the level's island and then the level over it; a level scene that is open already is adopted instead.
 class TheGame::state_LoadLevel final : public State<TheGame> {
@@ -83,6 +89,42 @@ class TheGame::state_IsTutorial final : public State<TheGame> {
     }
 };
 
+/// Builds the player ship afresh: the level's own captain's, the default of the level's tier in test mode, or else
+/// the player's current loadout.
+class TheGame::state_CreateShip final : public State<TheGame> {
+    STATE(state_CreateShip) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        ShipManager& fleet = ShipManager::Instance();
+        if (game.m_playerShip) {
+            game.m_playerShip = nullptr;
+            fleet.RemovePlayerShip();
+        }
+        game.m_playerShip = fleet.CreatePlayerShip(ShipToSail(game));
+        if (game.m_playerShip) game.m_playerShip->BakeMaterial();
+        RequestExit("exit");
+    }
+
+    static ShipItem* ShipToSail(const TheGame& game) {
+        const LevelQuest* level = game.Level();
+        if (!level) return nullptr;
+        if (level->OverrideCaptain) return level->OverrideCaptain->ship;
+        if (!game.TestMode()) return nullptr;
+        const IslandData* island = level->Island;
+        const LocationQuest* location = island ? island->Location() : nullptr;
+        const Faction* faction = location ? location->Faction() : nullptr;
+        const auto& defaults = ShipManager::Instance().DefaultPlayerShipsByTier();
+        if (!faction || defaults.empty()) return nullptr;
+        // Tiers count from 1; one beyond the authored defaults takes the nearest.
+        const int index = std::clamp(static_cast<int>(faction->Tier) - 1, 0, CountOf(defaults) - 1);
+        return defaults[static_cast<std::size_t>(index)];
+    }
+};
+
 class TheGame::state_FindShip final : public State<TheGame> {
     STATE(state_FindShip) {
         EXITS("exit");
@@ -111,6 +153,25 @@ class TheGame::state_ShowShip final : public State<TheGame> {
     }
 };
 
+/// Only the deck shows, seen from the turret.
+class TheGame::state_HideShip final : public State<TheGame> {
+    STATE(state_HideShip) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        TheGame& game = *Owner();
+        if (Ship* ship = game.m_playerShip) {
+            CameraPos* view = ship->Turret() ? ship->Turret()->CameraView() : nullptr;
+            if (CameraController* controller = game.CamController(); controller && view) {
+                controller->SetCamera(*view, 0, false);
+            }
+            ship->ShowShip(false);
+        }
+        RequestExit("exit");
+    }
+};
+
 /// Takes the level scene away with the battle's ships and pools, so that the next battle starts afresh.
 class TheGame::state_UnLoadLevel final : public State<TheGame> {
     STATE(state_UnLoadLevel) {
@@ -127,8 +188,7 @@ class TheGame::state_UnLoadLevel final : public State<TheGame> {
             const IslandData* island = level ? level->Island.Get() : nullptr;
             if (Scene* scene = island ? Scenes::Find(island->SceneName()) : nullptr) Scenes::Unload(*scene);
             ShipManager& fleet = ShipManager::Instance();
-            if (Ship* ship = fleet.PlayerShip()) Destroy(&ship->GetGameObject());
-            fleet.SetPlayerShip(nullptr);
+            fleet.RemovePlayerShip();
             fleet.RemoveEnemyShips();
             ParticleManager::SetInstance(nullptr);
             ProjectileManager::SetInstance(nullptr);

@@ -1,11 +1,16 @@
 // The states that run the objectives of a level one after the other.
 
+#include "engine/input/input.h"
 #include "framework/core/states/state.h"
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/steering/follow_handler.h"
 #include "game/battle/scene_root.h"
 #include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/ships/ship_combat.h"
+#include "game/combat/turrets/ship_turret.h"
 
 class TheGame::state_ObjectiveIntro final : public State<TheGame> {
     STATE(state_ObjectiveIntro) { EXITS(); }
@@ -37,6 +42,69 @@ class TheGame::state_SetFollowers final : public State<TheGame> {
         }
         RequestExit("exit");
     }
+};
+
+/// Switches the broadsides of every registered enemy on or off by the node's "enable".
+class TheGame::state_SetEnemyCombat final : public State<TheGame> {
+    STATE(state_SetEnemyCombat) {
+        EXITS("exit");
+        DATA_KEYS("enable");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        const std::optional<bool> enable = Enable(*this);
+        const auto& enemies = ShipManager::Instance().EnemyShips();
+        if (enable && enemies) {
+            for (const Ref<Ship>& enemy : std::vector(*enemies)) {
+                if (ShipCombat* combat = enemy ? enemy->Combat() : nullptr) combat->SetEnabled(*enable);
+            }
+        }
+        RequestExit("exit");
+    }
+};
+
+namespace {
+
+/// The view from the player ship's turret.
+CameraPos* TurretCam(const Ship& ship) { return ship.Turret() ? ship.Turret()->CameraView() : nullptr; }
+
+/// The fly-down from above the player ship to its turret, over 4 s; from where the view is when `fromAbove` is false.
+CameraController* BeginFlyDown(TheGame& game, bool fromAbove) {
+    CameraController* controller = game.CamController();
+    const Ship* ship = game.PlayerShip();
+    if (!controller || !ship) return controller;
+    if (fromAbove && ship->BirdsEyeCam()) controller->SetCamera(*ship->BirdsEyeCam(), 0);
+    if (CameraPos* turret = TurretCam(*ship)) controller->SetCamera(*turret, 4, true);
+    return controller;
+}
+
+/// A press, or the blend passing `leaveAt`, ends the fly-down early.
+bool FlyDownOver(const CameraController* controller, float leaveAt) {
+    return !controller || controller->Finished() || Input::PointerPressed() ||
+           controller->InterpNormalisedTime() > leaveAt;
+}
+
+}  // namespace
+
+class TheGame::state_BirdsEyeToCrowsNest final : public State<TheGame> {
+    STATE(state_BirdsEyeToCrowsNest) { EXITS("exit"); }
+    void Enter() override { m_controller = BeginFlyDown(*Owner(), true); }
+    void Execute() override {
+        if (FlyDownOver(m_controller, 0.55f)) RequestExit("exit");
+    }
+
+    Ref<CameraController> m_controller;
+};
+
+/// The same, from the current view when a camera was cut to during the pre-battle.
+class TheGame::state_BirdsNestCam final : public State<TheGame> {
+    STATE(state_BirdsNestCam) { EXITS("exit"); }
+    void Enter() override { m_controller = BeginFlyDown(*Owner(), Owner()->m_useBirdsEyeCamera); }
+    void Execute() override {
+        if (FlyDownOver(m_controller, 0.6f)) RequestExit("exit");
+    }
+
+    Ref<CameraController> m_controller;
 };
 
 /// Sets the enemies going, and then the player.

@@ -5,6 +5,7 @@
 #include "engine/reflection/reflect.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
+#include "game/combat/throwables/deflector_swipe.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_properties.h"
@@ -309,6 +310,51 @@ void ShipManager::AddEnemyShip(Ship& ship) {
     }
     ship.BakeMaterial();
     OnCreateShip(&ship);
+}
+
+Ship* ShipManager::CreatePlayerShip(ShipItem* shipItem) {
+    if (!m_playerShip) {
+        std::shared_ptr<ShipLoadout> loadout;
+        if (shipItem) {
+            loadout = std::make_shared<ShipLoadout>(*shipItem);
+            loadout->Initialise();
+        } else if (m_currentLoadout) {
+            loadout = m_currentLoadout;
+        } else if (ShipItem* hull = DefaultPlayerShip()) {
+            loadout = std::make_shared<ShipLoadout>(*hull);
+            loadout->Initialise();
+        }
+        Ship* ship = loadout ? loadout->BuildShip(false) : nullptr;
+        if (ship) {
+            m_playerShip = ship;
+            m_battleLoadout = loadout;
+            if (auto* destructable = ship->GetComponent<Destructable>()) {
+                destructable->OnDamaged.Add(this, &ShipManager::HandleShipDamaged);
+                destructable->OnDestroyed.Add(this, &ShipManager::HandleShipDestroyed);
+            }
+            ship->SetIsPlayer(true);
+        }
+    }
+    if (m_playerShip) {
+        DeflectorSwipe::SetInstance(m_playerShip->GetComponentInChildren<DeflectorSwipe>(Inactive::Include));
+        OnCreateShip(m_playerShip);
+    }
+    return m_playerShip;
+}
+
+void ShipManager::RemovePlayerShip() {
+    Ship* ship = m_playerShip;
+    OnRemoveShip(ship);
+    if (!ship) return;
+    if (m_lastDestroyed == ship) m_lastDestroyed = nullptr;
+    if (auto* destructable = ship->GetComponent<Destructable>()) {
+        destructable->OnDamaged.Remove(this, &ShipManager::HandleShipDamaged);
+        destructable->OnDestroyed.Remove(this, &ShipManager::HandleShipDestroyed);
+    }
+    ship->GetTransform().SetParent(nullptr);
+    Destroy(&ship->GetGameObject());
+    DeflectorSwipe::SetInstance(nullptr);
+    m_playerShip = nullptr;
 }
 
 void ShipManager::RemoveEnemyShips() {

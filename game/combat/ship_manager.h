@@ -48,6 +48,13 @@ public:
     /// The ship the player commands in the battle in progress; none outside a battle.
     Ship* PlayerShip() const { return m_playerShip.Get(); }
     void SetPlayerShip(Ship* ship) { m_playerShip = ship; }
+    /// The loadout the player ship was last built from; it stays after the ship is removed.
+    const std::shared_ptr<ShipLoadout>& BattleLoadout() const { return m_battleLoadout; }
+    /// Builds the player ship, unless there is one: of the hull given, else of the current loadout, else of the
+    /// default hull. Raises `OnCreateShip` with it either way.
+    Ship* CreatePlayerShip(ShipItem* shipItem);
+    /// Raises `OnRemoveShip`, with none when there is no player ship, and destroys the ship.
+    void RemovePlayerShip();
     /// The last registered ship whose destruction was seen.
     Ship* LastDestroyed() const { return m_lastDestroyed; }
     void SetLastDestroyed(Ship* ship) { m_lastDestroyed = ship; }
@@ -119,6 +126,7 @@ private:
 
     std::vector<Ref<ShipItem>> m_defaultPlayerShipsByTier;
     Ref<Ship> m_playerShip;
+    std::shared_ptr<ShipLoadout> m_battleLoadout;
     std::vector<std::shared_ptr<ShipLoadout>> m_ownedShips;
     std::shared_ptr<ShipLoadout> m_currentLoadout;
     std::shared_ptr<ShipLoadout> m_previewLoadout;
