@@ -83,4 +83,18 @@ TEST_F(LevelLoading, ALevelSceneThatIsOpenAlreadyIsAdoptedAndItsIslandStillLoade
     EXPECT_FALSE(Scenes::Find("TestLevel"));
 }
 
+TEST_F(LevelLoading, ThePerformanceSceneLoadsBelowTheController) {
+    AddContent("Scenes/performance_test", "objects: [{name: bench, components: [SceneProxy]}]");
+    AddContent("Graphs/TestPerformance", R"(
+        asset: StateDef
+        class: TheGame
+        m_disableGameObject: false
+        states: {load: TheGame+state_LoadPerformanceTest, played: TheGame+state_ButtonThru}
+        links: [in -> load -> played])");
+    game = &Spawn<TheGame>("components: [TheGame, StateMachine: {m_rootState: Graphs/TestPerformance}]");
+    machine = game->GetComponent<StateMachine>();
+    ASSERT_TRUE(StepUntil([&] { return Active() == "played"; }));
+    EXPECT_EQ(Require(FindObjectNamed("bench")).GetTransform().Parent(), &game->GetTransform());
+}
+
 }  // namespace
