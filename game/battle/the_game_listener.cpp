@@ -121,6 +121,11 @@ class TheGame::state_EndBattleListener final : public State<TheGame> {
     STATE(state_EndBattleListener) { EXITS(); }
 };
 
+/// The objective's fight is over.
+class TheGame::state_EndOfBattle final : public State<TheGame> {
+    STATE(state_EndOfBattle) { EXITS(); }
+};
+
 class TheGame::state_SelectBattleEndCamera final : public State<TheGame> {
     STATE(state_SelectBattleEndCamera) { EXITS(); }
 };

@@ -8,9 +8,39 @@
 #include "game/battle/scene_root.h"
 #include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/ships/ship_combat.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/items/random_item_award.h"
+#include "game/progress/game_manager.h"
+
+/// Readies the player ship, the statistics and the reward list for the current objective.
+class TheGame::state_InitialiseObjective final : public State<TheGame> {
+    STATE(state_InitialiseObjective) { EXITS(); }
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        const LevelQuest* level = game.Level();
+        const Quest* repairs = game.m_repairSailsQuest;
+        // Each entry spends the level's sails, a retry's too.
+        if (repairs && repairs->State() == QuestState::Complete && level && GameManager::Instance()) {
+            GameManager::Instance()->UseSails(level->SailsRequired);
+        }
+        ShipManager& fleet = ShipManager::Instance();
+        fleet.RemoveEnemyShips();
+        if (Ship* ship = fleet.PlayerShip()) ship->Reset();
+        if (game.m_levelStats) {
+            game.m_levelStats->SetCurrentObjectiveIndex(game.m_objectiveIndex);
+            game.m_levelStats->ResetCurrentObjectiveStats();
+        }
+        game.m_rewardItems = {};
+        RandomItemAward::UpdateUnlockableItems();
+        // A lost objective's result must not count against the next one.
+        game.WriteResult(ObjectiveResult::Success);
+        game.OnLevelBegins();
+    }
+};
 
 class TheGame::state_ObjectiveIntro final : public State<TheGame> {
     STATE(state_ObjectiveIntro) { EXITS(); }
@@ -105,6 +135,112 @@ class TheGame::state_BirdsNestCam final : public State<TheGame> {
     }
 
     Ref<CameraController> m_controller;
+};
+
+/// The objective is about to be fought: a camera cut meanwhile makes the later fly-down start from the view it left.
+class TheGame::state_PreBattle final : public State<TheGame> {
+    STATE(state_PreBattle) { EXITS(); }
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        game.m_useBirdsEyeCamera = true;
+        m_controller = game.CamController();
+        if (m_controller) m_controller->OnCameraSet.Add(this, &state_PreBattle::HandleCameraSet);
+    }
+    void Exit() override {
+        if (m_controller) m_controller->OnCameraSet.Remove(this, &state_PreBattle::HandleCameraSet);
+        m_controller = nullptr;
+    }
+    void HandleCameraSet(ICameraFrame&) { Owner()->m_useBirdsEyeCamera = false; }
+
+    Ref<CameraController> m_controller;
+};
+
+/// Times the objective while it is fought, until a result decides it.
+class TheGame::state_TickBehaviourTree final : public State<TheGame> {
+    STATE(state_TickBehaviourTree) {
+        ENTRIES("enter", "resume");
+        EXITS("success", "failure");
+    }
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        // Entered again by another entry, the objective goes on where it was.
+        if (stateReference()->EntryIndex() == 0) game.ResetBattleTimer();
+        m_objectiveFinished = false;
+        game.OnBattleResultSet.Add(this, &state_TickBehaviourTree::HandleResult);
+    }
+
+    void Execute() override {
+        TheGame& game = *Owner();
+        if (!m_objectiveFinished && !game.m_objectiveTimerPaused && !game.m_gamePaused) {
+            game.m_objectiveTime += Time::DeltaTime();
+        }
+    }
+
+    void HandleResult(ObjectiveResult result) {
+        TheGame& game = *Owner();
+        if (result != ObjectiveResult::Success) {
+            RequestExit("failure");
+            return;
+        }
+        game.StoreObjectiveCompleteTime();
+        const LevelQuest* level = game.Level();
+        // A tutorial's tree runs on to its end after a success.
+        if (level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial) {
+            m_objectiveFinished = true;
+        } else {
+            RequestExit("success");
+        }
+    }
+
+    void Exit() override {
+        TheGame& game = *Owner();
+        game.StoreObjectiveCompleteTime();
+        game.OnBattleResultSet.Remove(this, &state_TickBehaviourTree::HandleResult);
+        game.OnBattleComplete();
+    }
+
+    bool m_objectiveFinished = false;  ///< A success arrived for an objective that must still run to its end.
+};
+
+/// Decides the objective once it has stopped being fought, by its result.
+class TheGame::state_CheckIfObjectiveComplete final : public State<TheGame> {
+    STATE(state_CheckIfObjectiveComplete) {
+        EXITS("success", "failure");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override { RequestExit(Owner()->BattleResult() == ObjectiveResult::Success ? "success" : "failure"); }
+};
+
+class TheGame::state_EndObjective final : public State<TheGame> {
+    STATE(state_EndObjective) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override { RequestExit("exit"); }
+};
+
+class TheGame::state_CloseBehaviourTree final : public State<TheGame> {
+    STATE(state_CloseBehaviourTree) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override { RequestExit("exit"); }
+};
+
+/// Moves on to the level's next objective; after the last the level is over.
+class TheGame::state_NextObjective final : public State<TheGame> {
+    STATE(state_NextObjective) {
+        EXITS("next", "complete");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        TheGame& game = *Owner();
+        const LevelQuest* level = game.Level();
+        ++game.m_objectiveIndex;
+        RequestExit(level && game.m_objectiveIndex < CountOf(level->Objectives) ? "next" : "complete");
+    }
 };
 
 /// Sets the enemies going, and then the player.
