@@ -9,6 +9,7 @@
 #include "framework/ui/dialogs/dialog_data.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
 #include "game/battle/statistics.h"
+#include "game/campaign/tutorial_manager.h"
 #include "game/combat/effects/particle_manager.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
@@ -58,6 +59,8 @@ Statistics* TheGame::ObjectiveStats() {
 
 void TheGame::Enter() {
     StateBehaviour::Enter();
+    // Without a tutorial there is nothing to skip.
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetSkipTutorialFE(EntryName() != "tutorial");
     m_inGameAudio = m_inGameAudioPrefab.Instantiate<GameObject>();
     m_levelAudioPrefab = ChooseLevelAudio();
     m_levelAudio = m_levelAudioPrefab.Instantiate<GameObject>();

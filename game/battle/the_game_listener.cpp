@@ -16,6 +16,7 @@
 #include "game/combat/turrets/ship_turret.h"
 #include "game/items/base_item.h"
 #include "game/items/item_manager.h"
+#include "game/script/dialog_manager.h"
 
 /// Turns what happens to the player ship into the objective's result, warns once each when ammunition or the hull runs
 /// low, and leaves for the pause menu, the boost flow or an awarded item. It ends itself when the objective's tree
@@ -50,6 +51,7 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
         const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
         if (ammo && !tutorial) {
             if (ammo->TotalAmmo() <= LowAmmo && !m_ammoLowWarningTriggered) {
+                if (game.m_ammoLowDialog) DialogManager::RequestDialog(*game.m_ammoLowDialog);
                 m_ammoLowWarningTriggered = true;
             } else if (ammo->TotalAmmo() > LowAmmo) {
                 m_ammoLowWarningTriggered = false;
@@ -57,6 +59,7 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
         }
         if (const Destructable* hull = ship ? ship->GetDestructable() : nullptr; hull && !tutorial) {
             if (hull->NormalisedDamage() >= HeavyDamage && !m_healthLowWarningTriggered) {
+                if (game.m_healthLowDialog) DialogManager::RequestDialog(*game.m_healthLowDialog);
                 m_healthLowWarningTriggered = true;
             } else if (hull->NormalisedDamage() < HeavyDamage) {
                 m_healthLowWarningTriggered = false;

@@ -12,6 +12,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/property_names.h"
 #include "game/items/property_values.h"
+#include "game/script/dialog_manager.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     ~BattleStates() override { Time::SetScale(1); }
 
     /// `states` and `links` of the controller's graph, the links apart by ";"; a state named "done" waits for ever.
-    void Run(std::string_view states, std::string_view links) {
+    void Run(std::string_view states, std::string_view links, std::string_view gameFields = "") {
         std::string graph = Format(
             "asset: StateDef\nclass: TheGame\nm_disableGameObject: false\n"
             "states: {{done: TheGame+state_EndBattleListener, {0}}}\nlinks:\n",
@@ -31,12 +32,14 @@ protected:
         for (const std::string& link : Split(links, ";")) graph += Format("  - \"{0}\"\n", link);
         AddContent("Graphs/TestBattle", graph);
         AddContent("Dialogs/Reward", "asset: SimpleDialogObject\nbuttons: [id_continue;Frontend, id_retry;Frontend]");
+        AddContent("Dialogs/TestLowAmmo", "asset: DialogObject");
         host = &Spawn<BaseDialogs>("template: UI/Dialogs/BaseDialogs");
         button = &Spawn<ButtonHandler>("components: [ButtonHandler]");
         Step();
-        game = &Spawn<TheGame>(
-            "components: [TheGame: {m_ingameRewardDialog: Dialogs/Reward}, "
-            "StateMachine: {m_rootState: Graphs/TestBattle}]");
+        game =
+            &Spawn<TheGame>(Format("components: [TheGame: {{m_ingameRewardDialog: Dialogs/Reward, {0}}}, "
+                                   "StateMachine: {{m_rootState: Graphs/TestBattle}}]",
+                                   gameFields));
         machine = game->GetComponent<StateMachine>();
         Step();
     }
@@ -54,7 +57,8 @@ protected:
     Ship& PlayerShip(float totalAmmo) {
         GameObject& object = Spawn("components: [PropertyValueManager, Destructable]");
         auto set = std::make_shared<Kestrune::PropertyValueSet>();
-        set->AddValue(std::make_shared<Kestrune::PropertyValue>(PropertyNames::Id("total_ammo"), totalAmmo));
+        this->totalAmmo = std::make_shared<Kestrune::PropertyValue>(PropertyNames::Id("total_ammo"), totalAmmo);
+        set->AddValue(this->totalAmmo);
         Require(object.GetComponent<Kestrune::PropertyValueManager>()).SetPropertySet(set);
         object.AddComponent<AmmoManager>();
         Ship& ship = object.AddComponent<Ship>();
@@ -63,6 +67,7 @@ protected:
         return ship;
     }
 
+    std::shared_ptr<Kestrune::PropertyValue> totalAmmo;  ///< The player ship's.
     Ref<BaseDialogs> host;
     Ref<ButtonHandler> button;
     Ref<TheGame> game;
@@ -182,6 +187,22 @@ TEST_F(BattleStates, TheListenerTurnsASinkingIntoALossAndLeavesForAPauseARewardO
     Require(machine->RootRef()->GetStateReference("reward")).RequestExit("exit");
     game->OnBattleComplete();
     EXPECT_EQ(Active(), "done");
+}
+
+TEST_F(BattleStates, LowAmmunitionIsToldOnceUntilItRisesAboveFiveAgain) {
+    auto& dialogs = Spawn<DialogManager>("components: [DialogManager]");
+    PlayerShip(6);
+    Run("listen: TheGame+state_BattleListener", "in -> listen; listen.* -> done",
+        "m_ammoLowDialog: Dialogs/TestLowAmmo");
+    const struct {
+        float ammo;
+        int told;
+    } steps[] = {{6, 0}, {5, 1}, {3, 1}, {6, 1}, {5, 2}};
+    for (const auto& each : steps) {
+        totalAmmo->Value = each.ammo;
+        Step();
+        EXPECT_EQ(dialogs.QueueLength(), each.told) << each.ammo;
+    }
 }
 
 TEST_F(BattleStates, UnloadingWithoutALevelGoesOnAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "framework/core/states/state_machine.h"
+#include "game/campaign/tutorial_manager.h"
 #include "game/combat/effects/particle_manager.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/equipment_items.h"
@@ -134,6 +135,22 @@ TEST_F(TheGameTest, TheLevelsOwnAudioComesFirstThenTheFirstEntryOfItsKindThenThe
         game->Enter();
         EXPECT_EQ(Require(game->LevelAudioObject()).Name(), each.audio) << each.level;
         game->Exit();
+    }
+}
+
+TEST_F(TheGameTest, OnlyABattleEnteredAsTheTutorialKeepsTheTutorialsFrontEnd) {
+    auto& tutorial = Spawn<TutorialManager>("components: [TutorialManager]");
+    for (const std::string_view entry : {"tutorial", "enter"}) {
+        const std::string graph = Format("Graphs/Test_{0}", entry);
+        AddContent(graph,
+                   Format("asset: StateDef\nm_disableGameObject: false\n"
+                          "states: {{battle: {{class: TheGame, in: [enter, tutorial], m_disableGameObject: false}}}}\n"
+                          "links: [in -> battle.{0}]",
+                          entry));
+        tutorial.SetSkipTutorialFE(entry == "tutorial");
+        Spawn(Format("components: [TheGame, StateMachine: {{m_rootState: {0}}}]", graph));
+        Step();
+        EXPECT_EQ(tutorial.SkipTutorialFE(), entry != "tutorial") << entry;
     }
 }
 
