@@ -3,11 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/scenes/scene_proxy.h"
-#include "game/battle/objectives/objective_data.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/dialogs/dialog_data.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
+#include "game/battle/objectives/objective_data.h"
 #include "game/battle/statistics.h"
 #include "game/campaign/tutorial_manager.h"
 #include "game/combat/effects/particle_manager.h"
@@ -43,8 +43,9 @@ void TheGame::Awake() {
 void TheGame::OnDestroy() { Input::OnFocusChanged().Remove(this, &TheGame::HandleFocusChanged); }
 
 ObjectiveData* TheGame::CurrentObjectiveData() const {
-    return HasIndex(m_objectiveData, m_objectiveIndex) ? m_objectiveData[static_cast<std::size_t>(m_objectiveIndex)].Get()
-                                                      : nullptr;
+    return HasIndex(m_objectiveData, m_objectiveIndex)
+               ? m_objectiveData[static_cast<std::size_t>(m_objectiveIndex)].Get()
+               : nullptr;
 }
 
 LevelStatistics* TheGame::LevelStats() {
