@@ -83,6 +83,16 @@ std::vector<Ref<QuestTagList>> SceneRoot::TagLists() const {
     return all;
 }
 
+std::vector<Ref<ObjectiveData>>& SceneRoot::ObjectiveData() {
+    if (!m_objectiveData) {
+        m_objectiveData.emplace();
+        for (::ObjectiveData* objective : GetComponentsInChildren<::ObjectiveData>(Inactive::Include)) {
+            m_objectiveData->emplace_back(objective);
+        }
+    }
+    return *m_objectiveData;
+}
+
 void SceneRoot::Initialise() {
     m_destructables.clear();
     for (Destructable* destructable : FindObjectsOfType<Destructable>()) m_destructables.emplace_back(destructable);

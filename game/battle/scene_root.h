@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core.h"
 #include "framework/core/resetable.h"
+#include "game/battle/objectives/objective_data.h"
 #include "game/campaign/level_quest.h"
 
 class Destructable;
@@ -56,6 +58,9 @@ public:
     void AddTarget(ISwipeTarget& target);
     void RemoveTarget(ISwipeTarget& target);
 
+    /// The objectives below the root, inactive ones included, collected on the first request.
+    std::vector<Ref<::ObjectiveData>>& ObjectiveData();
+
     /// Takes the destructibles, tagged lists and resettable components of the loaded scenes.
     void Initialise();
     /// The tagged lists that carry the tag, in the order of `TagLists`.
@@ -77,6 +82,7 @@ private:
     std::vector<Ref<QuestTagList>> m_tagLists;
     std::vector<Ref<ISwipeTarget>> m_swipeTargets;
     std::vector<Ref<IResetable>> m_resetables;
+    std::optional<std::vector<Ref<::ObjectiveData>>> m_objectiveData;
     bool m_initialised = false;
 };
 

@@ -6,7 +6,9 @@
 #include "framework/core/states/state.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_pos.h"
+#include "game/battle/objectives/objective_data.h"
 #include "game/battle/scene_root.h"
+#include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/location_quest.h"
@@ -75,6 +77,44 @@ class TheGame::state_LoadPerformanceTest final : public State<TheGame> {
     }
     void Execute() override {
         if (Owner()->m_levelProxy && Owner()->m_levelProxy->IsLoaded()) RequestExit("exit");
+    }
+};
+
+namespace {
+
+/// What the current objective of the level offers, counted from zero.
+std::shared_ptr<Statistics> FreshStatistics(int objective, int difficulty) {
+    SceneRoot* root = SceneRoot::Instance();
+    if (!root || !HasIndex(root->ObjectiveData(), objective)) return nullptr;
+    ObjectiveData* data = root->ObjectiveData()[static_cast<std::size_t>(objective)];
+    if (!data) return nullptr;
+    const ValuesData values = data->CalculateValues(difficulty);
+    return std::make_shared<Statistics>(&values);
+}
+
+}  // namespace
+
+/// Keeps the objectives that have a route for the player, in the order of their names, with statistics for each.
+class TheGame::state_FindObjectives final : public State<TheGame> {
+    STATE(state_FindObjectives) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        std::vector<Ref<ObjectiveData>> objectives;
+        if (SceneRoot* root = SceneRoot::Instance()) {
+            std::vector<Ref<ObjectiveData>>& list = root->ObjectiveData();
+            std::erase_if(list, [](const Ref<ObjectiveData>& each) { return !each || !each->PlayerPath; });
+            std::ranges::stable_sort(
+                list, [](const Ref<ObjectiveData>& a, const Ref<ObjectiveData>& b) { return a->CompareTo(*b) < 0; });
+            objectives = list;
+        }
+        game.SetObjectives(std::move(objectives));
+        game.m_objectiveIndex = 0;
+        game.m_levelStats = std::make_shared<LevelStatistics>(CountOf(game.Objectives()), &FreshStatistics);
+        RequestExit("exit");
     }
 };
 

@@ -1,6 +1,8 @@
 #include "engine/assets/scene_loading.h"
 #include "framework/core/states/state_machine.h"
+#include "game/battle/objectives/objective_data.h"
 #include "game/battle/scene_root.h"
+#include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
@@ -81,6 +83,29 @@ TEST_F(LevelLoading, ALevelSceneThatIsOpenAlreadyIsAdoptedAndItsIslandStillLoade
               1);
     GoOn();
     EXPECT_FALSE(Scenes::Find("TestLevel"));
+}
+
+TEST_F(LevelLoading, OnlyObjectivesWithARouteArePlayedInTheOrderOfTheirNames) {
+    AddContent("Graphs/TestObjectives", R"(
+        asset: StateDef
+        class: TheGame
+        m_disableGameObject: false
+        states: {find: TheGame+state_FindObjectives, played: TheGame+state_ButtonThru}
+        links: [in -> find -> played])");
+    Spawn(R"(
+        components: [SceneRoot: {m_levelQuest: Quests/TestLevel}]
+        children:
+          - {name: route, components: [WeighPointFollow, WeighPointGroup]}
+          - {name: b_second, components: [ObjectiveData: {PlayerPath: ../route}]}
+          - {name: c_unrouted, components: [ObjectiveData]}
+          - {name: a_first, active: false, components: [ObjectiveData: {PlayerPath: ../route}]})");
+    game = &Spawn<TheGame>("components: [TheGame, StateMachine: {m_rootState: Graphs/TestObjectives}]");
+    Step();
+    std::vector<std::string> names;
+    for (const Ref<ObjectiveData>& objective : game->Objectives()) names.push_back(objective->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a_first", "b_second"}));
+    EXPECT_EQ(Require(TheGame::LevelStats()).ObjectiveStats().size(), 2u);
+    EXPECT_EQ(Require(game->CurrentObjectiveData()).Name(), "a_first");
 }
 
 TEST_F(LevelLoading, ThePerformanceSceneLoadsBelowTheController) {
