@@ -218,6 +218,8 @@ TEST_F(ShipManagerTest, ConflictsOnTheCounterAndTheIndexFollowTheirOwnRules) {
         Step();
         Sync();
         EXPECT_EQ(Stored("next_id"), result) << local << " " << remote;
+        // The counter was read before the values were put, so it takes the result only when that reads.
+        EXPECT_EQ(fleet->NextLoadoutId(), ParseInt(result).value_or(0)) << local << " " << remote;
         EXPECT_EQ(Stored("equipped_ship"), "5");
     }
 }

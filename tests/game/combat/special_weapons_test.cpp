@@ -139,7 +139,7 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
     Step();
     Destructable& hull = Require(ship.GetDestructable());
     hull.SetTotalHealth(1e6f);
-    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("ship", damage); });
+    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
     std::vector<std::string> authored;
     for (const Ref<Kestrune::Item>& item : ItemManager::Instance().Items()) {
         const auto* weapon = Cast<WeaponItem>(item.Get());
@@ -163,10 +163,9 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
         }
         EXPECT_EQ(most, row.pieces) << row.way;
         EXPECT_GE(hits.size(), row.hits) << row.way;
-        for (const auto& [name, damage] : hits) {
-            EXPECT_EQ(name, "ship");
-            EXPECT_GT(damage, 5);
-            EXPECT_LE(damage, 20);
+        for (const auto& hit : hits) {
+            EXPECT_GT(hit.second, 5);
+            EXPECT_LE(hit.second, 20);
         }
         EXPECT_TRUE(FindObjectsOfType<Projectile>().empty()) << "every piece is back in the pool";
     }
