@@ -132,24 +132,24 @@ TEST_F(ProjectileTest, AShotIntoATargetDeliversItsFullDamageOnceButNotToItsOwnSh
 }
 
 TEST_F(ProjectileTest, ShotsComeBackToThePoolSoTheSceneStaysLevel) {
+    // The authored ball and effects: every other ball bursts on a hull, the rest splash into the sea.
+    Spawn("{name: effects, template: Prefabs/EffectsManager}");
+    const auto& ball = Require(Resources::Load<Projectile>("Prefabs/Shots/CannonBall"));
     auto& gun = Spawn<TestGun>("components: [TestGun]");
-    Step();
-    // The pool keeps its free copies below itself; an active one would be in the scene.
-    const auto countObjects = [] {
-        return ProjectileManager::Instance().GetTransform().ChildCount() + CountOf(FindObjectsOfType<Transform>());
+    Target("hull", {0, 2, 20}).SetTotalHealth(1e9f);
+    const auto fire = [&](int shots) {
+        for (int shot = 0; shot < shots; ++shot) {
+            Projectile::Create(ball, &gun).FireAtTarget({0, 2, 0}, shot % 2 ? Vector3{10, -1, 20} : Vector3{0, 2, 20});
+            Step();
+        }
+        StepSeconds(4);  // every ball has sunk or burst and every effect has played out
     };
-    Projectile::Create(*prefab, &gun).BlowUp();
-    const int level = countObjects();
-    for (int shot = 0; shot < 1000; ++shot) {
-        Projectile& ball = Projectile::Create(*prefab, &gun);
-        ball.FireAtTarget({0, 4, 0}, {0, 0, 50});
-        Step(1, Time::FixedDeltaTime);
-        if (shot % 3 == 0)
-            ball.BlowUp();
-        else
-            ProjectileManager::Instance().ReturnInstance(ball);
-    }
-    EXPECT_EQ(countObjects(), level);
+    fire(1000);  // as many balls and effects as this rhythm ever has in play at once
+    const int level = CountSceneObjects();
+    const std::size_t struck = hits.size();
+    fire(1000);
+    EXPECT_EQ(CountSceneObjects(), level);
+    EXPECT_GE(hits.size() - struck, 500u) << "the bursts were played";
 }
 
 TEST_F(ProjectileTest, AWeaponShotHasItsOwnLimitsAndSinksWithOneSplash) {

@@ -218,7 +218,41 @@ TEST_F(ShipManagerTest, ConflictsOnTheCounterAndTheIndexFollowTheirOwnRules) {
         Step();
         Sync();
         EXPECT_EQ(Stored("next_id"), result) << local << " " << remote;
+        // The counter was read before the values were put, so it takes the result only when that reads.
+        EXPECT_EQ(fleet->NextLoadoutId(), ParseInt(result).value_or(0)) << local << " " << remote;
         EXPECT_EQ(Stored("equipped_ship"), "5");
+    }
+}
+
+TEST_F(ShipManagerTest, AConflictingShipRecordThatDoesNotReadLosesToTheSideThatReads) {
+    // Each device buys its first ship unseen by the other; the tablet syncs last, so its version is the local one.
+    int round = 0;
+    for (const auto& [localReads, remoteReads, kept, fleetAfter] :
+         {std::tuple{true, false, "tablet", "loadout__0:frigate*"},
+          {false, true, "phone", "loadout__0:hawk"},
+          {false, false, "tablet", ""}}) {
+        cloudFile = Root() / Format("ships{0}.db", ++round);
+        const std::string phone = Format("phone{0}", round), tablet = Format("tablet{0}", round);
+        Start(phone);
+        Sync();
+        Start(tablet);
+        Sync();
+        std::map<std::string, std::string> versions;
+        for (const auto& [device, role, hull, reads] :
+             {std::tuple{tablet, "tablet", "frigate", localReads}, {phone, "phone", "hawk", remoteReads}}) {
+            Start(device);
+            Buy(hull);
+            if (!reads) Ships().Put("loadout__0", "[damaged on the " + device);
+            versions[role] = Stored("loadout__0");
+            Step();
+        }
+        Sync();
+        Start(tablet);
+        Sync();
+        const std::string trace = Format("local {0}, remote {1}", localReads, remoteReads);
+        EXPECT_EQ(Stored("loadout__0"), versions[kept]) << trace;
+        EXPECT_EQ(Fleet(), fleetAfter) << trace;
+        TakeWarnings();
     }
 }
 

@@ -8,9 +8,16 @@
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "game/combat/damage/explosions.h"
 #include "game/combat/destructable.h"
+#include "game/combat/projectiles/projectile.h"
+#include "game/combat/ship_manager.h"
+#include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
+#include "game/items/item_manager.h"
 #include "game/items/property_names.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
+#include "tests/game/combat/test_gun.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -273,6 +280,56 @@ TEST_F(ShipTest, ItsStatesRunInTheGraphsOrderAndItSinksWhenItsHealthIsGone) {
     ship.StartBattle();
     Hit(ship, nullptr, 40);
     EXPECT_EQ(destroyed.size(), 2u) << "it sinks again";
+}
+
+TEST_F(ShipTest, AnAuthoredComputerShipFightsLosesItsZonesToCannonBallsSinksAndAfterAResetDoesAllAgain) {
+    ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
+    Ship& ship = Require(loadout.BuildShip(true));
+    ship.GetTransform().SetPosition({0, 0, 40});
+    // The player's ship lies abeam, for the computer ship to fire its broadsides at.
+    ShipLoadout playerLoadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
+    Ship& player = Require(playerLoadout.BuildShip(false));
+    player.SetIsPlayer(true);
+    player.GetTransform().SetPosition({80, 0, 40});
+    ShipManager::Instance().SetPlayerShip(&player);
+    auto& gun = Spawn<TestGun>("{name: gun, components: [TestGun]}");
+    const auto& ball = Require(Resources::Load<Projectile>("Prefabs/Shots/CannonBall"));
+    std::vector<int> blown;
+    int sunk = 0;
+    ship.OnZoneDestroyed.Add(this, [&](int position, Transform*) { blown.push_back(position); });
+    ship.OnShipDestroyed.Add(this, [&](Ship&) { ++sunk; });
+    int fired = 0;
+    ship.OnShotFired.Add(this, [&](Ship&) { ++fired; });
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        blown.clear();
+        const int firedBefore = fired;
+        ship.Reset();
+        Step();
+        const Destructable& hull = Require(ship.GetDestructable());
+        EXPECT_EQ(hull.Damage(), 0) << "whole";
+        for (const Ref<ExplosionTriggerSet>& set : Require(ship.ShipModel()).ExplosionSets())
+            EXPECT_FALSE(set->Exploded());
+        ship.Activate();
+        ship.StartBattle();
+        Step();
+        // A ball every tenth of a second at the first active zone, as long as the ship floats.
+        for (int frame = 0; frame < 60 * 60 && !ship.Destroyed(); ++frame) {
+            if (frame % 6 == 0) {
+                const std::vector<int>* active = ship.ActiveZones();
+                const Vector3 aim = active && !active->empty()
+                                        ? ZoneCollider(ship, active->front()).WorldBounds().center
+                                        : ship.GetTransform().Position() + Vector3{0, 2, 0};
+                Projectile::Create(ball, &gun).FireAtTarget({0, 3, 0}, aim);
+            }
+            Step();
+        }
+        EXPECT_TRUE(ship.Destroyed());
+        EXPECT_EQ(sunk, life + 1);
+        EXPECT_GT(fired, firedBefore) << "it fought back with its broadsides";
+        EXPECT_EQ(blown, (std::vector<int>{0, 1, 2, 3, 4})) << "a group blew at every fifth of its health";
+        StepSeconds(3);
+    }
 }
 
 TEST_F(ShipTest, ThePlayerShipSinksOnlyAfterTheFadeAndAShortRun) {

@@ -5,6 +5,11 @@
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/damage/debris.h"
 #include "game/combat/destructable.h"
+#include "game/combat/ship.h"
+#include "game/items/item_manager.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
+#include "game/items/weapon_item.h"
 #include "tests/game/combat/test_gun.h"
 #include "tests/support/world_test.h"
 
@@ -112,6 +117,58 @@ TEST_F(SpecialWeaponsTest, AVolleyLeavesFromOnePointATenthApartCarryingTheShoote
     EXPECT_NEAR(leftAt[1] - leftAt[0], 0.1f, FrameTime + 1e-4f);
     EXPECT_NEAR(leftAt[2] - leftAt[1], 0.1f, FrameTime + 1e-4f);
     EXPECT_FALSE(shot.GetGameObject().ActiveSelf());
+}
+
+TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurtsIt) {
+    // The shot of each weapon in the catalogue, fired at an authored hull 50 units off: how many pieces fly at once at
+    // most, and how many hits it lands at least; each hit does at most the gun's 20 (a blast falls off a little).
+    struct Case {
+        std::string_view weapon;
+        int pieces;
+        std::size_t hits;
+        std::string_view way;
+    };
+    const std::vector<Case> cases = {
+        {"chain_shot", 1, 3, "on its guided arc, through the hull from zone to zone"},
+        {"grape_shot", 6, 3, "whole, bursting into grapes coming down onto the deck"},
+        {"fire_bomb", 1, 1, "onto the sea below the ship, bursting on the hull"},
+    };
+    Spawn("{name: effects, template: Prefabs/EffectsManager}");
+    ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
+    Ship& ship = Require(loadout.BuildShip(true));
+    Step();
+    Destructable& hull = Require(ship.GetDestructable());
+    hull.SetTotalHealth(1e6f);
+    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+    std::vector<std::string> authored;
+    for (const Ref<Kestrune::Item>& item : ItemManager::Instance().Items()) {
+        const auto* weapon = Cast<WeaponItem>(item.Get());
+        if (weapon && weapon->Prefab()) authored.emplace_back(weapon->UniqueId());
+    }
+    std::ranges::sort(authored);
+    EXPECT_EQ(authored, (std::vector<std::string>{"chain_shot", "fire_bomb", "grape_shot"}));
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.weapon);
+        const auto& weapon = Require(ItemManager::Instance().Get<WeaponItem>(row.weapon));
+        const auto& prefab = Require(weapon.Prefab()->GetComponent<Projectile>());
+        hits.clear();
+        Projectile::Create(prefab, launcher).FireAtTarget({0, 3, -50}, {0, 0, 0});
+        int most = 0;
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            Step();
+            int flying = 0;
+            for (const Projectile* shot : FindObjectsOfType<Projectile>()) flying += shot->GetGameObject().ActiveSelf();
+            most = std::max(most, flying);
+        }
+        EXPECT_EQ(most, row.pieces) << row.way;
+        EXPECT_GE(hits.size(), row.hits) << row.way;
+        for (const auto& hit : hits) {
+            EXPECT_GT(hit.second, 5);
+            EXPECT_LE(hit.second, 20);
+        }
+        EXPECT_TRUE(FindObjectsOfType<Projectile>().empty()) << "every piece is back in the pool";
+    }
 }
 
 }  // namespace

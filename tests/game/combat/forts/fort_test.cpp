@@ -243,6 +243,15 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
     Step();
     for (EnemyTurretCannon* cannon : fort.GetComponentsInChildren<EnemyTurretCannon>()) EXPECT_TRUE(cannon->Active());
     EXPECT_TRUE(PlayerHitWithin(20)) << "the fort";
+    // Every cannon destroyed, the fort falls silent; the level's reset makes them whole and it fights again.
+    const std::vector<Destructable*> guns = fort.GetComponentsInChildren<Destructable>();
+    ASSERT_FALSE(guns.empty());
+    for (Destructable* gun : guns) gun->TestDestruct();
+    EXPECT_TRUE(PlayerSpared(8)) << "the fort's wreck";
+    for (Destructable* gun : guns) gun->Reset();
+    for (InteractionController* controller : fort.GetComponentsInChildren<InteractionController>()) controller->Reset();
+    Require(fort.GetComponent<EnemyTurretGroup>()).Activate();
+    EXPECT_TRUE(PlayerHitWithin(20)) << "the fort made whole";
     Destroy(&fort);
 
     for (std::string_view path :
@@ -255,6 +264,21 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
         ASSERT_TRUE(StepUntil([&] { return State(turret) == "active"; }, 4));
         if (path != "Prefabs/Forts/DefenceTurret") {
             EXPECT_TRUE(PlayerHitWithin(20));
+        }
+        if (path == "Prefabs/Forts/OffenceTurret") {
+            auto& gun = Require(Require(sea.GetTurret()).GetComponent<Destructable>());
+            gun.TestDestruct();
+            Step();
+            EXPECT_EQ(State(turret), "destroyed");
+            EXPECT_TRUE(PlayerSpared(6)) << "its wreck";
+            gun.Reset();
+            Require(turret.GetComponent<InteractionController>()).Reset();
+            Require(turret.GetComponent<SeaOffenceTurret>()).Reset();
+            ASSERT_TRUE(StepUntil([&] { return Require(sea.Platform()).Available(); }, 2))
+                << "its platform settles down";
+            EXPECT_TRUE(sea.Activate());
+            ASSERT_TRUE(StepUntil([&] { return State(turret) == "active"; }, 4));
+            EXPECT_TRUE(PlayerHitWithin(20)) << "made whole, it fights again";
         }
         Destroy(&turret);
         Step();
