@@ -41,6 +41,9 @@ public:
     void SetCurrentLoadout(std::shared_ptr<ShipLoadout> loadout);
     /// The fleet: the dataset's records in their order at load, new ships appended.
     const std::vector<std::shared_ptr<ShipLoadout>>& OwnedShips() const { return m_ownedShips; }
+    /// The loadout that the player's ship was built from; kept after the battle.
+    const std::shared_ptr<ShipLoadout>& BattleLoadout() const { return m_battleLoadout; }
+    void SetBattleLoadout(std::shared_ptr<ShipLoadout> loadout) { m_battleLoadout = std::move(loadout); }
     const std::shared_ptr<ShipLoadout>& PreviewLoadout() const { return m_previewLoadout; }
     void SetPreviewLoadout(std::shared_ptr<ShipLoadout> loadout) { m_previewLoadout = std::move(loadout); }
     /// The enemy ships of the battle in progress; none before the first was registered.
@@ -130,6 +133,7 @@ private:
     std::vector<std::shared_ptr<ShipLoadout>> m_ownedShips;
     std::shared_ptr<ShipLoadout> m_currentLoadout;
     std::shared_ptr<ShipLoadout> m_previewLoadout;
+    std::shared_ptr<ShipLoadout> m_battleLoadout;
     std::shared_ptr<Services::Dataset> m_shipsDataSet;
     std::vector<RemoteShip> m_newRemoteShips;
     /// What the last conflict pass resolved, applied when the synchronisation succeeds.

@@ -11,10 +11,12 @@
 #include "game/progress/quest_serialization.h"
 #include "game/progress/ui_options_data_store.h"
 #include "game/reporting/social_flow.h"
+#include "services/journal.h"
 
 REFLECT(Kestrune::Authentication, StateBehaviour) {
     FIELD(m_identityPoolId);
     FIELD(m_appLink);
+    FIELD(m_googleStoreUrl);
 }
 
 namespace Kestrune {
@@ -117,6 +119,15 @@ void Authentication::FacebookLogin(Services::ISocial::Callback callback) {
 
 void Authentication::FacebookLoginAndPublish(Services::ISocial::Callback callback) {
     Services::FB().LogInWithPublishPermissions({"publish_actions"}, std::move(callback));
+}
+
+void Authentication::RateApp() {
+    const Authentication* instance = Instance();
+    if (!instance) return;
+    // The device opens the page; here the request is kept where the outside services keep theirs.
+    Node entry = Node::Map();
+    entry.Set("open", Node::Text(instance->m_googleStoreUrl));
+    Services::AppendToJournal("store", std::move(entry));
 }
 
 void Authentication::DeleteData() {

@@ -51,6 +51,10 @@ public:
     void FacebookLogin(Services::ISocial::Callback callback);
     void FacebookLoginAndPublish(Services::ISocial::Callback callback);
 
+    /// Opens the game's page in the store, when there is an instance.
+    static void RateApp();
+    const std::string& StoreUrl() const { return m_googleStoreUrl; }
+
     const std::shared_ptr<Services::CognitoAWSCredentials>& Credentials() const { return m_credentials; }
     const std::vector<Ref<IDatasetProvider>>& Owners() const { return m_datasets; }
     /// The owners whose start-up synchronisation has not answered yet.
@@ -81,7 +85,8 @@ private:
     std::string m_identityPoolId = "eu-west-1:5e3a61d2-8f04-4c7b-9a1e-2b6d0c9f7e31";
     std::string m_appLink = "https://skerrow.example/play";  ///< Made into `m_appUrl` on waking.
     std::string m_appUrl;
-    int m_facebookReminders = 0;  ///< Not saved: each run starts at 0.
+    int m_facebookReminders = 0;   ///< Not saved: each run starts at 0.
+    std::string m_googleStoreUrl;  ///< The game's page in the store.
     std::shared_ptr<Services::CognitoAWSCredentials> m_credentials;
     std::optional<Services::CognitoSyncManager> m_syncManager;
     std::vector<Ref<IDatasetProvider>> m_datasets;  ///< In registration order.

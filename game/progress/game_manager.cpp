@@ -10,6 +10,7 @@
 #include "framework/core/states/state.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/dialogs/simple_dialog_object.h"
 #include "framework/ui/identifier.h"
 #include "framework/ui/localisation/language.h"
 #include "game/items/base_item.h"
@@ -26,6 +27,11 @@ REFLECT(GameManager, StateBehaviour) {
     FIELD(m_sailsQuest);
     FIELD(m_analytics);
     FIELD(m_backButtonHandler);
+    FIELD(m_rateAppDialog);
+    FIELD(m_rewardDialog);
+    PROPERTY(TestRate);
+    METHOD(TestDailyReward);
+    METHOD(ResetDailyReward);
 }
 
 class GameManager::state_UpdateRepairs final : public State<GameManager> {
@@ -405,6 +411,20 @@ void GameManager::LoadGameData(bool afterSync) {
 
 void GameManager::LoadRewardData() {
     m_rewardData = m_dataset ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data) : std::nullopt;
+}
+
+void GameManager::SaveRewardData() {
+    if (m_loaded && m_dataset && m_rewardData) DataUtils::Save(*m_dataset, c_cognito_reward_data, *m_rewardData);
+}
+
+void GameManager::TestDailyReward() {
+    RewardRecord().m_lastRewardDate = (CurrentTime() - TimeSpan::FromHours(14)).ToString();
+    SaveRewardData();
+}
+
+void GameManager::ResetDailyReward() {
+    RewardRecord().m_rewardRun = 0;
+    TestDailyReward();
 }
 
 void GameManager::LoadStats() {

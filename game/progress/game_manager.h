@@ -12,6 +12,7 @@ namespace Kestrune {
 class Item;
 }
 class Quest;
+class SimpleDialogObject;
 class UIGlobalDataStore;
 
 /// The single keeper of the player's progress: the two balances, the sails that every battle uses and that repair
@@ -23,6 +24,20 @@ public:
     class state_UpdateRepairs;
     /// Schedules the notifications anew on entry.
     class state_SheduleNotifications;
+    /// The daily login reward: gems for each day in a row, shown in the reward dialog.
+    class state_DailyReward;
+    /// The frame of the repair dialogs: the backdrop and the titles; it takes every click, for its children.
+    class state_RepairFlow;
+    /// Offers a full repair, a repair for inviting friends and one for watching an advert, and leaves by the choice.
+    class state_ShowRepairsDialog;
+    /// The paid full repair, or a dialog that the gems do not reach.
+    class state_FullRepair;
+    /// The repair that inviting friends earns.
+    class state_InviteRepair;
+    /// Tells how a rewarded advert went, by the entry it came in at, and pays for one that was watched.
+    class state_AdvertResultDialog;
+    /// Asks the player to rate the game, at most once per waiting period and never again after a yes.
+    class state_RateApp;
 
     static constexpr std::string_view c_cognito_primary_currency_key = "p_curr";
     static constexpr std::string_view c_cognito_secondary_currency_key = "s_curr";
@@ -128,6 +143,17 @@ public:
     /// Does nothing; the developer console names it.
     void ResetData() {}
 
+    /// Shows the rate dialog at the next chance, whatever the times; cleared when it shows.
+    bool TestRate() const { return m_testRate; }
+    void SetTestRate(bool test) { m_testRate = test; }
+    /// For developers: the next daily check grants a reward. `ResetDailyReward` also starts a new run.
+    void TestDailyReward();
+    void ResetDailyReward();
+    /// The daily reward's record, made when there is none.
+    RewardData& RewardRecord() { return m_rewardData ? *m_rewardData : m_rewardData.emplace(); }
+    /// Writes "reward_data", once the records have been loaded in this run.
+    void SaveRewardData();
+
 private:
     REFLECTED(GameManager);
     void Awake() override;
@@ -158,6 +184,8 @@ private:
     Ref<Quest> m_sailsQuest;  ///< Until it is complete, time repairs no sails. Without one, nothing waits.
     Ref<GameAnalytics> m_analytics;
     Ref<ButtonHandler> m_backButtonHandler;
+    Ref<SimpleDialogObject> m_rateAppDialog;  ///< Three buttons: rate now, later, no.
+    Ref<SimpleDialogObject> m_rewardDialog;   ///< Its reward is set to the gems granted.
 
     bool m_baseTimeSet = false;
     DateTime m_baseTime;
@@ -173,4 +201,5 @@ private:
     bool m_loaded = false;  ///< Loaded in this run: only then may it save.
     bool m_dirty = false;
     bool m_hasUpdated = false;
+    bool m_testRate = false;
 };

@@ -4,7 +4,15 @@
 #include <limits>
 
 #include "engine/reflection/object.h"
+#include "engine/scene/component.h"
 #include "game/items/item_types.h"
+#include "game/progress/objective_result.h"
+
+class Projectile;
+class Ship;
+namespace Kestrune {
+class Item;
+}
 
 /// `a` + `b`, stopping at the ends of the integer range.
 constexpr int SaturatingAdd(int a, int b) {
@@ -50,9 +58,28 @@ public:
     /// Each counter becomes the larger of the two.
     void Merge(const GameStats& other);
 
+    // Each counts into the game manager's record, and reports what it changed to the games service.
+
+    /// After a purchase in the shop.
+    static void ItemBought(const Kestrune::Item& item);
+    /// After an upgrade stage was bought: the share of the current loadout's stages that are owned.
+    static void UpgradeBought();
+    /// Counts nothing for the player's ship, for anything that is not a `Destructable`, or while there is no player
+    /// ship. Not marked dirty: the next save takes it along.
+    static void Destroyed(Component* obj, Projectile* destroyedBy);
     /// Counts currency that the game manager awarded or spent. Totals stop at the largest integer.
     static void IncreaseEarned(int amount, PremiumType type);
     static void IncreaseSpent(int amount, PremiumType type);
+    /// A level was played to its end.
+    static void MissionResult(ObjectiveResult result);
+    // These three are not marked dirty.
+    static void AddDeflection();
+    /// Only the player's shots count.
+    static void ShotFired(const Ship& ship);
+    static void ShotHit(const Projectile& projectile);
+    static void UpdateLeaderboards();
+    /// Writes the record when it changed.
+    static void Save();
 
 private:
     REFLECTED_RECORD(GameStats);

@@ -39,6 +39,7 @@ REFLECT(UIGlobalDataStore, Kestrune::DataStoreObject) {
     PROPERTY(Tier);
     PROPERTY(FocusTier);
     PROPERTY(SocialAuthenticated);
+    PROPERTY(LastBattle);
     PROPERTY(ForceTeleScopeOn);
     PROPERTY(MinPressure);
     PROPERTY(MaxPressure);

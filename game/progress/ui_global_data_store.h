@@ -3,6 +3,7 @@
 #include "framework/ui/binding/data_store.h"
 #include "framework/ui/currencies_view_model.h"
 #include "game/items/item_types.h"
+#include "game/progress/battle_view_model.h"
 
 /// The player's state that the screens show while the game runs. The balances and the sails live here; the game
 /// manager saves them from here and loads them back.
@@ -32,6 +33,8 @@ public:
     NOTIFYING(ItemTier, Tier, m_tier, ItemTier::Any);
     NOTIFYING(ItemTier, FocusTier, m_focusTier, ItemTier::Any);
     NOTIFYING(bool, SocialAuthenticated, m_socialAuthenticated, false);
+    /// The battle being played or last played. Made with the store, never replaced.
+    NOTIFYING(std::shared_ptr<BattleViewModel>, LastBattle, m_lastBattle, std::make_shared<BattleViewModel>());
 
     bool Vip() const { return m_vip; }
     /// Also announces `MaxSails`, which the bonus sails change.

@@ -1,0 +1,94 @@
+#include "game/progress/battle_view_model.h"
+
+#include "engine/reflection/reflect.h"
+#include "engine/ui/canvas_group.h"
+#include "game/progress/game_stats.h"
+
+REFLECT(BattleViewModel, Kestrune::DataStore) {
+    FIELD(m_result);
+    FIELD(m_rewardPrimary);
+    FIELD(m_totalPrimary);
+    FIELD(m_rewardSecondary);
+    FIELD(m_totalSecondary);
+    FIELD(m_levelName);
+    PROPERTY(Result);
+    PROPERTY(RewardPrimary);
+    PROPERTY(TotalPrimary);
+    PROPERTY(RewardSecondary);
+    PROPERTY(TotalSecondary);
+    PROPERTY(LevelName);
+    PROPERTY(EnableContinue);
+    PROPERTY(EnableReplay);
+    PROPERTY(FailureReason);
+}
+
+std::optional<std::string_view> BattleViewModel::FailureReasonId(ObjectiveResult result) {
+    switch (result) {
+        case ObjectiveResult::Failed_Sunk: return "id_reason_sunk";
+        case ObjectiveResult::Failed_OutOfAmmo: return "id_reason_ammo";
+        case ObjectiveResult::Failed_OutOfTime: return "id_reason_time";
+        case ObjectiveResult::Failed_General: return "id_reason_failed";
+        case ObjectiveResult::Success: break;
+    }
+    return std::nullopt;
+}
+
+void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName) {
+    const BonusData sum = objective + level;
+    SetRewardPrimary(sum.AwardPrimary);
+    SetRewardSecondary(sum.AwardSecondary);
+    SetTotalPrimary(sum.TotalPrimary());
+    SetTotalSecondary(sum.TotalSecondary());
+    SetEnableReplay(true);
+    SetEnableContinue(m_result == ObjectiveResult::Success || !tutorial);
+    DoubleRewards = false;
+    SetLevelName(std::move(levelName));
+    if (const std::optional<std::string_view> reason = FailureReasonId(m_result)) {
+        SetFailureReason(std::string(*reason));
+    }
+}
+
+REFLECT(BonusRundown, Component) {
+    FIELD(m_canvasGroups);
+    FIELD(m_duration);
+    METHOD(Show);
+    METHOD(Hide);
+    METHOD(RunDown);
+}
+
+void BonusRundown::Show() {
+    for (const Ref<CanvasGroup>& row : m_canvasGroups) {
+        if (row) row->SetAlpha(1);
+    }
+}
+
+void BonusRundown::Hide() {
+    for (const Ref<CanvasGroup>& row : m_canvasGroups) {
+        if (row) row->SetAlpha(0);
+    }
+}
+
+void BonusRundown::RunDown() {
+    m_timer = 0;
+    StartRoutine(Reveal());
+}
+
+void BonusRundown::SetRows(float t) {
+    if (m_canvasGroups.empty()) return;
+    const float step = 1.0f / static_cast<float>(m_canvasGroups.size());
+    for (std::size_t i = 0; i < m_canvasGroups.size(); ++i) {
+        if (m_canvasGroups[i]) m_canvasGroups[i]->SetAlpha(Clamp01((t - static_cast<float>(i) * step) / step));
+    }
+}
+
+Routine BonusRundown::Reveal() {
+    while (m_timer < m_duration) {
+        m_timer += Time::DeltaTime();
+        SetRows(m_duration > 0 ? Clamp01(m_timer / m_duration) : 1);
+        co_await NextFrame();
+    }
+    // A duration of no length shows every row at once.
+    if (m_duration <= 0) SetRows(1);
+    OnComplete();
+    co_await NextFrame();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ui/canvas_group.h"
+#include "framework/ui/binding/data_store.h"
+#include "game/battle/objectives/bonus_data.h"
+#include "game/progress/objective_result.h"
+
+/// The last battle, as the results screens show it and the level's completion reads it. The battle controller sets
+/// the result and the times; the screens ask it to fill the rest.
+class BattleViewModel final : public Kestrune::DataStore, public Kestrune::IDataCreator {
+public:
+    NOTIFYING(ObjectiveResult, Result, m_result, ObjectiveResult::Success);
+    NOTIFYING(int, RewardPrimary, m_rewardPrimary, 0);
+    NOTIFYING(int, TotalPrimary, m_totalPrimary, 0);
+    NOTIFYING(int, RewardSecondary, m_rewardSecondary, 0);
+    NOTIFYING(int, TotalSecondary, m_totalSecondary, 0);
+    NOTIFYING(std::string, LevelName, m_levelName);
+    NOTIFYING(bool, EnableContinue, m_enableContinue, false);
+    NOTIFYING(bool, EnableReplay, m_enableReplay, false);
+    /// A localisation id; kept from the last failure while the battle succeeds.
+    NOTIFYING(std::string, FailureReason, m_failureReason);
+
+    /// Unix seconds, set by the battle controller; neither notifies.
+    int StartTime = 0;
+    int EndTime = 0;
+    /// Set when the player takes double rewards on the results screen; cleared each time the results are filled.
+    bool DoubleRewards = false;
+
+    /// The localisation id that explains a failed result; none for `Success`.
+    static std::optional<std::string_view> FailureReasonId(ObjectiveResult result);
+
+    /// Fills the rewards, totals and buttons from the objective's and the level's breakdowns.
+    /// `tutorial`: the level is the tutorial, which cannot be left after a failure.
+    void Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName);
+
+    void UpdateData(const BoundValue&) override {}
+    void CreateTestData() override {}
+
+private:
+    REFLECTED(BattleViewModel);
+};
+
+/// Reveals the bonus rows of a results screen one after another, each in an equal share of the duration.
+class BonusRundown final : public Component {
+public:
+    Event<> OnComplete;
+
+    void Show();
+    void Hide();
+    /// Raises `OnComplete` once the last row is shown.
+    void RunDown();
+    float Duration() const { return m_duration; }
+
+private:
+    REFLECTED(BonusRundown);
+    Routine Reveal();
+    void SetRows(float t);
+
+    std::vector<Ref<CanvasGroup>> m_canvasGroups;  ///< One per row, in the order they show.
+    float m_duration = 1;                          ///< Seconds.
+    float m_timer = 0;
+};
