@@ -1,0 +1,197 @@
+#include "engine/input/input.h"
+#include "engine/ui/graphics/image.h"
+#include "framework/core/states/state_machine.h"
+#include "framework/core/states/state_ref.h"
+#include "game/progress/battle_view_model.h"
+#include "game/progress/data_access.h"
+#include "game/progress/game_manager.h"
+#include "game/progress/game_stats_view_model.h"
+#include "game/progress/marlowind.h"
+#include "game/progress/threat_level.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+TEST(BonusData, TotalsCountEveryBonusPointAsGoldAndASumNeverAsksForDoubleRewards) {
+    const BonusData objective{.PiligedPrimary = 3,
+                              .PiligedSecondary = 40,
+                              .Shots = 50,
+                              .Throws = 20,
+                              .Damage = 70,
+                              .Destruction = 100,
+                              .Time = 25,
+                              .DoubleRewards = true};
+    const BonusData level{.AwardPrimary = 5, .AwardSecondary = 200, .DoubleRewards = true};
+    const BonusData sum = objective + level;
+    EXPECT_EQ(sum.TotalPrimary(), 8);
+    EXPECT_EQ(sum.TotalSecondary(), 505);
+    EXPECT_FALSE(sum.DoubleRewards);
+
+    BattleViewModel battle;
+    battle.DoubleRewards = true;
+    battle.Fill(objective, level, false, "Skull Isle");
+    EXPECT_EQ(battle.RewardPrimary(), 5);
+    EXPECT_EQ(battle.RewardSecondary(), 200);
+    EXPECT_EQ(battle.TotalPrimary(), 8);
+    EXPECT_EQ(battle.TotalSecondary(), 505);
+    EXPECT_EQ(battle.LevelName(), "Skull Isle");
+    EXPECT_FALSE(battle.DoubleRewards) << "only a choice on the results that follow doubles";
+}
+
+TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftAndASuccessKeepsTheLastReason) {
+    struct Case {
+        ObjectiveResult result;
+        bool tutorial;
+        bool canContinue;
+        std::string reason;
+    };
+    BattleViewModel battle;
+    for (const Case& c : {Case{ObjectiveResult::Failed_OutOfTime, true, false, "id_reason_time"},
+                          Case{ObjectiveResult::Failed_Sunk, false, true, "id_reason_sunk"},
+                          Case{ObjectiveResult::Success, true, true, "id_reason_sunk"},
+                          Case{ObjectiveResult::Failed_OutOfAmmo, false, true, "id_reason_ammo"},
+                          Case{ObjectiveResult::Failed_General, false, true, "id_reason_failed"}}) {
+        battle.SetResult(c.result);
+        battle.Fill({}, {}, c.tutorial, "");
+        EXPECT_TRUE(battle.EnableReplay());
+        EXPECT_EQ(battle.EnableContinue(), c.canContinue) << EnumName(c.result);
+        EXPECT_EQ(battle.FailureReason(), c.reason) << EnumName(c.result);
+    }
+}
+
+class ResultScreens : public WorldTest {
+protected:
+    ResultScreens() {
+        store = &Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
+        Spawn("components: [DataAccess: {m_globalData: Data/global}]");
+    }
+    Ref<UIGlobalDataStore> store;
+};
+
+TEST_F(ResultScreens, TheResultMessageExplainsTheLastBattle) {
+    const std::pair<ObjectiveResult, std::string_view> cases[] = {
+        {ObjectiveResult::Success, "id_objective_success;results"},
+        {ObjectiveResult::Failed_Sunk, "id_reason_sunk;results"},
+        {ObjectiveResult::Failed_OutOfAmmo, "id_reason_ammo;results"},
+        {ObjectiveResult::Failed_OutOfTime, "id_reason_time;results"},
+        {ObjectiveResult::Failed_General, "id_reason_failed;results"},
+    };
+    for (const auto& [result, id] : cases) {
+        store->LastBattle()->SetResult(result);
+        EXPECT_EQ(Marlowind::ResultMessageID(), id);
+    }
+}
+
+TEST_F(ResultScreens, TheRowsOfARundownFadeInOneAfterAnotherAndThenItTells) {
+    BonusRundown& rundown = Spawn<BonusRundown>(R"(
+        components: [BonusRundown: {m_canvasGroups: [$r0, $r1, $r2, $r3]}]
+        children:
+          - {name: r0, components: [RectTransform, CanvasGroup]}
+          - {name: r1, components: [RectTransform, CanvasGroup]}
+          - {name: r2, components: [RectTransform, CanvasGroup]}
+          - {name: r3, components: [RectTransform, CanvasGroup]}
+    )");
+    std::vector<CanvasGroup*> rows;
+    for (Transform* child : rundown.GetTransform().Children()) rows.push_back(child->GetComponent<CanvasGroup>());
+    const auto alphas = [&] {
+        std::vector<float> values;
+        for (const CanvasGroup* row : rows) values.push_back(std::round(row->Alpha() * 10) / 10);
+        return values;
+    };
+    int completed = 0;
+    rundown.OnComplete.Add(&rundown, [&] { ++completed; });
+    rundown.Hide();
+    Step(1, 0.1f);
+    rundown.RunDown();  // the first pass counts the frame in which it starts
+    Step(4, 0.1f);
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 0, 0}));
+    Step(1, 0.1f);
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 0.4f, 0}));
+    EXPECT_EQ(completed, 0);
+    Step(6, 0.1f);
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1, 1}));
+    EXPECT_EQ(completed, 1);
+    rundown.Hide();
+    EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 0, 0}));
+    rundown.Show();
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1, 1}));
+}
+
+TEST_F(ResultScreens, TheStatisticsScreenShowsTheCountersAndACutOffAccuracy) {
+    AddContent("UI/Stats", "components: [GameStatsViewModel]");
+    GameStatsViewModel& screen = Spawn<GameStatsViewModel>("template: UI/Stats");
+    EXPECT_EQ(screen.ShotsAccuracy(), "") << "without a game manager nothing is filled";
+
+    GameManager& manager = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+    GameStats& stats = manager.Stats();
+    stats.totalPrimaryEarned = 12;
+    stats.numWon = 3;
+    stats.numBuildingsDestroyed = 4;
+    screen.GetGameObject().SetActive(false);
+    screen.GetGameObject().SetActive(true);
+    EXPECT_EQ(screen.GemsEarned(), "12");
+    EXPECT_EQ(screen.MissionsWon(), "3");
+    EXPECT_EQ(screen.BuildingsFlattened(), "4");
+    EXPECT_EQ(screen.ShotsAccuracy(), "0%");
+
+    stats.numShotsFired = 9;
+    stats.numShotsHit = 7;
+    screen.UpdateData(stats);
+    EXPECT_EQ(screen.ShotsFired(), "9");
+    EXPECT_EQ(screen.ShotsAccuracy(), "77%");
+    screen.UpdateData(42);
+    EXPECT_EQ(screen.ShotsAccuracy(), "77%") << "not a record of statistics";
+}
+
+TEST_F(ResultScreens, ATapThroughStepLeavesOnlyOnAPressThatBeginsWhileItWaits) {
+    AddContent("Graphs/Tap", R"(
+        asset: StateDef
+        m_disableGameObject: false
+        states: {tap: GameLoader+state_ButtonThru, load: GameLoader+state_Load, after: GameLoader+state_Load}
+        links: [in -> load, in -> tap, tap -> after]
+    )");
+    InputFeed::Press({10, 10});
+    Step();
+    const StateMachine& machine = Spawn<StateMachine>("components: [StateMachine: {m_rootState: Graphs/Tap}]");
+    const auto active = [&] {
+        std::vector<std::string> names;
+        for (const StateRef* node : machine.RootRef()->ActiveRefs()) names.push_back(node->Name());
+        return Join(names, " ");
+    };
+    Step(3);
+    EXPECT_EQ(active(), "load tap") << "the press began before";
+    InputFeed::Release();
+    Step(2);
+    InputFeed::Press({10, 10});
+    Step(2);
+    EXPECT_EQ(active(), "load after");
+}
+
+TEST_F(ResultScreens, AThreatLevelShowsPicturesInTheOnColourAndIgnoresAnythingButAnInteger) {
+    ThreatLevel& threat = Spawn<ThreatLevel>(R"(
+        components: [ThreatLevel: {m_images: [$a, $b, $c], m_onColor: [1, 0, 0, 1]}]
+        children:
+          - {name: a, components: [RectTransform, Image]}
+          - {name: b, components: [RectTransform, Image]}
+          - {name: c, components: [RectTransform, Image]}
+    )");
+    GameObject& row = threat.GetGameObject();
+    const auto reds = [&] {
+        std::string shown;
+        for (Transform* child : row.GetTransform().Children()) {
+            shown += child->GetComponent<Image>()->Tint().g == 0 ? 'r' : '-';
+        }
+        return shown;
+    };
+    threat.UpdateValue(2);
+    EXPECT_EQ(reds(), "rr-");
+    threat.UpdateValue(1.5f);
+    threat.UpdateValue("3");
+    EXPECT_EQ(reds(), "rr-");
+    threat.UpdateValue(7);
+    EXPECT_EQ(reds(), "rrr");
+    threat.UpdateValue(0);
+    EXPECT_EQ(reds(), "---");
+}
+
+}  // namespace
