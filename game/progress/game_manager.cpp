@@ -9,6 +9,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
 #include "framework/scripting/quests/quest.h"
+#include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
 #include "framework/ui/identifier.h"
@@ -17,6 +18,7 @@
 #include "game/items/item_manager.h"
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
+#include "game/progress/requirement_buy_sails.h"
 #include "game/progress/ui_global_data_store.h"
 #include "game/reporting/game_analytics.h"
 #include "game/reporting/social_flow.h"
@@ -115,6 +117,8 @@ void GameManager::Awake() {
     ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
     if (ItemManager::Available()) ItemManager::Instance().OnItemUnlocked.Add(this, &GameManager::HandleItemUnlocked);
 }
+
+void GameManager::Start() { QuestManager::Instance().RegisterElementDataProvider<RequirementBuySails>(*this); }
 
 void GameManager::HandleItemUnlocked(Kestrune::Item& item) {
     const Kestrune::ItemGroup* group = item.GetItemGroup();
@@ -246,7 +250,7 @@ void GameManager::RepairSails(int amount, std::string_view context) {
         store.SetNumSails(max);
         m_dirty = true;
     }
-    m_hasUpdated = true;
+    SetHasUpdated(true);
 }
 
 void GameManager::FreeSailsRepair() { RepairSails(DataStore().AdvertRepairQuantity(), "advert"); }
@@ -306,7 +310,7 @@ void GameManager::SetVip(bool mode) {
         m_dirty = true;
         if (mode) SocialFlow::ReportProgress(AchievementID::achievement_special_captain, 1);
     }
-    m_hasUpdated = true;
+    SetHasUpdated(true);
 }
 
 void GameManager::ScheduleNotifications() {

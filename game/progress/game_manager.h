@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/states/state_behaviour.h"
+#include "framework/scripting/quests/quest_element.h"
 #include "game/progress/dataset_provider.h"
 #include "game/progress/game_notifications.h"
 #include "game/progress/game_stats.h"
@@ -18,7 +19,7 @@ class UIGlobalDataStore;
 /// The single keeper of the player's progress: the two balances, the sails that every battle uses and that repair
 /// themselves by the clock, the VIP status, the tier and the lifetime statistics. The values themselves live in the
 /// global data store, which notifies the screens.
-class GameManager final : public StateBehaviour, public IDatasetProvider {
+class GameManager final : public StateBehaviour, public IDatasetProvider, public IElementDataProvider {
 public:
     /// Runs the repair by the clock every frame while it is active.
     class state_UpdateRepairs;
@@ -113,9 +114,6 @@ public:
     void SaveSettings();
     /// None until the daily reward made or read one.
     const std::optional<RewardData>& Rewards() const { return m_rewardData; }
-    /// The quest manager must look again at the requirements that this provides for.
-    bool HasUpdated() const { return m_hasUpdated; }
-    void SetHasUpdated(bool updated) { m_hasUpdated = updated; }
 
     /// Balances stop at the largest integer.
     void AwardPrimary(int amount);
@@ -157,6 +155,8 @@ public:
 private:
     REFLECTED(GameManager);
     void Awake() override;
+    /// Once every manager of the scene is awake: the quests that wait on sails hear from this.
+    void Start() override;
     void Enter() override;
     void Update() override;
     void OnDestroy() override;
@@ -200,6 +200,5 @@ private:
     std::optional<std::vector<Services::Record>> m_resolvedRecords;
     bool m_loaded = false;  ///< Loaded in this run: only then may it save.
     bool m_dirty = false;
-    bool m_hasUpdated = false;
     bool m_testRate = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest.h"
+#include "framework/scripting/quests/quest_manager.h"
 #include "game/progress/ui_global_data_store.h"
 #include "tests/support/world_test.h"
 
@@ -226,6 +227,29 @@ TEST_F(GameManagerTest, TheRepairStateRepairsByTheClockEveryFrame) {
     StepSeconds(3);
     EXPECT_EQ(store->NumSails(), 4);
     EXPECT_NEAR(store->NormalisedRepairTime(), 0.5, 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, AQuestThatWaitsForSailsCompletesOnceARepairLeavesOneToSailWith) {
+    AddContent(
+        "Q",
+        "{asset: Quest, entries: {sail: {Triggers: [TriggerAlways: {}], Requirements: [RequirementBuySails: {}]}}}");
+    QuestManager& quests = Spawn<QuestManager>("QuestManager: {m_questPaths: [Q]}");
+    Step();  // the manager registers once the scene is awake
+    store->SetNumSails(0);
+    quests.Initialise();
+    Step(3);
+    Quest& sail = Require(Resources::Load<Quest>("Q/sail"));
+    EXPECT_EQ(sail.State(), QuestState::Active);
+    manager->SetVip(false);  // tells the quests, but there is still no sail
+    Step(3);
+    EXPECT_EQ(sail.State(), QuestState::Active);
+    manager->RepairSails(1, "advert");
+    Step(3);
+    EXPECT_EQ(sail.State(), QuestState::Complete);
 }
 
 }  // namespace

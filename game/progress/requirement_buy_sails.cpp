@@ -1,0 +1,12 @@
+#include "game/progress/requirement_buy_sails.h"
+
+#include "engine/reflection/reflect.h"
+#include "game/progress/game_manager.h"
+#include "game/progress/ui_global_data_store.h"
+
+REFLECT(RequirementBuySails, QuestRequirement) {}
+
+void RequirementBuySails::UpdateElement(IElementDataProvider& provider) {
+    const auto* manager = Cast<GameManager>(&provider);
+    m_met = manager && manager->DataStore().NumSails() > 0;
+}
