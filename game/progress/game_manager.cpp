@@ -14,8 +14,17 @@
 #include "framework/ui/dialogs/simple_dialog_object.h"
 #include "framework/ui/identifier.h"
 #include "framework/ui/localisation/language.h"
+#include "game/campaign/island_data.h"
+#include "game/campaign/level_quest.h"
+#include "game/campaign/location_quest.h"
+#include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
+#include "game/items/equipment_items.h"
 #include "game/items/item_manager.h"
+#include "game/items/property_values.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_properties.h"
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/requirement_buy_sails.h"
@@ -330,6 +339,104 @@ Routine GameManager::InitNotifications() {
     m_notifications.CancelNotifications();
     co_await EndOfFrame();
     co_await NextFrame();
+}
+
+void GameManager::RegisterLevelCompleted(LevelQuest& level, const BonusData& bonus) {
+    const int totalPrimary = bonus.TotalPrimary();
+    const int totalSecondary = bonus.TotalSecondary();
+    const int times = bonus.DoubleRewards ? 2 : 1;
+    AwardPrimary(static_cast<int>(
+        std::min<long long>(static_cast<long long>(totalPrimary) * times, std::numeric_limits<int>::max())));
+    AwardSecondary(static_cast<int>(
+        std::min<long long>(static_cast<long long>(totalSecondary) * times, std::numeric_limits<int>::max())));
+
+    // The best single totals, never doubled.
+    LevelScoreData& score = level.ScoreData ? *level.ScoreData : level.ScoreData.emplace();
+    score.Primary = std::max(score.Primary, totalPrimary);
+    score.Secondary = std::max(score.Secondary, totalSecondary);
+    score.NumPlayed = SaturatingAdd(score.NumPlayed, 1);
+    score.Stars = 2;
+    score.Date = Time::UtcNow();
+    if (score.Attempts == 0 && level.State() == QuestState::Complete) score.Attempts = score.NumPlayed;
+    QuestManager::Instance().Save(level);
+
+    const BattleViewModel& battle = *DataStore().LastBattle();
+    GameStats::MissionResult(battle.Result());
+    GameStats::Save();
+    GameStats::UpdateLeaderboards();
+
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    const Kestrune::PropertyValue* health = player && player->Properties() ? player->Properties()->Health() : nullptr;
+    const std::string outcome = EnumName(battle.Result());
+    const std::string mode = EnumName(level.Category);
+    AnalyticManager::logEvent(
+        1, "level_complete",
+        {"level_id", level.Name(), "outcome", outcome, "attempts", score.NumAttemptsToComplete(), "start_time",
+         battle.StartTime, "duration", battle.EndTime - battle.StartTime, "gems_earned", totalPrimary, "gold_earned",
+         totalSecondary, "mode", mode, "health_left", health ? static_cast<int>(health->Value) : 0});
+
+    const std::shared_ptr<ShipLoadout> loadout =
+        ShipManager::Available() ? ShipManager::Instance().BattleLoadout() : nullptr;
+    const ShipItem* ship = loadout ? loadout->ShipItem() : nullptr;
+    const auto* cannon = loadout ? loadout->GetEquipped<CannonItem>() : nullptr;
+    const auto* ammo = loadout ? loadout->GetEquipped<AmmoItem>() : nullptr;
+    const auto* armour = loadout ? loadout->GetEquipped<ArmourItem>() : nullptr;
+    const auto* turret = loadout ? loadout->GetEquipped<TurretItem>() : nullptr;
+    const auto* crew = loadout ? loadout->GetEquipped<CrewItem>() : nullptr;
+    if (!ship || !cannon || !ammo || !armour || !turret || !crew) return;
+    const auto tier = [](const BaseItem& item) { return static_cast<int>(item.Tier()); };
+    const IslandData* island = level.Island.Get();
+    const LocationQuest* location = island ? island->Location() : nullptr;
+    AnalyticManager::logEvent(2, "missionCompleted",
+                              {"missionName",
+                               level.Name(),
+                               "missionType",
+                               mode,
+                               "missionID",
+                               level.UniqueId(),
+                               "missionArea",
+                               location ? location->Name() : std::string(),
+                               "shipName",
+                               ship->Name(),
+                               "shipTier",
+                               tier(*ship),
+                               "cannonsName",
+                               cannon->Name(),
+                               "cannonsTier",
+                               tier(*cannon),
+                               "ammoTier",
+                               tier(*ammo),
+                               "armourTier",
+                               tier(*armour),
+                               "turretsTier",
+                               tier(*turret),
+                               "crewTier",
+                               tier(*crew),
+                               "sailHealth",
+                               DataStore().NumSails(),
+                               "rewardGoldAvailable",
+                               level.SecondaryCurrencyReward(),
+                               "rewardGemsAvailable",
+                               level.PrimaryCurrencyReward(),
+                               "plunderedReward",
+                               bonus.PiligedSecondary,
+                               "shootingReward",
+                               bonus.Shots,
+                               "throwingReward",
+                               bonus.Throws,
+                               "damageReward",
+                               bonus.Damage,
+                               "timeReward",
+                               bonus.Time,
+                               "coinsReward",
+                               bonus.AwardSecondary,
+                               "totalReward",
+                               totalSecondary,
+                               "outcome",
+                               outcome});
+    if (GameAnalytics* logger = m_analytics ? m_analytics.Get() : GameAnalytics::Instance()) {
+        logger->TotalShootingReward = SaturatingAdd(logger->TotalShootingReward, bonus.Shots);
+    }
 }
 
 void GameManager::SetTier(int tier) {

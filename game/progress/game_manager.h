@@ -7,11 +7,13 @@
 #include "game/progress/game_stats.h"
 
 class BaseItem;
+struct BonusData;
 class ButtonHandler;
 class GameAnalytics;
 namespace Kestrune {
 class Item;
 }
+class LevelQuest;
 class Quest;
 class SimpleDialogObject;
 class UIGlobalDataStore;
@@ -140,6 +142,10 @@ public:
     void ScheduleNotifications();
     /// Does nothing; the developer console names it.
     void ResetData() {}
+
+    /// A level was played to its end, won or lost: pays the bonuses (twice with double rewards), keeps the level's best
+    /// totals and has its quest saved, counts the outcome in the statistics, and reports the level.
+    void RegisterLevelCompleted(LevelQuest& level, const BonusData& bonus);
 
     /// Shows the rate dialog at the next chance, whatever the times; cleared when it shows.
     bool TestRate() const { return m_testRate; }
