@@ -2,12 +2,15 @@
 #include "engine/ui/graphics/image.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
+#include "framework/ui/localisation/localization.h"
+#include "game/campaign/level_quest.h"
 #include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/game_stats_view_model.h"
 #include "game/progress/marlowind.h"
 #include "game/progress/threat_level.h"
+#include "game/progress/ui_level_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -192,6 +195,41 @@ TEST_F(ResultScreens, AThreatLevelShowsPicturesInTheOnColourAndIgnoresAnythingBu
     EXPECT_EQ(reds(), "rrr");
     threat.UpdateValue(0);
     EXPECT_EQ(reds(), "---");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultScreens, ABriefingListsEveryObjectiveAndTheShipBattlesApart) {
+    AddContent("Localization/settings", "{asset: LocalizationSettings, SupportedLanguages: [EN]}");
+    AddContent("Localization/translations_EN",
+               "{asset: Localization, m_sheets: [m_sheetName: levels], m_sheetFolder: Sheets}");
+    AddContent("Sheets/levels", "{asset: TextSheet, reef: {EN: Shark Reef}}");
+    AddContent("Map/reef", "asset: LevelQuest");
+    AddContent("Map/cove", "asset: LevelQuest");
+    UILevelDataStore& briefing = Load<UILevelDataStore>("Data/briefing", R"(
+        asset: UILevelDataStore
+        m_levelName: Unnamed
+        m_objectives:
+          - {m_objectiveType: Plunder, m_goldAvailable: 300}
+          - {m_objectiveType: ShipBattle, m_crewAvailable: 2}
+          - {m_objectiveType: DestroyTarget, m_ammoAvailable: 5}
+    )");
+    briefing.BindObservableLists();
+    ASSERT_TRUE(briefing.ObservableObjectives() && briefing.ShipBattles());
+    EXPECT_EQ(briefing.ObservableObjectives()->Count(), 3);
+    EXPECT_EQ(briefing.ObservableObjectives()->Item(0)->GoldAvailable(), 300);
+    EXPECT_EQ(briefing.ShipBattles()->Count(), 1);
+    EXPECT_EQ(briefing.ShipBattles()->Item(0)->CrewAvailable(), 2);
+    EXPECT_EQ(briefing.ShipBattles()->Focus(), 0);
+
+    briefing.UpdateData(42);
+    EXPECT_EQ(briefing.LevelName(), "Unnamed") << "not a level";
+    briefing.UpdateData(Require(Resources::Load<LevelQuest>("Map/reef")));
+    EXPECT_EQ(briefing.LevelName(), "Shark Reef");
+    briefing.UpdateData(Require(Resources::Load<LevelQuest>("Map/cove")));
+    EXPECT_EQ(briefing.LevelName(), Kestrune::Localization::Get("cove", "levels")) << "what a missing id gives";
 }
 
 }  // namespace
