@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/device/preferences.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
@@ -194,6 +196,7 @@ TEST_F(ManagerStates, AnAdvertPaysOnlyWhenItWasWatchedAndAnInvitePaysItsOwnRepai
 }
 
 TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
+    Spawn(R"(components: [Authentication: {m_googleStoreUrl: "https://store.example/skerrow"}])");
     const std::vector<std::string> exits{"exit"};
     const auto asks = [&](double hoursLater) {
         WaitHours(hoursLater);
@@ -211,7 +214,10 @@ TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
     Press("back");  // no
     EXPECT_FALSE(asks(47));
     EXPECT_TRUE(asks(2));
+    EXPECT_EQ(ReadFile(FolderOf("phone") / "store.jsonl"), std::nullopt);
     Press("button0");  // rate now
+    EXPECT_THAT(ReadFile(FolderOf("phone") / "store.jsonl").value_or(""), testing::HasSubstr("store.example/skerrow"))
+        << "the store page is opened";
     EXPECT_FALSE(asks(1000));
 
     manager->SetTestRate(true);
