@@ -43,7 +43,9 @@ protected:
 
     /// Enters the state by `entry`; each of `exits` leads to a waiting node of that name.
     void Run(std::string_view state, const std::vector<std::string>& exits, std::string_view entry = "enter") {
-        std::string nodes = Format("visit: GameManager+{0}", state);
+        std::string nodes =
+            Format("visit: {0}", state.find('/') != std::string_view::npos ? std::string(state)
+                                                                           : "GameManager+" + std::string(state));
         std::string links = Format("in -> visit.{0}", entry);
         for (const std::string& exit : exits) {
             nodes += Format(", {0}: GameManager+state_UpdateRepairs", exit);
@@ -225,6 +227,29 @@ TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
     EXPECT_FALSE(manager->TestRate());
     Press("button2");
     EXPECT_FALSE(asks(1000)) << "the yes still stands";
+}
+
+TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogUntilTheRepairIsPaidOrLeft) {
+    store->SetNumSails(1);
+    Run("Graphs/Core/Repair", {"exit"});
+    // The step inside the flow.
+    const auto active = [&] {
+        std::vector<std::string> names;
+        for (const StateRef* node : machine->RootRef()->ActiveRefs()[0]->ActiveRefs()) names.push_back(node->Name());
+        return Join(names, " ");
+    };
+    EXPECT_EQ(active(), "ask");
+    Press("full_repair");
+    EXPECT_EQ(active(), "full") << "two gems are wanted, and there are none";
+    Press("button0");
+    EXPECT_EQ(active(), "ask");
+    Press("watch_video");
+    EXPECT_EQ(active(), "ask");
+    store->CurrencyData()->SetPrimaryCurrency(5);
+    Press("full_repair");
+    EXPECT_EQ(Active(), "exit");
+    EXPECT_EQ(store->NumSails(), store->MaxSails());
+    EXPECT_EQ(Gems(), 3);
 }
 
 }  // namespace
