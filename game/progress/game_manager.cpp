@@ -15,8 +15,10 @@
 #include "framework/ui/identifier.h"
 #include "framework/ui/localisation/language.h"
 #include "game/campaign/island_data.h"
+#include "game/campaign/item_reward.h"
 #include "game/campaign/level_quest.h"
 #include "game/campaign/location_quest.h"
+#include "game/campaign/location_reward.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
@@ -125,6 +127,32 @@ void GameManager::Awake() {
     *s_instance = this;
     ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
     if (ItemManager::Available()) ItemManager::Instance().OnItemUnlocked.Add(this, &GameManager::HandleItemUnlocked);
+    LocationReward::OnLocationReward->Add(this, &GameManager::HandleLocationReward);
+    ItemReward::OnItemReward->Add(this, &GameManager::HandleItemReward);
+}
+
+void GameManager::HandleLocationReward(LocationReward& reward) {
+    if (std::ranges::find(m_locationRewards, Ref<LocationReward>(&reward)) == m_locationRewards.end()) {
+        m_locationRewards.emplace_back(&reward);
+    }
+}
+
+void GameManager::HandleItemReward(ItemReward& reward) {
+    if (std::ranges::find(m_itemRewards, Ref<ItemReward>(&reward)) == m_itemRewards.end()) {
+        m_itemRewards.emplace_back(&reward);
+    }
+}
+
+QuestReward* GameManager::RemoveCurrentReward() {
+    QuestReward* current = m_currentReward;
+    // An empty list has nothing to take off.
+    if (Cast<LocationReward>(current) && !m_locationRewards.empty()) {
+        m_locationRewards.erase(m_locationRewards.begin());
+    } else if (Cast<ItemReward>(current) && !m_itemRewards.empty()) {
+        m_itemRewards.erase(m_itemRewards.begin());
+    }
+    m_currentReward = nullptr;
+    return current;
 }
 
 void GameManager::Start() { QuestManager::Instance().RegisterElementDataProvider<RequirementBuySails>(*this); }

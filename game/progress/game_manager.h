@@ -10,6 +10,9 @@ class BaseItem;
 struct BonusData;
 class ButtonHandler;
 class GameAnalytics;
+class ItemReward;
+class LocationReward;
+class QuestReward;
 namespace Kestrune {
 class Item;
 }
@@ -143,6 +146,17 @@ public:
     /// Does nothing; the developer console names it.
     void ResetData() {}
 
+    /// Rewards waiting to be shown, oldest first; each is queued once.
+    const std::vector<Ref<LocationReward>>& LocationRewards() const { return m_locationRewards; }
+    void SetLocationRewards(std::vector<Ref<LocationReward>> rewards) { m_locationRewards = std::move(rewards); }
+    const std::vector<Ref<ItemReward>>& ItemRewards() const { return m_itemRewards; }
+    void SetItemRewards(std::vector<Ref<ItemReward>> rewards) { m_itemRewards = std::move(rewards); }
+    /// The reward being shown, the first of its list; the journey sets it.
+    QuestReward* CurrentReward() const { return m_currentReward; }
+    void SetCurrentReward(QuestReward* reward) { m_currentReward = reward; }
+    /// Takes the current reward off the front of its list and gives it; none when none was current.
+    QuestReward* RemoveCurrentReward();
+
     /// A level was played to its end, won or lost: pays the bonuses (twice with double rewards), keeps the level's best
     /// totals and has its quest saved, counts the outcome in the statistics, and reports the level.
     void RegisterLevelCompleted(LevelQuest& level, const BonusData& bonus);
@@ -182,6 +196,8 @@ private:
     void LoadData(const std::vector<Services::Record>& records);
     void HandleLockedButtonsUpdated() { m_dirty = true; }
     void HandleItemUnlocked(Kestrune::Item& item);
+    void HandleLocationReward(LocationReward& reward);
+    void HandleItemReward(ItemReward& reward);
     void HandleSyncSuccess(Services::Dataset& dataset, const Services::SyncSuccessEventArgs& event);
     bool HandleSyncConflict(Services::Dataset& dataset, const std::vector<Services::SyncConflict>& conflicts);
 
@@ -207,4 +223,7 @@ private:
     bool m_loaded = false;  ///< Loaded in this run: only then may it save.
     bool m_dirty = false;
     bool m_testRate = false;
+    std::vector<Ref<LocationReward>> m_locationRewards;
+    std::vector<Ref<ItemReward>> m_itemRewards;
+    Ref<QuestReward> m_currentReward;
 };

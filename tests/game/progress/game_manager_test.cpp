@@ -5,6 +5,8 @@
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/scripting/quests/quest_manager.h"
+#include "game/campaign/item_reward.h"
+#include "game/campaign/location_reward.h"
 #include "game/progress/ui_global_data_store.h"
 #include "tests/support/world_test.h"
 
@@ -250,6 +252,46 @@ TEST_F(GameManagerTest, AQuestThatWaitsForSailsCompletesOnceARepairLeavesOneToSa
     manager->RepairSails(1, "advert");
     Step(3);
     EXPECT_EQ(sail.State(), QuestState::Complete);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, GrantedRewardsWaitInTheirQueuesOnceEachAndTheCurrentOneIsTakenOffItsList) {
+    AddContent("Things", "{asset: Item, entries: {anchor: {m_shortId: anchor}}}");
+    AddContent("Rewards", R"(
+        asset: ItemReward
+        entries: {first: {m_items: [Things/anchor]}, second: {m_items: [Things/anchor]}, empty: {}}
+    )");
+    AddContent("Opened", "{asset: LocationReward, entries: {west: {}, east: {}}}");
+    const auto item = [](std::string_view name) {
+        return &Require(Resources::Load<ItemReward>(Format("Rewards/{0}", name)));
+    };
+    const auto location = [](std::string_view name) {
+        return &Require(Resources::Load<LocationReward>(Format("Opened/{0}", name)));
+    };
+
+    item("first")->ApplyReward();
+    item("empty")->ApplyReward();  // grants nothing, so it is never shown
+    item("second")->ApplyReward();
+    item("first")->ApplyReward();
+    location("west")->ApplyReward();
+    location("east")->ApplyReward();
+    EXPECT_EQ(manager->ItemRewards(), (std::vector<Ref<ItemReward>>{item("first"), item("second")}));
+    EXPECT_EQ(manager->LocationRewards().size(), 2u);
+
+    manager->SetCurrentReward(item("first"));
+    EXPECT_EQ(manager->RemoveCurrentReward(), item("first"));
+    EXPECT_EQ(manager->ItemRewards(), (std::vector<Ref<ItemReward>>{item("second")}));
+    EXPECT_EQ(manager->CurrentReward(), nullptr);
+    EXPECT_EQ(manager->RemoveCurrentReward(), nullptr);
+    EXPECT_EQ(manager->LocationRewards().size(), 2u);
+
+    manager->SetLocationRewards({});
+    manager->SetCurrentReward(location("west"));
+    EXPECT_EQ(manager->RemoveCurrentReward(), location("west")) << "an empty list loses nothing";
+    EXPECT_EQ(manager->ItemRewards().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "game/campaign/location_reward.h"
+
+#include "engine/reflection/reflect.h"
+
+REFLECT(LocationReward, QuestReward) {
+    FIELD(m_silent);
+    FIELD(m_unlockId);
+    FIELD(m_flowTag);
+}
