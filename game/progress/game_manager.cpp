@@ -19,6 +19,8 @@
 #include "game/campaign/level_quest.h"
 #include "game/campaign/location_quest.h"
 #include "game/campaign/location_reward.h"
+#include "game/campaign/requirement_island_complete.h"
+#include "game/campaign/requirement_location_complete.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
@@ -155,7 +157,11 @@ QuestReward* GameManager::RemoveCurrentReward() {
     return current;
 }
 
-void GameManager::Start() { QuestManager::Instance().RegisterElementDataProvider<RequirementBuySails>(*this); }
+void GameManager::Start() {
+    QuestManager& quests = QuestManager::Instance();
+    quests.RegisterElementDataProvider<RequirementBuySails>(*this);
+    quests.RegisterElementDataProvider<RequirementLocationComplete, RequirementIslandComplete>(quests);
+}
 
 void GameManager::HandleItemUnlocked(Kestrune::Item& item) {
     const Kestrune::ItemGroup* group = item.GetItemGroup();

@@ -8,5 +8,5 @@ REFLECT(RequirementBuySails, QuestRequirement) {}
 
 void RequirementBuySails::UpdateElement(IElementDataProvider& provider) {
     const auto* manager = Cast<GameManager>(&provider);
-    m_met = manager && manager->DataStore().NumSails() > 0;
+    if (manager && manager == GameManager::Instance() && manager->DataStore().NumSails() > 0) m_complete = true;
 }

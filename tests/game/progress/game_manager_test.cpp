@@ -295,3 +295,33 @@ TEST_F(GameManagerTest, GrantedRewardsWaitInTheirQueuesOnceEachAndTheCurrentOneI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, AnIslandAndItsLocationCompleteWithTheirLevelsAsTheQuestManagerTells) {
+    AddContent("Q/levels", "{asset: LevelQuest, Triggers: [TriggerAlways: {}], entries: {l1: {}, l2: {}}}");
+    AddContent("Q/isle", R"(
+        {asset: IslandData, Triggers: [TriggerAlways: {}], m_quests: [Q/levels/l1, Q/levels/l2], m_location: Q/west,
+         Requirements: [RequirementIslandComplete: {}]})");
+    AddContent("Q/west", R"(
+        {asset: LocationQuest, Triggers: [TriggerAlways: {}], m_islands: [Q/isle],
+         Requirements: [RequirementLocationComplete: {}]})");
+    QuestManager& quests = Spawn<QuestManager>("QuestManager: {m_questPaths: [Q]}");
+    Step();
+    quests.Initialise();
+    Step(3);
+    const auto get = [](std::string_view name) -> Quest& {
+        return Require(Resources::Load<Quest>(Format("Q/{0}", name)));
+    };
+    EXPECT_EQ(get("isle").State(), QuestState::Active);
+    quests.CompleteQuest(get("levels/l1"));
+    Step(3);
+    EXPECT_FLOAT_EQ(get("isle").Progress(), 0.5f);
+    EXPECT_EQ(get("west").State(), QuestState::Active);
+    quests.CompleteQuest(get("levels/l2"));
+    Step(4);
+    EXPECT_EQ(get("isle").State(), QuestState::Complete);
+    EXPECT_EQ(get("west").State(), QuestState::Complete);
+}
+
+}  // namespace
