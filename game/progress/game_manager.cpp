@@ -12,6 +12,7 @@
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
+#include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
 #include "framework/ui/identifier.h"
 #include "framework/ui/localisation/language.h"
 #include "game/campaign/island_data.h"
@@ -84,6 +85,10 @@ namespace {
 
 WorldLocal<Ref<GameManager>> s_instance;
 
+/// The view model of every message dialog, and what it reads of the game.
+constexpr std::string_view c_dialogData = "UI/Dialogs/SimpleDialogData";
+constexpr std::string_view c_dialogContext = "Data/UI/DialogContext";
+
 using Services::Record;
 using Services::SyncConflict;
 
@@ -129,6 +134,11 @@ void GameManager::Awake() {
     *s_instance = this;
     ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
     if (ItemManager::Available()) ItemManager::Instance().OnItemUnlocked.Add(this, &GameManager::HandleItemUnlocked);
+    // The message dialogs belong to the framework; what they read of the game is told to them here.
+    if (Resources::Exists(c_dialogData) && Resources::Exists(c_dialogContext)) {
+        UISimpleDialogDataStore& dialogs = Require(Resources::Load<UISimpleDialogDataStore>(c_dialogData));
+        if (!dialogs.Context()) dialogs.SetContext(Resources::Load<DialogContext>(c_dialogContext));
+    }
     LocationReward::OnLocationReward->Add(this, &GameManager::HandleLocationReward);
     ItemReward::OnItemReward->Add(this, &GameManager::HandleItemReward);
 }

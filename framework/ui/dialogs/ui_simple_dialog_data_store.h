@@ -46,6 +46,9 @@ public:
     /// A tag that it does not know stays as it is.
     std::string LocalisationTagReplacement(const std::string& tag) const;
 
+    DialogContext* Context() const { return m_context; }
+    void SetContext(DialogContext* context) { m_context = context; }
+
 private:
     REFLECTED(UISimpleDialogDataStore);
     DialogMode TakeIllustration(const SimpleDialogObject& record);

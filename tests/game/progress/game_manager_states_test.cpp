@@ -6,6 +6,7 @@
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/base_dialogs.h"
+#include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/ui_global_data_store.h"
@@ -29,6 +30,7 @@ protected:
         store = &Require(Resources::Load<UIGlobalDataStore>("Data/global"));
         sails = &Require(Resources::Load<Quest>("Quests/sails"));
         sails->SetState(QuestState::Complete);
+        Spawn("components: [DataAccess: {m_globalData: Data/global}]");
         Spawn<BaseDialogs>("template: UI/Dialogs/BaseDialogs");
         manager = &Spawn<GameManager>(R"(
             components:
@@ -187,6 +189,10 @@ TEST_F(ManagerStates, AnAdvertPaysOnlyWhenItWasWatchedAndAnInvitePaysItsOwnRepai
         store->SetNumSails(1);
         Run("state_AdvertResultDialog", {"exit"}, c.entry);
         EXPECT_EQ(store->NumSails(), c.sails) << c.entry;
+        StepSeconds(1);
+        if (c.entry == "success") {
+            EXPECT_THAT(BaseDialogs::SimpleDialogData().Content(), testing::HasSubstr(" 3 sails"));
+        }
         EXPECT_EQ(Active(), "visit");
         Press("button0");
         EXPECT_EQ(Active(), "exit");

@@ -1,11 +1,15 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/input.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
 #include "framework/ui/localisation/localization.h"
+#include "game/campaign/journey_manager.h"
 #include "game/campaign/level_quest.h"
 #include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
+#include "game/progress/game_dialog_context.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/game_stats_view_model.h"
 #include "game/progress/marlowind.h"
@@ -230,6 +234,41 @@ TEST_F(ResultScreens, ABriefingListsEveryObjectiveAndTheShipBattlesApart) {
     EXPECT_EQ(briefing.LevelName(), "Shark Reef");
     briefing.UpdateData(Require(Resources::Load<LevelQuest>("Map/cove")));
     EXPECT_EQ(briefing.LevelName(), Kestrune::Localization::Get("cove", "levels")) << "what a missing id gives";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultScreens, DialogsSpeakWhereThePlayerIsAndFillInTheGamesValues) {
+    Load<GameDialogContext>("Data/context", "asset: GameDialogContext");
+    UISimpleDialogDataStore& dialog =
+        Load<UISimpleDialogDataStore>("Data/dialog", "{asset: UISimpleDialogDataStore, m_context: Data/context}");
+    SimpleDialogObject& record = Load<SimpleDialogObject>("Data/record", R"(
+        {asset: SimpleDialogObject, title: "Tier _tier_", content: "Mends _free_sails_ sails", character: Auto}
+    )");
+    store->SetTier(ItemTier::Tier3);
+    store->SetAdvertRepairQuantity(4);
+    dialog.UpdateData(record);
+    EXPECT_EQ(dialog.Title(), "Tier 3");
+    EXPECT_EQ(dialog.Content(), "Mends 4 sails");
+    EXPECT_EQ(dialog.Character(), Characters::Quartermaster) << "without a journey";
+
+    JourneyManager& journey = Spawn<JourneyManager>("components: [JourneyManager]");
+    const std::pair<JourneyLocation, Characters> cases[] = {{JourneyLocation::Tavern, Characters::TavernKeeper},
+                                                            {JourneyLocation::Harbour, Characters::HarbourMaster},
+                                                            {JourneyLocation::Loading, Characters::Quartermaster}};
+    for (const auto& [location, speaker] : cases) {
+        journey.SetCurrentLocation(location);
+        dialog.UpdateData(record);
+        EXPECT_EQ(dialog.Character(), speaker) << EnumName(location);
+    }
+    journey.SetCurrentLocation(JourneyLocation::InGame);
+    dialog.UpdateData(record);
+    EXPECT_THAT((std::vector{Characters::FirstMate, Characters::Quartermaster}), testing::Contains(dialog.Character()));
+    journey.SetCurrentLocation(JourneyLocation::Tavern);
+    dialog.UpdateData(record);
+    EXPECT_EQ(dialog.CharacterId(), "tavern_keeper");
 }
 
 }  // namespace
