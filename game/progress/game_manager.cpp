@@ -87,7 +87,7 @@ WorldLocal<Ref<GameManager>> s_instance;
 
 /// The view model of every message dialog, and what it reads of the game.
 constexpr std::string_view c_dialogData = "UI/Dialogs/SimpleDialogData";
-constexpr std::string_view c_dialogContext = "Data/UI/DialogContext";
+constexpr std::string_view c_dialogContext = "Data/Stores/DialogContext";
 
 using Services::Record;
 using Services::SyncConflict;
