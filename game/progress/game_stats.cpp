@@ -1,6 +1,9 @@
 #include "game/progress/game_stats.h"
 
 #include "engine/reflection/reflect.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/island_data.h"
+#include "game/campaign/location_quest.h"
 #include "game/combat/damage/building.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/bar_projectile.h"
@@ -215,6 +218,14 @@ void GameStats::MissionResult(ObjectiveResult result) {
     }
     SocialFlow::ReportProgress(AchievementID::achievement_sea_legs, stats.numMissions);
     SocialFlow::ReportProgress(AchievementID::achievement_ocean_farer, stats.numMissions);
+    // A completed level brings its location's achievement on by the share of the location's levels now complete.
+    const TheGame* game = TheGame::Instance();
+    const LevelQuest* level = game ? game->Level() : nullptr;
+    const IslandData* island = level ? level->Island.Get() : nullptr;
+    const LocationQuest* location = island ? island->Location() : nullptr;
+    if (level && location && level->State() == QuestState::Complete) {
+        SocialFlow::ReportPercentage(location->AchievementIdentifer(), location->LevelCompletion() * 100);
+    }
     stats.SetDirty(true);
 }
 

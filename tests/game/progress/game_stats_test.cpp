@@ -5,6 +5,11 @@
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/reflection/json.h"
+#include "framework/scripting/quests/quest.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/island_data.h"
+#include "game/campaign/level_quest.h"
+#include "game/campaign/location_quest.h"
 #include "game/combat/damage/building.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/special_weapons.h"
@@ -39,8 +44,9 @@ protected:
             rows += Format("{{Id: {0}, GoogleId: {0}, Steps: 100}}, ", id);
         }
         for (const std::string_view id :
-             {"achievement_cannon_connoisseur", "achievement_tooled_up", "leaderboard_coins_plundered",
-              "leaderboard_quests_defeated", "leaderboard_ships_sunk", "leaderboard_total_destruction"}) {
+             {"achievement_cannon_connoisseur", "achievement_corsair", "achievement_tooled_up",
+              "leaderboard_coins_plundered", "leaderboard_quests_defeated", "leaderboard_ships_sunk",
+              "leaderboard_total_destruction"}) {
             rows += Format("{{Id: {0}, GoogleId: {0}}}, ", id);
         }
         Spawn(Format("components: [SocialFlow: {{m_platformIds: [{0}]}}]", rows));
@@ -232,6 +238,26 @@ TEST_F(GameStatsTest, EachOutcomeCountsAMissionAndItsOwnCounters) {
                                                              {"leaderboard_quests_defeated", 2},
                                                              {"leaderboard_ships_sunk", 3},
                                                              {"leaderboard_total_destruction", 9}}));
+}
+
+TEST_F(GameStatsTest, ACompletedLevelReportsItsLocationsShareOfCompleteLevels) {
+    AddContent("Map/levels", "{asset: LevelQuest, Island: Map/isle, entries: {a: {}, b: {}, c: {}, d: {}}}");
+    AddContent(
+        "Map/isle",
+        "{asset: IslandData, m_quests: [Map/levels/a, Map/levels/b, Map/levels/c, Map/levels/d], m_location: Map/sea}");
+    AddContent("Map/sea", "{asset: LocationQuest, m_islands: [Map/isle], m_achievementId: achievement_corsair}");
+    const auto level = [](std::string_view name) -> LevelQuest& {
+        return Require(Resources::Load<LevelQuest>(Format("Map/levels/{0}", name)));
+    };
+    TheGame& game = Spawn<TheGame>("components: [TheGame]");
+    game.SetLevel(&level("a"));
+    GameStats::MissionResult(ObjectiveResult::Failed_Sunk);
+    EXPECT_FALSE(Achievements().contains("achievement_corsair")) << "the level is not complete";
+    level("a").SetState(QuestState::Complete);
+    level("b").SetState(QuestState::Complete);
+    level("c").SetState(QuestState::Complete);
+    GameStats::MissionResult(ObjectiveResult::Success);
+    EXPECT_EQ(Achievements().at("achievement_corsair"), 75);
 }
 
 }  // namespace
