@@ -5,6 +5,7 @@
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
 #include "framework/ui/localisation/localization.h"
+#include "game/battle/hud/objective_progress.h"
 #include "game/campaign/journey_manager.h"
 #include "game/campaign/level_quest.h"
 #include "game/progress/battle_view_model.h"
@@ -14,6 +15,7 @@
 #include "game/progress/game_stats_view_model.h"
 #include "game/progress/marlowind.h"
 #include "game/progress/threat_level.h"
+#include "game/progress/ui_bind_repair.h"
 #include "game/progress/ui_level_data_store.h"
 #include "tests/support/world_test.h"
 
@@ -269,6 +271,34 @@ TEST_F(ResultScreens, DialogsSpeakWhereThePlayerIsAndFillInTheGamesValues) {
     journey.SetCurrentLocation(JourneyLocation::Tavern);
     dialog.UpdateData(record);
     EXPECT_EQ(dialog.CharacterId(), "tavern_keeper");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultScreens, TheSailsGaugeFillsASailForEachAboardAndTheOneUnderRepairByItsProgress) {
+    std::string pills;
+    for (int i = 0; i < 10; ++i) pills += Format("{{name: p{0}, components: [RepairPill]}}, ", i);
+    UIBindRepair& gauge =
+        Spawn<UIBindRepair>(Format("{{components: [UIBindRepair: {{m_pills: [$p0, $p1, $p2, $p3, $p4, $p5, $p6, $p7, "
+                                   "$p8, $p9]}}], children: [{0}]}}",
+                                   pills));
+    const auto fills = [&] {
+        std::vector<float> values;
+        for (Transform* child : gauge.GetTransform().Children())
+            values.push_back(child->GetComponent<RepairPill>()->fillAmount());
+        return values;
+    };
+    gauge.UpdateValue("NumSails", 0, 4);
+    gauge.UpdateValue("NormalisedRepairTime", 1, 0.25f);
+    EXPECT_EQ(fills(), (std::vector<float>{1, 1, 1, 1, 0.25f, 0, 0, 0, 0, 0}));
+    gauge.UpdateValue("NumSails", 0, 6);
+    gauge.UpdateValue("NormalisedRepairTime", 1, 0.5f);
+    EXPECT_EQ(fills(), (std::vector<float>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0})) << "all six aboard: nothing under repair";
+    store->SetVip(true);
+    gauge.UpdateValue("NumSails", 0, 7);
+    EXPECT_EQ(fills(), (std::vector<float>{1, 1, 1, 1, 1, 1, 1, 0, 0, 0}));
 }
 
 }  // namespace
