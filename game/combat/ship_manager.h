@@ -41,9 +41,6 @@ public:
     void SetCurrentLoadout(std::shared_ptr<ShipLoadout> loadout);
     /// The fleet: the dataset's records in their order at load, new ships appended.
     const std::vector<std::shared_ptr<ShipLoadout>>& OwnedShips() const { return m_ownedShips; }
-    /// The loadout that the player's ship was built from; kept after the battle.
-    const std::shared_ptr<ShipLoadout>& BattleLoadout() const { return m_battleLoadout; }
-    void SetBattleLoadout(std::shared_ptr<ShipLoadout> loadout) { m_battleLoadout = std::move(loadout); }
     const std::shared_ptr<ShipLoadout>& PreviewLoadout() const { return m_previewLoadout; }
     void SetPreviewLoadout(std::shared_ptr<ShipLoadout> loadout) { m_previewLoadout = std::move(loadout); }
     /// The enemy ships of the battle in progress; none before the first was registered.
@@ -53,6 +50,7 @@ public:
     void SetPlayerShip(Ship* ship) { m_playerShip = ship; }
     /// The loadout the player ship was last built from; it stays after the ship is removed.
     const std::shared_ptr<ShipLoadout>& BattleLoadout() const { return m_battleLoadout; }
+    void SetBattleLoadout(std::shared_ptr<ShipLoadout> loadout) { m_battleLoadout = std::move(loadout); }
     /// Builds the player ship, unless there is one: of the hull given, else of the current loadout, else of the
     /// default hull. Raises `OnCreateShip` with it either way.
     Ship* CreatePlayerShip(ShipItem* shipItem);
@@ -133,7 +131,6 @@ private:
     std::vector<std::shared_ptr<ShipLoadout>> m_ownedShips;
     std::shared_ptr<ShipLoadout> m_currentLoadout;
     std::shared_ptr<ShipLoadout> m_previewLoadout;
-    std::shared_ptr<ShipLoadout> m_battleLoadout;
     std::shared_ptr<Services::Dataset> m_shipsDataSet;
     std::vector<RemoteShip> m_newRemoteShips;
     /// What the last conflict pass resolved, applied when the synchronisation succeeds.
