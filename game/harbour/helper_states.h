@@ -4,13 +4,22 @@
 
 #include "framework/core/states/state_behaviour.h"
 
-/// The small states that authored flows are built from, and what they hand on to each other.
+/// The small states that authored flows are built from, and what they hand on to each other. Each reads its own
+/// node's data, does one thing and leaves by a named exit.
 class HelperStates final : public StateBehaviour {
 public:
+    class state_CableTie;
+    class state_Timer;
+    class state_WatchAdvert;
+
     /// The PNG bytes of the last picture to share; none once a share has ended.
     static inline WorldLocal<std::optional<std::string>> ShareImageRaw;
     /// Its file name.
     static inline WorldLocal<std::string> ShareImageName;
+
+    /// Real seconds that `state_WatchAdvert` waits for the service to be ready, and then for its result.
+    static constexpr float ReadyTimeout = 30;
+    static constexpr float ResultTimeout = 120;
 
 private:
     REFLECTED(HelperStates);
