@@ -1,0 +1,171 @@
+#include "framework/core/game_object_groups.h"
+#include "framework/core/states/active_states.h"
+#include "framework/core/states/state_machine.h"
+#include "framework/scripting/quests/base_quest.h"
+#include "framework/ui/binding/data_store_provider.h"
+#include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/localisation/label.h"
+#include "game/combat/ship.h"
+#include "game/harbour/boost_item.h"
+#include "game/harbour/boosts_manager.h"
+#include "game/harbour/lucky_dip_spinner.h"
+#include "game/items/ship_properties.h"
+#include "game/items/weapon_item.h"
+#include "game/progress/ui_boost_data_store.h"
+#include "tests/game/harbour/harbour_fixture.h"
+
+namespace {
+
+/// The harbour's hawk as the battle ship, the four boosts and the lucky dip, and the boost flow with its three states:
+/// a boost that is paid for or drawn is shown and applied; a purchase without the money leads to the shop.
+class BoostFlow : public HarbourTest {
+protected:
+    BoostFlow() {
+        AddItems("Boosts", "BoostItem", R"(
+            health: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: Secondary,
+                     m_premiumBand: 1, m_ratingIncrease: 1000, m_description: "Health +{0}%"},
+            damage: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: Primary, m_premiumBand: 1,
+                     m_ratingIncrease: 1000},
+            ammo: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: Secondary, m_premiumBand: 1,
+                   m_valueIncrease: 10},
+            reload: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: Secondary,
+                     m_premiumBand: 1, m_ratingIncrease: 1000},
+            lucky: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: None})");
+        boosts = &Load<UIBoostDataStore>("Data/boosts", R"(
+            asset: UIBoostDataStore
+            m_healthBoost: Data/ItemData/Items/Boosts/health
+            m_damageBoost: Data/ItemData/Items/Boosts/damage
+            m_ammoBoost: Data/ItemData/Items/Boosts/ammo
+            m_reloadBoost: Data/ItemData/Items/Boosts/reload
+            m_luckyDipBoost: Data/ItemData/Items/Boosts/lucky)");
+        quest = &Load<BaseQuest>("Quests/boosts", "asset: BaseQuest");
+        quest->SetState(QuestState::Active);
+        ship = &Spawn<Ship>("components: [Ship: {}, Destructable, AmmoManager]");
+        ship->SetProperties(std::make_shared<ShipProperties>(*hawk->LoadoutProperties()));
+        Fleet().SetPlayerShip(ship);
+        manager = &Spawn<BoostsManager>(R"(
+            components: [BoostsManager: {m_dialog: ./dialog, m_buyBoostButton: ./buy, m_boostLuckyDip: ./dip,
+                                         m_boostData: Data/boosts, m_boostSpinner: ./wheel, m_boostsQuest: Quests/boosts}]
+            children:
+              - {name: dialog, components: [CanvasGroup: {}, FadeController: {},
+                 GameObjectGroups: {m_groups: [{Name: boosts, Objects: [./list]}, {Name: boost_result, Objects: [./result]},
+                                               {Name: boosts_lucky_dip, Objects: [./spin]}]}],
+                 children: [{name: list}, {name: result}, {name: spin}]}
+              - {name: buy, active: false, children: [{name: label, components: [RectTransform: {}, Text: {}, Label: {}]}]}
+              - {name: dip, active: false}
+              - {name: wheel, components: [LuckyDipSpinner: {m_spinner: ., m_selectionWeights: [0, 0, 1, 0]}]}
+              - {name: boost_button, components: [DataStoreProvider: {}, ButtonHandler: {}]}
+              - {name: plain_button, components: [ButtonHandler: {}]})");
+        AddContent("Graphs/Boosts", R"(
+            asset: StateDef
+            m_disableGameObject: false
+            states:
+              flow:
+                class: BoostsManager+state_BoostFlow
+                out: [exit, buy_currency]
+                states: {select: BoostsManager+state_SelectBoost, show: BoostsManager+state_ShowBoost,
+                         dip: BoostsManager+state_LuckyDip}
+                links: [in -> select, select.success -> show, select.lucky_dip -> dip, dip -> show, show -> out,
+                        select.exit -> out, select.buy_currency -> out.buy_currency]
+              shop: {states: {}}
+              after: {states: {}}
+            links: [in -> flow, flow.buy_currency -> shop, flow.exit -> after])");
+    }
+
+    void Enter() {
+        Spawn("components: [StateMachine: {m_rootState: Graphs/Boosts}]");
+        Step(2);
+    }
+    void Click(std::string_view name, Object* model = nullptr) {
+        GameObject& button =
+            Require(manager->GetTransform().Find(model ? "boost_button" : "plain_button")).GetGameObject();
+        if (model) Require(button.GetComponent<Kestrune::DataStoreProvider>()).SetData(BoundValue(model));
+        Require(button.GetComponent<ButtonHandler>()).StateBehaviourButton(name);
+    }
+    bool In(std::string_view node) const {
+        for (StateMachine* machine : FindObjectsOfType<StateMachine>()) {
+            for (const std::string& line : ActiveStates::Lines(machine->RootRef()))
+                if (ContainsText(line, node)) return true;
+        }
+        return false;
+    }
+    bool Shown(std::string_view name) const {
+        return Require(manager->GetTransform().Find(name)).GetGameObject().ActiveSelf();
+    }
+    float Health() const { return ship->Properties()->Health()->Value; }
+
+    Ref<UIBoostDataStore> boosts;
+    Ref<BaseQuest> quest;
+    Ref<Ship> ship;
+    Ref<BoostsManager> manager;
+};
+
+TEST_F(BoostFlow, APaidBoostIsChargedOnceShownAndWrittenIntoTheBattleShipWithTheGamePaused) {
+    Balance().SetSecondaryCurrency(100000);
+    Time::SetScale(0.5f);
+    const float health = Health();
+    Enter();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Shown("dip"));
+    BoostItem& boost = *boosts->HealthBoost();
+    EXPECT_GT(boost.Value(), 0);
+    EXPECT_EQ(boost.Value(), std::nearbyint(boost.Value()));
+
+    Click("buy_button");
+    EXPECT_TRUE(In("select")) << "nothing selected, nothing bought";
+    Click("button_boost", &boost);
+    EXPECT_TRUE(boost.Selected());
+    EXPECT_TRUE(Shown("buy"));
+    EXPECT_EQ(
+        Require(manager->GetTransform().Find("buy/label")->GetGameObject().GetComponent<Kestrune::Label>()).Text(),
+        boost.Description());
+    Click("buy");
+    EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - boost.SecondaryCurrency());
+    EXPECT_TRUE(In("show"));
+    EXPECT_GT(Health(), health);
+    Click("continue");
+    EXPECT_TRUE(In("after"));
+    EXPECT_EQ(Time::Scale(), 0.5f) << "the scale from before the flow";
+    Time::SetScale(1);
+}
+
+TEST_F(BoostFlow, WithTooLittleMoneyAPurchaseChangesNothingAndLeadsToTheShop) {
+    Balance().SetPrimaryCurrency(0);
+    Balance().SetSecondaryCurrency(0);
+    const float health = Health();
+    Enter();
+    Click("boost", boosts->HealthBoost());
+    Click("buy");
+    EXPECT_TRUE(In("shop"));
+    EXPECT_EQ(Balance().SecondaryCurrency(), 0);
+    EXPECT_EQ(Health(), health);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BoostFlow, TheLuckyDipChargesNothingSpinsOnRealTimeAndAppliesTheBoostItLandsOn) {
+    Balance().SetSecondaryCurrency(5);
+    const float health = Health();
+    Enter();
+    Click("boost", boosts->LuckyDipBoost());
+    Click("buy");
+    EXPECT_TRUE(In("dip"));
+    EXPECT_FALSE(Shown("dip")) << "the lucky-dip entry is gone for the rest of the flow";
+    ASSERT_TRUE(StepUntil([&] { return In("show"); }, 10));
+    EXPECT_EQ(manager->SelectedBoost(), boosts->HealthBoost()) << "the only segment with weight";
+    EXPECT_TRUE(manager->WasLuckyDip());
+    EXPECT_EQ(Balance().SecondaryCurrency(), 5);
+    EXPECT_GT(Health(), health);
+}
+
+TEST_F(BoostFlow, TheFlowIsOfferedOnlyOnceTheBoostsQuestHasBeenActivated) {
+    int offered = 0;
+    manager->OnRequestBoostFlow.Add(this, [&] { ++offered; });
+    quest->SetState(QuestState::Inactive);
+    manager->RequestBoostFlow();
+    EXPECT_EQ(offered, 0);
+    quest->SetState(QuestState::Complete);
+    manager->RequestBoostFlow();
+    EXPECT_EQ(offered, 1);
+}
+
+}  // namespace
