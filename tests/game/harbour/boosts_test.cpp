@@ -1,7 +1,16 @@
+#include "engine/base/files.h"
+#include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/core/time_manager.h"
+#include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/dialogs/simple_dialog_object.h"
+#include "game/battle/picture_maker.h"
+#include "game/battle/render_screen.h"
 #include "game/harbour/advertising_manager.h"
 #include "game/harbour/boost_item.h"
 #include "game/harbour/helper_states.h"
@@ -12,6 +21,7 @@
 #include "game/reporting/analytic_manager.h"
 #include "services/service.h"
 #include "tests/game/items/catalogue_fixture.h"
+#include "tests/support/picture_test.h"
 
 namespace {
 
@@ -327,6 +337,73 @@ TEST_F(WatchAdvert, AFailedAdvertLeavesByFailedWithTheResultPassedOn) {
     EXPECT_EQ(Ended(), "failed");
     EXPECT_THAT(results, ElementsAre(Services::AdvertResult::Failed));
     Services::SetBehaviour(Services::Service::Adverts, Services::Behaviour::Works);
+}
+
+/// A game view and a picture maker, a data folder, and a graph that takes the share picture with or without its dialog.
+class Screenshot : public PictureTest {
+protected:
+    Screenshot() {
+        Application::OpenDataFolder(folder.Path());
+        Spawn<Camera>("components: [Camera, RenderScreen]");
+        Spawn<PictureMaker>(R"(
+            components: [PictureMaker: {pictureCamera: ./camera, pictureImage: ./layout/image}]
+            children:
+              - {name: camera, position: [0, 0, -5], components: [Camera: {orthographic: true, orthographicSize: 1, order: 5}]}
+              - name: layout
+                components: [Canvas: {in_world: true}, RectTransform: {size: [100, 100]}]
+                children: [{name: image, components: [RectTransform: {size: [100, 100]}, RawImage]}])");
+        dialog = &Load<SimpleDialogObject>("Dialogs/Share", "asset: SimpleDialogObject");
+        button = &Spawn<ButtonHandler>("components: [ButtonHandler]");
+    }
+    void Take(bool withDialog) {
+        AddContent("Graphs/Picture", Format(R"(
+            asset: StateDef
+            m_disableGameObject: false
+            states:
+              take: {{state: HelperStates+state_TakeScreenshot{0}}}
+              shared: {{states: {{}}}}
+              done: {{states: {{}}}}
+            links: [in -> take, take.share -> shared, take.exit -> done])",
+                                            withDialog ? ", object: Dialogs/Share" : ""));
+        Spawn("components: [HelperStates: {}, StateMachine: {m_rootState: Graphs/Picture}]");
+        Step(3);
+    }
+    bool In(std::string_view node) const {
+        for (StateMachine* machine : FindObjectsOfType<StateMachine>()) {
+            for (const std::string& line : ActiveStates::Lines(machine->RootRef()))
+                if (ContainsText(line, node)) return true;
+        }
+        return false;
+    }
+
+    TemporaryFolder folder;
+    Ref<SimpleDialogObject> dialog;
+    Ref<ButtonHandler> button;
+};
+
+TEST_F(Screenshot, ThePictureIs720PixelsHighWrittenToTheDataFolderAndOfferedInTheDialog) {
+    Take(true);
+    Texture& picture = Require(HelperStates::ShareImage());
+    EXPECT_EQ(picture.Pixels().Height(), 720);
+    EXPECT_EQ(dialog->raw_image, &picture);
+    EXPECT_THAT(*HelperStates::ShareImageName, testing::MatchesRegex("skerrow_[0-9]+\\.png"));
+    const std::optional<std::string> file = ReadFile(folder.Path() / *HelperStates::ShareImageName);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(*file, HelperStates::ShareImageRaw->value_or(""));
+    const std::optional<Bitmap> decoded = Bitmap::FromPng(*file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Height(), 720);
+
+    button->StateBehaviourButton("back");
+    EXPECT_TRUE(In("done"));
+    EXPECT_FALSE(*HelperStates::ShareImageRaw) << "declined";
+}
+
+TEST_F(Screenshot, WithoutADialogItLeavesAtOnceAndMakesNoPicture) {
+    Take(false);
+    EXPECT_TRUE(In("done"));
+    EXPECT_EQ(HelperStates::ShareImage(), nullptr);
+    TakeInfos();
 }
 
 }  // namespace
