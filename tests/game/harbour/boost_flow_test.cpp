@@ -31,13 +31,17 @@ protected:
             reload: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: Secondary,
                      m_premiumBand: 1, m_ratingIncrease: 1000},
             lucky: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: None})");
+        AddItems("Weapons", "WeaponItem", R"(
+            dip: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: None},
+            chain: {m_itemGroup: Data/ItemData/ItemGroups/Groups/armour, m_paymentMethod: Secondary, m_premiumBand: 3})");
         boosts = &Load<UIBoostDataStore>("Data/boosts", R"(
             asset: UIBoostDataStore
             m_healthBoost: Data/ItemData/Items/Boosts/health
             m_damageBoost: Data/ItemData/Items/Boosts/damage
             m_ammoBoost: Data/ItemData/Items/Boosts/ammo
             m_reloadBoost: Data/ItemData/Items/Boosts/reload
-            m_luckyDipBoost: Data/ItemData/Items/Boosts/lucky)");
+            m_luckyDipBoost: Data/ItemData/Items/Boosts/lucky
+            m_weaponItems: [Data/ItemData/Items/Weapons/dip, Data/ItemData/Items/Weapons/chain])");
         quest = &Load<BaseQuest>("Quests/boosts", "asset: BaseQuest");
         quest->SetState(QuestState::Active);
         ship = &Spawn<Ship>("components: [Ship: {}, Destructable, AmmoManager]");
@@ -45,7 +49,8 @@ protected:
         Fleet().SetPlayerShip(ship);
         manager = &Spawn<BoostsManager>(R"(
             components: [BoostsManager: {m_dialog: ./dialog, m_buyBoostButton: ./buy, m_boostLuckyDip: ./dip,
-                                         m_boostData: Data/boosts, m_boostSpinner: ./wheel, m_boostsQuest: Quests/boosts}]
+                                         m_boostData: Data/boosts, m_boostSpinner: ./wheel, m_boostsQuest: Quests/boosts,
+                                         m_buyWeaponButton: ./buy_weapon, m_weaponSpinner: ./weapon_wheel}]
             children:
               - {name: dialog, components: [CanvasGroup: {}, FadeController: {},
                  GameObjectGroups: {m_groups: [{Name: boosts, Objects: [./list]}, {Name: boost_result, Objects: [./result]},
@@ -53,6 +58,8 @@ protected:
                  children: [{name: list}, {name: result}, {name: spin}]}
               - {name: buy, active: false, children: [{name: label, components: [RectTransform: {}, Text: {}, Label: {}]}]}
               - {name: dip, active: false}
+              - {name: buy_weapon, active: false}
+              - {name: weapon_wheel, components: [LuckyDipSpinner: {m_spinner: ., m_selectionWeights: [1, 0]}]}
               - {name: wheel, components: [LuckyDipSpinner: {m_spinner: ., m_selectionWeights: [0, 0, 1, 0]}]}
               - {name: boost_button, components: [DataStoreProvider: {}, ButtonHandler: {}]}
               - {name: plain_button, components: [ButtonHandler: {}]})");
@@ -70,10 +77,25 @@ protected:
               shop: {states: {}}
               after: {states: {}}
             links: [in -> flow, flow.buy_currency -> shop, flow.exit -> after])");
+        AddContent("Graphs/Weapons", R"(
+            asset: StateDef
+            m_disableGameObject: false
+            states:
+              flow:
+                class: BoostsManager+state_WeaponFlow
+                out: [exit, buy_currency]
+                states: {select: BoostsManager+state_SelectWeapon, info: BoostsManager+state_WeaponInfo,
+                         summary: BoostsManager+state_WeaponSummary, dip: BoostsManager+state_LuckyDip}
+                links: [in -> select, select.success -> info, select.info -> info.info, select.lucky_dip -> dip.weapon,
+                        dip -> info, info.choose_next -> select, info.exit -> summary, select.exit -> summary, summary -> out,
+                        select.buy_currency -> out.buy_currency]
+              shop: {states: {}}
+              after: {states: {}}
+            links: [in -> flow, flow.buy_currency -> shop, flow.exit -> after])");
     }
 
-    void Enter() {
-        Spawn("components: [StateMachine: {m_rootState: Graphs/Boosts}]");
+    void Enter(std::string_view graph = "Graphs/Boosts") {
+        Spawn(Format("components: [StateMachine: {{m_rootState: {0}}}]", graph));
         Step(2);
     }
     void Click(std::string_view name, Object* model = nullptr) {
@@ -166,6 +188,58 @@ TEST_F(BoostFlow, TheFlowIsOfferedOnlyOnceTheBoostsQuestHasBeenActivated) {
     quest->SetState(QuestState::Complete);
     manager->RequestBoostFlow();
     EXPECT_EQ(offered, 1);
+}
+
+TEST_F(BoostFlow, TheThreeWeaponSlotsAreFilledOneAfterTheOtherBoughtOrDrawnWithTheInfoShownOnce) {
+    Balance().SetSecondaryCurrency(100000);
+    Enter("Graphs/Weapons");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(boosts->WeaponSlot(), 0);
+    WeaponItem& dip = *boosts->AuthoredWeapons()[0];
+    WeaponItem& chain = *boosts->AuthoredWeapons()[1];
+    const int price = chain.SecondaryCurrency();
+    ASSERT_GT(price, 0);
+
+    Click("buy");
+    EXPECT_TRUE(In("select")) << "no weapon selected, nothing bought";
+    Click("weapon", &chain);
+    EXPECT_TRUE(Shown("buy_weapon"));
+    Click("buy");
+    EXPECT_TRUE(In("info")) << "its info is shown the first time";
+    Click("continue");
+    EXPECT_EQ(boosts->WeaponSlot0(), &chain);
+    EXPECT_TRUE(In("select"));
+    EXPECT_EQ(boosts->SelectedWeapon(), nullptr);
+    EXPECT_FALSE(Shown("buy_weapon"));
+
+    Click("weapon", &chain);
+    Click("buy");
+    EXPECT_EQ(boosts->WeaponSlot1(), &chain) << "seen before: slotted without the info";
+    EXPECT_TRUE(In("select"));
+
+    Click("weapon", &dip);
+    Click("buy");
+    EXPECT_TRUE(In("dip"));
+    EXPECT_TRUE(dip.Disabled());
+    ASSERT_TRUE(StepUntil([&] { return In("summary"); }, 10));
+    EXPECT_EQ(boosts->WeaponSlot2(), &chain) << "the wheel's only segment with weight stands for the second weapon";
+    EXPECT_EQ(boosts->WeaponSlot(), 3);
+    EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - 2 * price);
+
+    Click("continue");
+    EXPECT_TRUE(In("after"));
+    EXPECT_EQ(boosts->SelectedWeapon(), nullptr) << "the battle begins with no special weapon selected";
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BoostFlow, AWeaponPastTheMeansOfThePlayerLeadsToTheShopAndIsNotSlotted) {
+    Balance().SetSecondaryCurrency(0);
+    Enter("Graphs/Weapons");
+    Click("weapon", boosts->AuthoredWeapons()[1]);
+    Click("buy");
+    EXPECT_TRUE(In("shop"));
+    EXPECT_EQ(boosts->WeaponSlot0(), nullptr);
+    EXPECT_EQ(Balance().SecondaryCurrency(), 0);
 }
 
 }  // namespace

@@ -339,6 +339,44 @@ TEST_F(WatchAdvert, AFailedAdvertLeavesByFailedWithTheResultPassedOn) {
     Services::SetBehaviour(Services::Service::Adverts, Services::Behaviour::Works);
 }
 
+/// A timer node with the duration as authored, run with the game at that time scale.
+class Timer : public WorldTest {
+protected:
+    bool LeavesWithin(std::string_view duration, float scale, int frames) {
+        AddContent("Graphs/Timer", Format(R"(
+            asset: StateDef
+            m_disableGameObject: false
+            states: {{wait: {{state: HelperStates+state_Timer, data: {{duration: "{0}"}}}}, done: {{states: {{}}}}}}
+            links: [in -> wait, wait -> done])",
+                                          duration));
+        Time::SetScale(scale);
+        Spawn("components: [HelperStates: {}, StateMachine: {m_rootState: Graphs/Timer}]");
+        Step(frames, 0.1f);
+        Time::SetScale(1);
+        for (StateMachine* machine : FindObjectsOfType<StateMachine>()) {
+            for (const std::string& line : ActiveStates::Lines(machine->RootRef()))
+                if (ContainsText(line, "done")) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Timer, CountsScaledTimeAndReadsItsDurationTheSameInEveryLanguage) {
+    struct Case {
+        const char* duration;
+        float scale;
+        int frames;
+        bool leaves;
+    };
+    // Frames of a tenth, the first of which counts nothing.
+    for (const Case& c : {Case{"0.5", 1, 5, false}, Case{"0.5", 1, 8, true}, Case{"0.5", 0.5f, 8, false},
+                          Case{"0.5", 0, 100, false}, Case{"0,5", 1, 3, true}, Case{"", 1, 3, true}}) {
+        EXPECT_EQ(LeavesWithin(c.duration, c.scale, c.frames), c.leaves)
+            << c.duration << " at " << c.scale << " over " << c.frames;
+        Restart();
+    }
+}
+
 /// A game view and a picture maker, a data folder, and a graph that takes the share picture with or without its dialog.
 class Screenshot : public PictureTest {
 protected:
