@@ -14,6 +14,7 @@
 #include "framework/ui/localisation/label.h"
 #include "framework/ui/localisation/localisation_id.h"
 #include "framework/ui/localisation/localization.h"
+#include "game/battle/hud/hud.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/harbour/boost_item.h"
@@ -128,6 +129,10 @@ void BoostsManager::ApplyBoost(BoostItem* boost, Ship* ship, bool luckyDip) {
         } else if (boost == m_boostData->AmmoBoost()) {
             if (Kestrune::PropertyValue* ammo = stats.TotalAmmo()) ammo->Value += boost->ValueIncrease();
         }
+    }
+    if (Hud* hud = Hud::Instance()) {
+        hud->UpdateAmmo();
+        hud->UpdateHealth();
     }
     if (boost) AnalyticEvent("shipPrepApplied", boost, ship, luckyDip);
 }
