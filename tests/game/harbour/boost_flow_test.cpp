@@ -12,9 +12,24 @@
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
 #include "game/progress/ui_boost_data_store.h"
+#include "game/reporting/analytic_manager.h"
 #include "tests/game/harbour/harbour_fixture.h"
 
 namespace {
+
+/// The preparations reported, one line each.
+class Reports final : public IEventLogger {
+public:
+    Reports() { AnalyticManager::Loggers().push_back(this); }
+    ~Reports() override { AnalyticManager::RemoveLogger(this); }
+    void LogEvent(std::string_view) override {}
+    void LogEvent(int flags, std::string_view eventName, EventTable& table) override {
+        std::string line = Format("{0} {1}", flags, eventName);
+        for (const auto& [key, value] : table) line += Format(" {0}={1}", key, value.ToString());
+        lines.push_back(line);
+    }
+    std::vector<std::string> lines;
+};
 
 /// The harbour's hawk as the battle ship, the four boosts and the lucky dip, and the boost flow with its three states:
 /// a boost that is paid for or drawn is shown and applied; a purchase without the money leads to the shop.
@@ -120,6 +135,7 @@ protected:
     Ref<BaseQuest> quest;
     Ref<Ship> ship;
     Ref<BoostsManager> manager;
+    Reports reports;
 };
 
 TEST_F(BoostFlow, APaidBoostIsChargedOnceShownAndWrittenIntoTheBattleShipWithTheGamePaused) {
@@ -177,6 +193,10 @@ TEST_F(BoostFlow, TheLuckyDipChargesNothingSpinsOnRealTimeAndAppliesTheBoostItLa
     EXPECT_TRUE(manager->WasLuckyDip());
     EXPECT_EQ(Balance().SecondaryCurrency(), 5);
     EXPECT_GT(Health(), health);
+    EXPECT_THAT(reports.lines,
+                testing::ElementsAre(Format("1 shipPrepApplied prepType=booster prepName=health isLuckDip=True "
+                                            "virtualCurrencyAmount={0} virtualCurrencyName=Coins",
+                                            boosts->HealthBoost()->SecondaryCurrency())));
 }
 
 TEST_F(BoostFlow, TheFlowIsOfferedOnlyOnceTheBoostsQuestHasBeenActivated) {
@@ -225,6 +245,9 @@ TEST_F(BoostFlow, TheThreeWeaponSlotsAreFilledOneAfterTheOtherBoughtOrDrawnWithT
     EXPECT_EQ(boosts->WeaponSlot2(), &chain) << "the wheel's only segment with weight stands for the second weapon";
     EXPECT_EQ(boosts->WeaponSlot(), 3);
     EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - 2 * price);
+    ASSERT_EQ(reports.lines.size(), 3u);
+    EXPECT_THAT(reports.lines[0], testing::HasSubstr("prepType=weapon prepName=chain isLuckDip=False"));
+    EXPECT_THAT(reports.lines[2], testing::HasSubstr("prepType=weapon prepName=chain isLuckDip=True"));
 
     Click("continue");
     EXPECT_TRUE(In("after"));
