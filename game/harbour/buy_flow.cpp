@@ -12,11 +12,10 @@
 #include "framework/ui/game_extension_methods.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/campaign/journey_manager.h"
+#include "game/frontend/nav_bar_ui.h"
 #include "game/harbour/advertising_manager.h"
 #include "game/items/economy_data.h"
-#include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
 
 using GameExtensionMethods::IsButton;
 
@@ -36,18 +35,16 @@ void BuyFlow::Enter() {
     StateBehaviour::Enter();
     DialogAnimator::ShowBackground();
     ButtonHandler::OnButtonClick->Add(this, &BuyFlow::HandleButtonClick);
-    if (UIGlobalDataStore* store = DataAccess::GlobalData()) {
-        m_previousTitleA = store->NavBarTitleA();
-        m_previousTitleB = store->NavBarTitleB();
-        store->SetNavBarTitleA(Kestrune::Localization::Get("id_shop_title1;store"));
-        store->SetNavBarTitleB(Kestrune::Localization::Get("id_shop_title2;store"));
+    if (NavBarUI* bar = NavBarUI::Instance()) {
+        bar->PushTitle(Kestrune::Localization::Get("id_shop_title1;store"), NavBarUI::TitleId::TitleA);
+        bar->PushTitle(Kestrune::Localization::Get("id_shop_title2;store"), NavBarUI::TitleId::TitleB);
     }
 }
 
 void BuyFlow::Exit() {
-    if (UIGlobalDataStore* store = DataAccess::GlobalData()) {
-        store->SetNavBarTitleA(m_previousTitleA);
-        store->SetNavBarTitleB(m_previousTitleB);
+    if (NavBarUI* bar = NavBarUI::Instance()) {
+        bar->PopTitle(NavBarUI::TitleId::TitleA);
+        bar->PopTitle(NavBarUI::TitleId::TitleB);
     }
     StateBehaviour::Exit();
     DialogAnimator::HideBackground();

@@ -35,6 +35,4 @@ private:
     bool m_purchaseMade = false;
     bool m_advertWatched = false;
     DateTime m_lastAdvertWatched;
-    std::optional<std::string> m_previousTitleA;
-    std::optional<std::string> m_previousTitleB;
 };
