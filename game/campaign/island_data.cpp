@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/reflection/reflect.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/campaign/location_quest.h"
 #include "game/combat/captain.h"
 #include "game/items/faction.h"
@@ -80,8 +81,16 @@ Captain* IslandData::GetCaptain(const LevelQuest& level) const {
     if (!faction || faction->Captains().empty()) return nullptr;
     const std::vector<Ref<Captain>>& captains = faction->Captains();
     const auto primary = std::ranges::find(captains, m_primaryCaptain.Get(), &Ref<Captain>::Get);
-    const int index = primary == captains.end() ? 0 : static_cast<int>(primary - captains.begin());
-    (void)level;
+    int index = primary == captains.end() ? 0 : static_cast<int>(primary - captains.begin());
+    // Each ship slot of the island's earlier levels moves on by one captain, so later levels meet new faces.
+    for (const Ref<LevelQuest>& earlier : m_quests) {
+        if (earlier.Get() == &level) break;
+        if (!earlier) continue;
+        for (const Ref<QuestRequirement>& requirement : earlier->Requirements) {
+            if (const auto* ships = dynamic_cast<const RequirementDestroyShips*>(requirement.Get()))
+                index += CountOf(ships->EnemyShipCaptains());
+        }
+    }
     return captains[index % CountOf(captains)];
 }
 

@@ -3,6 +3,8 @@
 #include "engine/reflection/json.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/localization.h"
+#include "game/battle/objectives/bonus_data.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/campaign/location_quest.h"
 #include "game/combat/captain.h"
 #include "game/items/economy_data.h"
@@ -21,6 +23,7 @@ REFLECT(LevelQuest, BaseQuest) {
     FIELD(SceneName);
     FIELD(DescriptionOverride);
     FIELD(m_thumbnail);
+    FIELD(Objectives);
     FIELD(SailsRequired);
     FIELD(OverrideCaptain);
     FIELD(m_buttonIdentifier);
@@ -40,9 +43,20 @@ int LevelQuest::SecondaryCurrencyReward() const {
     return EconomyData::CalculateRewards(m_secondaryUnitReward, 0).secondary;
 }
 
+BonusData LevelQuest::CalculateBonuses() const {
+    return {.AwardPrimary = PrimaryCurrencyReward(), .AwardSecondary = SecondaryCurrencyReward()};
+}
+
 std::string LevelQuest::Description() const {
     if (Category == ObjectiveType::Custom) return DescriptionOverride.Text();
     ObjectiveType category = Category;
+    // A level of no particular kind is described by what its first objective asks for.
+    if (category == ObjectiveType::Undefined && !Objectives.empty() && Objectives.front() &&
+        !Objectives.front()->Requirements.empty()) {
+        if (const auto* first =
+                dynamic_cast<const ObjectiveRequirement*>(Objectives.front()->Requirements.front().Get()))
+            category = first->RequirementType();
+    }
     return Kestrune::Localization::Get("id_level_category_" + ToLower(EnumName(category)), "levels");
 }
 

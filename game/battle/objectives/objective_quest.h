@@ -109,6 +109,8 @@ public:
     ValuesData CalculateValues(int) override { return {}; }
     std::vector<Ref<Destructable>> Destructables() override;
     const std::vector<Ref<Ship>>& EnemyShips() const { return m_enemyShips; }
+    /// One slot per ship it brings; an empty slot takes the level's own captain.
+    const std::vector<Ref<Captain>>& EnemyShipCaptains() const { return m_enemyShipCaptains; }
     static std::shared_ptr<ShipProperties> ConvertShipToPropertyProvider(ShipItem* item);
 
 private:

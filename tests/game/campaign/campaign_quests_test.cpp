@@ -1,5 +1,8 @@
 #include "engine/reflection/json.h"
+#include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/quest_manager.h"
+#include "game/battle/objectives/bonus_data.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/campaign/location_quest.h"
 #include "game/combat/captain.h"
 #include "game/items/economy_data.h"
@@ -9,6 +12,15 @@
 namespace {
 
 using testing::ElementsAre;
+
+/// An objective's requirement of a kind of its own, to show where a level without one gets its description.
+struct Boarding final : ObjectiveRequirement {
+    float Progress() const override { return 0; }
+    ObjectiveType RequirementType() const override { return ObjectiveType::ShipBattle; }
+    ValuesData CalculateValues(int) override { return {}; }
+    REFLECTED(Boarding);
+};
+REFLECT(Boarding, ObjectiveRequirement) {}
 
 /// A location of tier 3 with two islands: "east" holds levels ranked 5, 2, 2 and a test level of rank 0, which makes
 /// it rank before "west" with its one level of rank 1. The economy's tier 3 has a base rating of 18000 and a band of
@@ -152,10 +164,38 @@ TEST_F(CampaignQuests, RewardsComeFromTheEconomyOnlyForPositiveUnits) {
     EXPECT_EQ(Level("e5").SecondaryCurrencyReward(), 0);
 }
 
+TEST_F(CampaignQuests, TheLevelsBonusesAreItsRewardsAlone) {
+    const BonusData bonus = Level("w1").CalculateBonuses();
+    EXPECT_EQ(bonus.AwardPrimary, 20);
+    EXPECT_EQ(bonus.AwardSecondary, 3000);
+    EXPECT_EQ(bonus.TotalPrimary(), 20);
+    EXPECT_EQ(bonus.TotalSecondary(), 3000) << "no bonus of play";
+    EXPECT_FALSE(bonus.DoubleRewards);
+}
+
 TEST_F(CampaignQuests, DescriptionsAndNamesComeFromTheLevel) {
     EXPECT_EQ(Level("e5").Description(), "Sink them all");
     EXPECT_EQ(Level("e2a").Description(), "Sail and see");
     EXPECT_EQ(Level("e2b").Description(), "Bring the chest home");
+
+    // A level of no kind takes the kind of its first objective's first requirement, when that is an objective's.
+    AddContent("C/Objectives", R"({asset: ObjectiveQuest, entries: {
+        none: {}, board: {Requirements: [Boarding: {}, RequirementBehaviourTreeFinished: {}]},
+        tree: {Requirements: [RequirementBehaviourTreeFinished: {}, Boarding: {}]}}})");
+    const auto objective = [](std::string_view name) {
+        return Ref<ObjectiveQuest>(Resources::Load<ObjectiveQuest>(Format("C/Objectives/{0}", name)));
+    };
+    AddContent("C/Boarding", "{asset: LevelQuest, Objectives: [C/Objectives/board, C/Objectives/none]}");
+    EXPECT_EQ(Require(Resources::Load<LevelQuest>("C/Boarding")).Description(), "Sink them all");
+    LevelQuest& level = Level("e2a");
+    level.Objectives = {objective("none"), objective("board")};
+    EXPECT_EQ(level.Description(), "Sail and see") << "the first objective asks for nothing";
+    level.Objectives = {objective("tree"), objective("board")};
+    EXPECT_EQ(level.Description(), "Sail and see");
+    level.Objectives = {objective("board")};
+    level.Category = ObjectiveType::Custom;
+    level.DescriptionOverride = Level("e2b").DescriptionOverride;
+    EXPECT_EQ(level.Description(), "Bring the chest home") << "a kind of its own wins";
 
     const std::pair<const char*, const char*> names[] = {
         {"Reef_02_b", "Reef\n02_b"}, {"_reef", "_reef"}, {"reef", "reef"}, {"reef_", "reef\n"}};
@@ -245,6 +285,29 @@ TEST_F(IslandCaptains, TheIslandsPrimaryCaptainLeadsAndAFactionWithoutCaptainsGi
     EXPECT_EQ(east.GetCaptain(Level("e5")), Get("b"));
     east.SetPrimaryCaptain(&CreateAsset<Captain>());
     EXPECT_EQ(east.GetCaptain(Level("e5")), Get("a")) << "a primary captain of another faction counts as the first";
+}
+
+TEST_F(IslandCaptains, EachShipSlotOfTheIslandsEarlierLevelsMovesOnByOneCaptain) {
+    Reef().SetFaction(Clan("kult"));
+    IslandData& east = Island("east");
+    east.SetPrimaryCaptain(Get("b"));
+    // The island's levels are e5, e2a, test and e2b: two slots (one empty), a slot beside another kind, and a slot in
+    // the test level, which counts as well.
+    AddContent("C/Slots", R"({asset: LevelQuest, entries: {
+        two: {Requirements: [RequirementDestroyShips: {m_enemyShipCaptains: [null, C/Captains/c]}]},
+        one: {Requirements: [RequirementBehaviourTreeFinished: {}, RequirementDestroyShips: {m_enemyShipCaptains: [null]}]}}})");
+    const auto slots = [](std::string_view name) {
+        return Require(Resources::Load<LevelQuest>(Format("C/Slots/{0}", name))).Requirements;
+    };
+    Level("e5").Requirements = slots("two");
+    Level("e2a").Requirements = slots("one");
+    Level("test").Requirements = slots("one");
+
+    EXPECT_EQ(east.GetCaptain(Level("e5")), Get("b")) << "nothing before the first level";
+    EXPECT_EQ(east.GetCaptain(Level("e2a")), Get("a")) << "(1 + 2) mod 3";
+    EXPECT_EQ(east.GetCaptain(Level("test")), Get("b")) << "(1 + 3) mod 3";
+    EXPECT_EQ(east.GetCaptain(Level("e2b")), Get("c")) << "(1 + 4) mod 3";
+    EXPECT_EQ(east.GetCaptain(Level("w1")), Get("c")) << "a level of another island counts all of this one's";
 }
 
 }  // namespace
