@@ -108,6 +108,8 @@ void Hud::SetIndicatorsOn(bool on) {
 
 float Hud::NormalizedFireDistance(const Vector2& screenPoint) const {
     const float height = static_cast<float>(Screen::Height());
+    // Without a zone of its own the whole screen is the firing zone.
+    if (!FiringZone) return height > 0 ? screenPoint.y / height : 0;
     const float low = FiringZone->GetAnchors().min.y * height;
     const float high = FiringZone->GetAnchors().max.y * height;
     return high != low ? (screenPoint.y - low) / (high - low) : 0;

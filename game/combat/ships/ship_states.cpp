@@ -13,6 +13,7 @@
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/game_extension_methods.h"
+#include "game/battle/hud/hud.h"
 #include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
@@ -211,8 +212,10 @@ class Ship::state_PrimaryWeapon final : public HandleButtonsState<Ship> {
         if (Input::PointerReleased() && m_valid) {
             const bool tap = m_pressTime < 0.2f && std::abs(turret->HorizontalTravel()) <= 0.1f &&
                              std::abs(turret->VerticalTravel()) <= 0.1f;
+            // A tap below the HUD's firing zone, where its buttons sit, fires nothing.
+            const Hud* hud = Hud::Instance();
             if (tap) {
-                if (ship.FiringEnabled()) {
+                if (ship.FiringEnabled() && (!hud || hud->NormalizedFireDistance(m_fireAtPos) >= 0)) {
                     AmmoManager* ammo = ship.Ammo();
                     if (!ammo || ammo->CanFire()) {
                         turret->Fire(&ship, m_fireAtPos, false);

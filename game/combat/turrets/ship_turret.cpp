@@ -9,6 +9,7 @@
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/projectile_utils.h"
 #include "framework/ui/game_settings.h"
+#include "game/battle/hud/hud.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/combat/ship.h"
@@ -232,9 +233,10 @@ Vector3 ShipTurret::GetTarget(const Vector2& screenPos, IShotSettings& settings)
 }
 
 Vector3 ShipTurret::GetTarget_v1(const Vector2& screenPos, IShotSettings& settings) {
-    // The firing zone is the screen's height until the HUD marks out one of its own.
+    // The tap's height in the HUD's firing zone; without a HUD, in the screen.
+    const Hud* hud = Hud::Instance();
     const float height = static_cast<float>(std::max(Screen::Height(), 1));
-    float t = Clamp01(screenPos.y / height);
+    float t = Clamp01(hud ? hud->NormalizedFireDistance(screenPos) : screenPos.y / height);
     t = std::pow(t, m_screenRatio);
     const float distance = m_minDist + (settings.MaxShotDistance() + 10 - m_minDist) * t;
     Camera* camera = Camera::Main();

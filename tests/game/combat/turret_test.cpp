@@ -10,6 +10,7 @@
 #include "framework/core/states/state_machine.h"
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/game_settings.h"
+#include "game/battle/hud/hud.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/cannon_ball.h"
 #include "game/combat/ship.h"
@@ -371,6 +372,43 @@ TEST_F(TurretTest, WithoutAssistATapReadsTheSeaAndTheOldRuleReadsTheTapsHeight) 
         EXPECT_FLOAT_EQ(target.y, 0);
         EXPECT_NEAR(Distance(target, Vector3(from.x, 0, from.z)), distance, 0.01f);
         EXPECT_EQ(turret.LastTarget(), target);
+    }
+    settings.BlowUp();
+}
+
+TEST_F(TurretTest, TheHudsFiringZoneBoundsTheTapsThatFireAndScalesTheOldRule) {
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    AddContent("Graphs/Hud", R"(
+        asset: StateDef
+        class: Hud
+        m_disableGameObject: false
+        states: {fight: Hud+state_HudInBattle}
+        links: [in -> fight]
+    )");
+    Hud& hud = Spawn<Hud>("{template: UI/Battle/Hud, components: [StateMachine: {m_rootState: Graphs/Hud}]}");
+    Step();
+    ASSERT_EQ(Hud::Instance(), &hud);
+    const float height = static_cast<float>(Screen::Height());
+    const Anchors zone = Require(hud.FiringZone.Get()).GetAnchors();
+    const float low = zone.min.y * height, high = zone.max.y * height;
+    ASSERT_GT(low, 20);
+
+    for (const auto& [y, fires] : {std::pair(low - 10, false), {low + 1, true}}) {
+        SCOPED_TRACE(y);
+        turret.ClearShotQ();
+        Tap({640, y});
+        EXPECT_EQ(CountOf(turret.ShotQueue()), fires ? 1 : 0);
+        StepSeconds(0.5f);
+    }
+
+    Projectile& settings = Projectile::Create(Require((*turret.Cannons())[0]->DefaultProjectile()), &ship);
+    ShipTurret::SetAssistMode(ShipTurret::ShotAssistMode::Original);
+    for (const auto& [y, distance] : {std::pair(low, 40.0f), {low - 10, 40.0f}, {high, 210.0f}}) {
+        SCOPED_TRACE(y);
+        const Vector3 target = turret.GetTarget({640, y}, settings);
+        const Vector3 from = Require(Camera::Main()).ScreenPointToRay({640, y}).origin;
+        EXPECT_NEAR(Distance(target, Vector3(from.x, 0, from.z)), distance, 0.01f);
     }
     settings.BlowUp();
 }
