@@ -2,8 +2,10 @@
 
 #include "engine/reflection/reflect.h"
 #include "framework/motion/paths/follow_script.h"
+#include "framework/scripting/interaction/interaction_state_provider.h"
 #include "framework/scripting/trees/behaviour_tree.h"
 #include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/tag_lookup.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/combat/captain.h"
@@ -26,7 +28,18 @@ REFLECT(ObjectiveQuest, Quest) {
 
 REFLECT(ObjectiveRequirement, QuestRequirement) {}
 REFLECT(RequirementBehaviourTreeFinished, ObjectiveRequirement) {}
+
+REFLECT(RequirementDestroyDestructables, ObjectiveRequirement) {
+    FIELD_AS(TagsToDestroy, "TagsToDestroy");
+    FIELD_AS(QuantityToDestroy, "QuantityToDestroy");
+}
+
 REFLECT(RequirementDestroyShips, ObjectiveRequirement) { FIELD(m_enemyShipCaptains); }
+
+REFLECT(RequirementInteractionState, ObjectiveRequirement) {
+    FIELD_AS(InteractionTags, "InteractionTags");
+    FIELD_AS(DesiredState, "DesiredState");
+}
 
 // The quest
 
@@ -87,10 +100,84 @@ void RequirementBehaviourTreeFinished::UpdateElement(IElementDataProvider& provi
     if (objective && objective->Objective.Get() == quest.Get()) m_complete = true;
 }
 
+// Tagged destructibles destroyed
+
+std::vector<Ref<Destructable>> RequirementDestroyDestructables::Destructables() {
+    if (m_destructables) return *m_destructables;
+    std::vector<Ref<Destructable>> found;
+    if (SceneRoot* root = SceneRoot::Instance()) {
+        for (Destructable* destructable : FindWithTag<Destructable>(*root, TagsToDestroy))
+            found.emplace_back(destructable);
+    }
+    m_destructables = found;
+    return found;
+}
+
+void RequirementDestroyDestructables::Forget() {
+    if (m_destructables) {
+        for (const Ref<Destructable>& destructable : *m_destructables) {
+            if (destructable)
+                destructable->OnDestroyed.Remove(this, &RequirementDestroyDestructables::DestructableDestroyed);
+        }
+    }
+    m_destructables.reset();
+}
+
+void RequirementDestroyDestructables::Initialise() {
+    if (!SceneRoot::Instance()) return;
+    Forget();
+    for (const Ref<Destructable>& destructable : Destructables()) {
+        destructable->OnDestroyed.Add(this, &RequirementDestroyDestructables::DestructableDestroyed);
+    }
+    m_numDestroyed = 0;
+    m_progress = 0;
+    // Activating the objective restores its targets.
+    for (const Ref<Destructable>& destructable : *m_destructables) destructable->Reset();
+}
+
+void RequirementDestroyDestructables::Reset() {
+    m_numDestroyed = 0;
+    m_progress = 0;
+    if (m_destructables) {
+        for (const Ref<Destructable>& destructable : *m_destructables) {
+            if (destructable) destructable->Reset();
+        }
+    }
+}
+
+void RequirementDestroyDestructables::DestructableDestroyed(Destructable&, Transform*) {
+    ++m_numDestroyed;
+    // Not capped: destroying more than needed counts the excess.
+    if (QuantityToDestroy > 0) {
+        m_progress = static_cast<float>(m_numDestroyed) / static_cast<float>(QuantityToDestroy);
+    } else if (QuantityToDestroy < 0) {
+        const int count = m_destructables ? CountOf(*m_destructables) : 0;
+        m_progress = count > 0 ? static_cast<float>(m_numDestroyed) / static_cast<float>(count) : 0;
+    } else {
+        m_progress = 1;
+    }
+}
+
+std::string RequirementDestroyDestructables::DebugDescription() const {
+    if (!m_destructables) return "No destructables";
+    return Format("Destroy {0} destructables", CountOf(*m_destructables));
+}
+
+ValuesData RequirementDestroyDestructables::CalculateValues(int) {
+    std::vector<Kestrune::IPropertyValueProvider*> providers;
+    if (SceneRoot* root = SceneRoot::Instance()) {
+        for (auto* holder : FindWithTag<Kestrune::PropertyValueManager>(*root, TagsToDestroy))
+            providers.push_back(holder);
+    }
+    return CalculateRequirementValues(providers);
+}
+
 // Enemy ships destroyed
 
 void RequirementDestroyShips::Initialise() {
+    SceneRoot* root = SceneRoot::Instance();
     TheGame* game = TheGame::Instance();
+    if (!root) return;
     m_initialised = true;
     m_enemyShips.assign(m_enemyShipCaptains.size(), nullptr);
     ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr;
@@ -138,4 +225,24 @@ std::vector<Ref<Destructable>> RequirementDestroyShips::Destructables() {
 std::shared_ptr<ShipProperties> RequirementDestroyShips::ConvertShipToPropertyProvider(ShipItem* item) {
     if (!item) return nullptr;
     return ShipLoadout(*item).LoadoutProperties();
+}
+
+// Tagged objects in a wanted state
+
+void RequirementInteractionState::Initialise() {
+    if (SceneRoot* root = SceneRoot::Instance()) {
+        m_providers.clear();
+        for (InteractionStateProvider* provider : FindWithTag<InteractionStateProvider>(*root, InteractionTags))
+            m_providers.emplace_back(provider);
+    }
+    m_progress = 0;
+}
+
+void RequirementInteractionState::UpdateElement(IElementDataProvider& provider) {
+    if (!dynamic_cast<ObjectiveData*>(&provider) || m_providers.empty()) return;
+    int reached = 0;
+    for (const Ref<InteractionStateProvider>& candidate : m_providers) {
+        if (candidate && candidate->CurrentState() == DesiredState.Get()) ++reached;
+    }
+    m_progress = static_cast<float>(reached) / static_cast<float>(m_providers.size());
 }

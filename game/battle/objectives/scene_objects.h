@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "framework/scripting/interaction/interaction_state_provider.h"
+#include "game/combat/projectiles/swipe_target.h"
 
 class InteractionController;
+class ThrowableCollector;
 
 /// A gate that slides open and bounces shut. It follows the interaction controller beside it, if there is one.
 class SimpleBarrier final : public InteractionStateProvider {
@@ -32,6 +37,43 @@ private:
     float m_duration = 1;  ///< Seconds of each movement.
     Ref<InteractionState> m_defaultState;
     Ref<InteractionController> m_controller;
+};
+
+/// A target into which the player throws things with a swipe, until enough have arrived and stayed a second.
+class SwipeTarget final : public InteractionStateProvider, public ISwipeTarget {
+public:
+    StateList AvailableStates() override {
+        return SetAvailableStates({m_inactiveState, m_activeState, m_completeState});
+    }
+    /// Empty, in its first state without telling anyone, and its counter shown at nothing.
+    void Reset() override;
+
+    Vector3 position() const override { return GetTransform().Position(); }
+    Vector3 velocity() const override { return {}; }
+    Vector3 PredictPosition(float) const override { return position(); }
+    bool Targeted() const override { return m_targeted; }
+    void SetTargeted(bool targeted) override { m_targeted = targeted; }
+
+private:
+    REFLECTED(SwipeTarget);
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void HandleQuantityChanged(ThrowableCollector& collector);
+    void ShowProgress(int count);
+
+    Ref<InteractionState> m_inactiveState;
+    Ref<InteractionState> m_activeState;
+    Ref<InteractionState> m_completeState;
+    Ref<Canvas> m_uiWidget;
+    Ref<Text> m_uiCounter;
+    Ref<Image> m_uiProgress;
+    int m_numRequired = 1;
+    float m_delayTimer = 0;  ///< Seconds since the last arrival that counted.
+    Ref<RectTransform> m_uiRectTransform;
+    Ref<InteractionState> m_defaultState;
+    bool m_targeted = false;
+    Ref<ThrowableCollector> m_collector;
 };
 
 /// Ties a popup to the interaction controller of its object.
