@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
+#include "game/battle/scene_root.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
 #include "game/combat/projectiles/projectile.h"
@@ -220,6 +221,12 @@ Routine DialogManager::AppearAfterDelay(float delay) {
     m_frozen = data.m_freezeGame;
     TutorialUI* overlay = TutorialUI::Instance();
     if (overlay) overlay->Show(data);
+    // A layout that points at a deflection points at the level's first swipe target.
+    if (RectTransform* pointer = overlay ? overlay->DeflectPointer() : nullptr;
+        pointer && pointer->GetGameObject().ActiveInHierarchy()) {
+        const SceneRoot* root = SceneRoot::Instance();
+        if (root && !root->SwipeTargets().empty()) m_deflectTarget = root->SwipeTargets().front();
+    }
     if (GameObject* target = data.m_trajectoryTo.Get()) {
         if (ShipTurret* turret = PlayerTurret()) turret->ShowTrajectory(target->GetTransform());
     } else {

@@ -3,7 +3,10 @@
 #include "engine/reflection/reflect.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/extension_methods.h"
+#include "game/battle/scene_root.h"
 #include "game/combat/effects/effects.h"
+#include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
 
 REFLECT(CannonBall, Projectile) {
     FIELD(m_model);
@@ -37,11 +40,19 @@ void CannonBall::Awake() {
 
 void CannonBall::OnEnable() {
     Projectile::OnEnable();
+    // In a level, a ball that the player did not fire can be knocked away with a swipe.
+    if (ShipManager::Available()) {
+        const Ship* player = ShipManager::Instance().PlayerShip();
+        if (SceneRoot* root = SceneRoot::Instance();
+            root && (!player || ShotBy() != static_cast<const IShotBy*>(player)))
+            root->AddTarget(*this);
+    }
     if (m_trail) m_trail->SetActive(true);
 }
 
 void CannonBall::OnDisable() {
     Projectile::OnDisable();
+    if (SceneRoot::Available()) SceneRoot::Instance()->RemoveTarget(*this);
     if (m_trail) m_trail->SetActive(false);
 }
 
@@ -128,8 +139,17 @@ void CannonBall::SetTargeted(bool targeted) {
 
 // Creature projectile -----------------------------------------------------------------------------------------------
 
-void CreatureProjectile::OnEnable() { Projectile::OnEnable(); }
-void CreatureProjectile::OnDisable() { Projectile::OnDisable(); }
+void CreatureProjectile::OnEnable() {
+    Projectile::OnEnable();
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    if (player && ShotBy() == static_cast<const IShotBy*>(player)) return;
+    if (SceneRoot* root = SceneRoot::Instance()) root->AddTarget(*this);
+}
+
+void CreatureProjectile::OnDisable() {
+    Projectile::OnDisable();
+    if (SceneRoot::Available()) SceneRoot::Instance()->RemoveTarget(*this);
+}
 
 void CreatureProjectile::Reset() {
     Projectile::Reset();

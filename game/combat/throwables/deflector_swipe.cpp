@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/motion/projectile_utils.h"
 #include "framework/ui/game_settings.h"
+#include "game/battle/scene_root.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
@@ -28,7 +29,14 @@ Vector3 DeflectorSwipe::CalculateVelocityVector(const Vector3& fireFrom, const V
 bool DeflectorSwipe::Throw(const Vector2& startPos, const Vector2& endPos) {
     // The scene's live swipe targets, in the order the scene holds them, less the player's own shots.
     const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
-    std::vector<ISwipeTarget*> targets = FindObjectsOfType<ISwipeTarget>();
+    std::vector<ISwipeTarget*> targets;
+    if (const SceneRoot* root = SceneRoot::Instance()) {
+        for (const Ref<ISwipeTarget>& target : root->SwipeTargets())
+            if (target) targets.push_back(target.Get());
+    } else {
+        // Outside a level nothing registers, so every live one in the scene counts.
+        targets = FindObjectsOfType<ISwipeTarget>();
+    }
     std::erase_if(targets, [player](ISwipeTarget* target) {
         const auto* shot = Cast<Projectile>(target);
         return player && shot && shot->ShotBy() == static_cast<const IShotBy*>(player);
