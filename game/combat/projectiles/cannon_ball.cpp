@@ -38,15 +38,33 @@ void CannonBall::Awake() {
     if (m_model) m_renderer = m_model->GetComponentInChildren<MeshRenderer>(Inactive::Include);
 }
 
+namespace {
+
+bool FiredByPlayer(const Projectile& shot) {
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    return player && shot.ShotBy() == static_cast<const IShotBy*>(player);
+}
+
+/// In a level, a live shot that the player did not fire can be knocked away with a swipe.
+void ListAsSwipeTarget(Projectile& shot, ISwipeTarget& target, bool needsFleet) {
+    if (!shot.GetGameObject().ActiveInHierarchy() || (needsFleet && !ShipManager::Available())) return;
+    if (FiredByPlayer(shot)) {
+        if (SceneRoot::Available()) SceneRoot::Instance()->RemoveTarget(target);
+    } else if (SceneRoot* root = SceneRoot::Instance()) {
+        root->AddTarget(target);
+    }
+}
+
+}  // namespace
+
+void CannonBall::SetShotBy(IShotBy* shotBy) {
+    Projectile::SetShotBy(shotBy);
+    ListAsSwipeTarget(*this, *this, true);
+}
+
 void CannonBall::OnEnable() {
     Projectile::OnEnable();
-    // In a level, a ball that the player did not fire can be knocked away with a swipe.
-    if (ShipManager::Available()) {
-        const Ship* player = ShipManager::Instance().PlayerShip();
-        if (SceneRoot* root = SceneRoot::Instance();
-            root && (!player || ShotBy() != static_cast<const IShotBy*>(player)))
-            root->AddTarget(*this);
-    }
+    ListAsSwipeTarget(*this, *this, true);
     if (m_trail) m_trail->SetActive(true);
 }
 
@@ -139,11 +157,14 @@ void CannonBall::SetTargeted(bool targeted) {
 
 // Creature projectile -----------------------------------------------------------------------------------------------
 
+void CreatureProjectile::SetShotBy(IShotBy* shotBy) {
+    Projectile::SetShotBy(shotBy);
+    ListAsSwipeTarget(*this, *this, false);
+}
+
 void CreatureProjectile::OnEnable() {
     Projectile::OnEnable();
-    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
-    if (player && ShotBy() == static_cast<const IShotBy*>(player)) return;
-    if (SceneRoot* root = SceneRoot::Instance()) root->AddTarget(*this);
+    ListAsSwipeTarget(*this, *this, false);
 }
 
 void CreatureProjectile::OnDisable() {

@@ -28,6 +28,7 @@ public:
     bool Targeted() const override { return m_targeted; }
     /// Shows the targeted material, when the ball has a renderer and exactly two materials.
     void SetTargeted(bool targeted) override;
+    void SetShotBy(IShotBy* shotBy) override;
 
 protected:
     void Awake() override;
@@ -67,6 +68,8 @@ public:
     Vector3 PredictPosition(float t) const override;
     bool Targeted() const override { return m_targeted; }
     void SetTargeted(bool targeted) override { m_targeted = targeted; }
+
+    void SetShotBy(IShotBy* shotBy) override;
 
 protected:
     void OnEnable() override;

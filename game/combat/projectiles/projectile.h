@@ -61,7 +61,8 @@ public:
     Transform* Target() const { return m_target; }
     void SetTarget(Transform* target) { m_target = target; }
     IShotBy* ShotBy() const { return m_shotBy; }
-    void SetShotBy(IShotBy* shotBy) { m_shotBy = shotBy; }
+    /// A pooled shot is switched on before it learns who fired it.
+    virtual void SetShotBy(IShotBy* shotBy) { m_shotBy = shotBy; }
     /// Whether it struck a target's sensor.
     bool Success() const { return m_success; }
     float ExplosionRadius() const { return m_explosionRadius; }

@@ -11,6 +11,7 @@
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/game_settings.h"
 #include "game/battle/hud/hud.h"
+#include "game/battle/scene_root.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/cannon_ball.h"
 #include "game/combat/ship.h"
@@ -548,6 +549,27 @@ TEST_F(TurretTest, AnUpwardSwipeThrowsOnceAtTheIncomingBallAndFiresNothing) {
     EXPECT_EQ(throws, 1);
     EXPECT_TRUE(player.Turret()->VerticalSwipe());
     EXPECT_TRUE(player.Turret()->ShotQueue().empty());
+}
+
+TEST_F(TurretTest, InALevelOnlyShotsThePlayerDidNotFireAreSwipeTargetsAndOnlyWhileTheyFly) {
+    auto& root = Spawn<SceneRoot>("components: [SceneRoot]");
+    Ship& player = BuildPlayer();
+    auto& prefab = Require(Resources::Load<Projectile>("Prefabs/Shots/EnemyCannonBall"));
+    const auto listed = [&root](Projectile& shot) {
+        return std::ranges::any_of(root.SwipeTargets(), [&](const Ref<ISwipeTarget>& each) {
+            return each.Get() == static_cast<ISwipeTarget*>(Cast<CannonBall>(&shot));
+        });
+    };
+    Projectile& incoming = Projectile::FireAtTarget(nullptr, prefab, Vector3(0, 5, 180), Vector3(0, 3, 0), 4);
+    Projectile& own = Projectile::FireAtTarget(&player, prefab, Vector3(0, 8, 0), Vector3(0, 0, 150), 4);
+    Step();
+    EXPECT_TRUE(listed(incoming));
+    EXPECT_FALSE(listed(own)) << "switched on before it knew its shooter";
+    incoming.GetGameObject().SetActive(false);
+    EXPECT_FALSE(listed(incoming));
+    // The pool hands the player's old ball to an enemy.
+    own.SetShotBy(nullptr);
+    EXPECT_TRUE(listed(own));
 }
 
 TEST_F(TurretTest, TheMagazineEmptiesIntoBlanksAndReloads) {
