@@ -16,6 +16,9 @@
 #include "game/battle/hud/reload_bar.h"
 #include "game/battle/hud/replay_control.h"
 #include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/objective_quest.h"
+#include "game/battle/objectives/tag_lookup.h"
+#include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/combat/damage/destructable_group.h"
 #include "game/combat/destructable.h"
@@ -25,7 +28,9 @@
 #include "game/items/economy_data.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
+#include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
+#include "game/progress/marlowind.h"
 #include "game/progress/ui_global_data_store.h"
 
 REFLECT(Hud, StateBehaviour) {
@@ -132,7 +137,13 @@ void Hud::SetTelescope(float x, float y, float size, bool targetAcquired) {
     m_telescopeLockedOn->SetActive(targetAcquired);
 }
 
-void Hud::ShowObjectResultMessage() { m_messageAnimator->SetTrigger("success"); }
+void Hud::ShowObjectResultMessage() {
+    const UIGlobalDataStore* data = DataAccess::GlobalData();
+    const bool success = !data || !data->LastBattle() || data->LastBattle()->Result() == ObjectiveResult::Success;
+    if (success) return m_messageAnimator->SetTrigger("success");
+    m_failureReason->SetTextID(std::string(Marlowind::ResultMessageID()));
+    m_messageAnimator->SetTrigger("failed");
+}
 
 void Hud::MimicPauseButton() {
     if (m_pauseButton && m_pauseButton->GetGameObject().ActiveInHierarchy())
@@ -161,7 +172,25 @@ void Hud::UpdateHealth() { PlayerHealth->SetForceValue(Stat(PlayerShip(), &ShipP
 
 void Hud::UpdateAmmo() { m_ammoInfo->SetValue(static_cast<int>(Stat(PlayerShip(), &ShipProperties::TotalAmmo))); }
 
-void Hud::InitialiseObjectiveProgress() { m_objectiveProgress->GetGameObject().SetActive(false); }
+void Hud::InitialiseObjectiveProgress() {
+    m_objectiveProgress->GetGameObject().SetActive(false);
+    m_destructableGroup = nullptr;
+    const TheGame* game = TheGame::Instance();
+    const ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr;
+    const ObjectiveQuest* quest = objective ? objective->Objective.Get() : nullptr;
+    if (!quest || quest->Requirements.size() != 1) return;
+    const auto* wanted = dynamic_cast<const RequirementInteractionState*>(quest->Requirements.front().Get());
+    SceneRoot* root = SceneRoot::Instance();
+    if (!wanted || wanted->InteractionTags.empty() || !root) return;
+    const std::vector<DestructableGroup*> groups =
+        FindWithTag<DestructableGroup>(*root, wanted->InteractionTags.front().Get());
+    if (groups.empty()) return;
+    m_destructableGroup = groups.front();
+    m_objectiveProgress->GetGameObject().SetActive(true);
+    m_objectiveProgress->Initialise(CountOf(m_destructableGroup->Destructables()),
+                                    m_destructableGroup->MinCountForDestroyed());
+    m_destructableGroup->OnNumDestroyedChanged.Add(this, &Hud::HandleNumDestroyedChanged);
+}
 
 void Hud::HandleNumDestroyedChanged(int destroyed) { m_objectiveProgress->SetNumDestroyed(destroyed); }
 
@@ -203,7 +232,8 @@ void Hud::state_HudInBattle::Enter() {
     hud.EnemyHealth->MaxValue = 1.1f * enemyHealth;
     hud.EnemyHealth->SetForceValue(enemyHealth);
 
-    hud.SetCurrentGold(0);
+    const Statistics* stats = TheGame::ObjectiveStats();
+    hud.SetCurrentGold(stats ? stats->SecondaryPiliged.value : 0);
     hud.m_ammoInfo->SetValue(static_cast<int>(Stat(m_playerShip, &ShipProperties::TotalAmmo)));
 
     if (m_objective && hud.m_indicators) hud.m_indicators->Initialise(*m_objective);

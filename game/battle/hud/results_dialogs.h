@@ -6,6 +6,7 @@
 #include "framework/core/states/state_behaviour.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
 
+class BattleViewModel;
 class BonusRundown;
 class FadeController;
 class GameObjectGroups;
@@ -34,6 +35,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ShowResults(std::string_view mode);
+    /// The last battle's rewards, from the current objective's statistics and the level's award.
+    void RefreshLastBattle();
+    BattleViewModel* LastBattle() const;
 
     Ref<UIGlobalDataStore> m_data;
     Ref<FadeController> m_objectiveResults;

@@ -11,15 +11,20 @@
 #include "framework/scripting/trees/behaviour_tree.h"
 #include "game/battle/objectives/objective_markers.h"
 #include "game/battle/objectives/objective_quest.h"
+#include "game/battle/statistics.h"
+#include "game/battle/the_game.h"
 #include "game/combat/damage/destructable_group.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/throwables/deflector_swipe.h"
+#include "game/combat/throwables/throwable_projectile.h"
 #include "game/combat/turrets/ship_turret.h"
 #include "game/items/economy_data.h"
 #include "game/items/property_names.h"
 #include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
+#include "game/progress/game_stats.h"
 
 REFLECT(ObjectiveData, InteractionStateProvider) {
     FIELD_AS(PlayerPath, "PlayerPath");
@@ -37,6 +42,12 @@ REFLECT(ObjectiveData, InteractionStateProvider) {
     METHOD(StartBattle);
     METHOD(EndOfBattle);
 }
+
+namespace {
+
+Statistics* CurrentStats() { return TheGame::ObjectiveStats(); }
+
+}  // namespace
 
 InteractionStateProvider::StateList ObjectiveData::AvailableStates() {
     return SetAvailableStatesNamed({"Inactive", "PreBattle", "Battle", "PostBattle", "Complete"});
@@ -135,12 +146,31 @@ void ObjectiveData::Initialise() {
         destructable->OnDamaged.Add(this, &ObjectiveData::HandleOnDamaged);
         destructable->OnDestroyed.Add(this, &ObjectiveData::HandleOnDestroyed);
     }
+    if (m_turret) m_turret->OnShotFired.Add(this, &ObjectiveData::HandleOnShotFired);
+    m_deflector = DeflectorSwipe::Instance();
+    if (m_deflector) m_deflector->OnSwipe.Add(this, &ObjectiveData::HandleOnSwipe);
+    ThrowableProjectile::OnDeflection->Add(this, &ObjectiveData::HandleDeflection);
 
     m_providers.clear();
+    if (Objective) {
+        for (const Ref<QuestRequirement>& requirement : Objective->Requirements) {
+            const auto* wanted = dynamic_cast<const RequirementInteractionState*>(requirement.Get());
+            if (!wanted) continue;
+            for (const Ref<InteractionStateProvider>& provider : wanted->Providers()) {
+                if (!provider) continue;
+                provider->OnStateChanged.Add(this, &ObjectiveData::HandleProviderStateChange);
+                m_providers.push_back(provider);
+            }
+        }
+    }
     LinkFlags();
 }
 
 void ObjectiveData::LinkFlags() {
+    QuestManager& quests = QuestManager::Instance();
+    quests.RegisterElementDataProvider<RequirementInteractionState>(*this);
+    quests.RegisterElementDataProvider<RequirementDestroyDestructables>(*this);
+
     std::vector<ObjectiveFlag*> flags = GetComponentsInChildren<ObjectiveFlag>(Inactive::Include);
     std::vector<Destructable*> targets;
     for (DestructableGroup* group : GetComponentsInChildren<DestructableGroup>(Inactive::Include)) {
@@ -168,6 +198,9 @@ void ObjectiveData::LinkFlags() {
 }
 
 void ObjectiveData::EndObjective() {
+    if (m_turret) m_turret->OnShotFired.Remove(this, &ObjectiveData::HandleOnShotFired);
+    if (m_deflector) m_deflector->OnSwipe.Remove(this, &ObjectiveData::HandleOnSwipe);
+    ThrowableProjectile::OnDeflection->Remove(this, &ObjectiveData::HandleDeflection);
     if (m_destructables) {
         for (const Ref<Destructable>& destructable : *m_destructables) {
             if (!destructable) continue;
@@ -184,17 +217,28 @@ void ObjectiveData::EndObjective() {
 
 void ObjectiveData::HandleOnDamaged(Destructable& destructable, float damage, Transform*) {
     m_enemyHealth -= damage;
+    if (Statistics* stats = CurrentStats()) {
+        stats->Damage.value += static_cast<int>(damage);
+        stats->Shots.value += 1;
+    }
     OnEnemyHit(destructable, damage);
     SetHasUpdated(true);
 }
 
 void ObjectiveData::HandleOnDestroyed(Destructable& destructable, Transform*) {
+    Statistics* stats = CurrentStats();
+    if (stats) stats->Destruction.value += 1;
     if (const Kestrune::PropertyValueManager* holder = destructable.Properties(); holder && holder->PropertySet()) {
         // A copy: a handler may change the set.
         const std::vector<std::shared_ptr<Kestrune::PropertyValue>> values = holder->PropertySet()->Values();
         for (const std::shared_ptr<Kestrune::PropertyValue>& award : values) {
             if (!award || !award->Id || !award->Id->Award) continue;
-            if (award->Hash() == PropertyNames::c_award_health) {
+            const int id = award->Hash();
+            if (id == PropertyNames::c_award_gems && stats) {
+                stats->PrimaryPiliged.value += static_cast<int>(award->Value);
+            } else if (id == PropertyNames::c_award_coins && stats) {
+                stats->SecondaryPiliged.value += EconomyData::AwardCoins(*award);
+            } else if (id == PropertyNames::c_award_health) {
                 Ship* ship = ShipManager::Instance().PlayerShip();
                 const Kestrune::PropertyValue* health =
                     ship && ship->Properties() ? ship->Properties()->Health() : nullptr;
@@ -207,4 +251,34 @@ void ObjectiveData::HandleOnDestroyed(Destructable& destructable, Transform*) {
         }
     }
     SetHasUpdated(true);
+}
+
+void ObjectiveData::HandleOnShotFired(Projectile&) {
+    if (Statistics* stats = CurrentStats()) stats->Shots.maximum += 1;
+}
+
+void ObjectiveData::HandleOnSwipe(Projectile&, ISwipeTarget&) {
+    if (Statistics* stats = CurrentStats()) stats->Thrown.maximum += 1;
+}
+
+void ObjectiveData::HandleDeflection(IThrowable&, GameObject&, Vector3) {
+    if (Statistics* stats = CurrentStats()) stats->Thrown.value += 1;
+    GameStats::AddDeflection();
+}
+
+BonusData ObjectiveData::CalculateBonuses(const Statistics& stats) const {
+    BonusData bonus;
+    bonus.PiligedPrimary = stats.PrimaryPiliged.value;
+    bonus.PiligedSecondary = stats.SecondaryPiliged.value;
+    bonus.Shots = stats.Shots.percentage();
+    bonus.Throws = stats.Thrown.percentage();
+    bonus.Damage = stats.Damage.percentage();
+    bonus.Destruction = stats.Destruction.percentage();
+    if (Objective) {
+        const int duration = Objective->Duration > 0 ? Objective->Duration : 90;
+        const TheGame* game = TheGame::Instance();
+        const int elapsed = game ? static_cast<int>(game->ObjectiveTime()) : 0;
+        bonus.Time = std::clamp(duration - elapsed, 0, 100);
+    }
+    return bonus;
 }

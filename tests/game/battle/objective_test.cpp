@@ -4,6 +4,8 @@
 #include "game/battle/objectives/objective_markers.h"
 #include "game/battle/objectives/objective_quest.h"
 #include "game/battle/objectives/scene_objects.h"
+#include "game/battle/scene_root.h"
+#include "game/battle/statistics.h"
 #include "game/combat/damage/destructable_group.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
@@ -23,6 +25,21 @@ protected:
         Spawn<QuestManager>("QuestManager").Initialise();
     }
 
+    /// A level root with `count` tagged targets of 10 health each, named t0, t1...
+    SceneRoot& Level(int count, std::string_view extra = "") {
+        std::string targets;
+        for (int i = 0; i < count; ++i) {
+            targets += Format(
+                "{{name: t{0}, position: [{0}0, 0, 0], components: [Destructable, QuestTagList: {{m_tagList: "
+                "[Tags/Forts]}}]}}, ",
+                i);
+        }
+        auto& root =
+            Spawn<SceneRoot>(Format("{{name: level, components: [SceneRoot], children: [{0}{1}]}}", targets, extra));
+        Step();
+        root.Initialise();
+        return root;
+    }
     static Destructable& Target(int i) {
         return Require(Require(FindObjectNamed(Format("t{0}", i))).GetComponent<Destructable>());
     }
@@ -31,6 +48,64 @@ protected:
             std::string(path), Format("{{asset: ObjectiveQuest, Duration: 120, Requirements: [{0}]}}", requirements));
     }
 };
+
+TEST_F(ObjectiveTest, DestroyingTaggedTargetsCountsTowardsANumberOrAllAndTheExcessCounts) {
+    struct Case {
+        int quantity;
+        std::vector<float> progress;
+    };
+    const Case cases[] = {
+        {3, {1.0f / 3, 2.0f / 3, 1, 4.0f / 3, 5.0f / 3}},
+        {0, {1, 1}},
+        {-1, {0.2f, 0.4f, 0.6f, 0.8f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        if (GameObject* old = FindObjectNamed("level")) DestroyNow(old);
+        Level(5);
+        ObjectiveQuest& quest =
+            Quest(Format("RequirementDestroyDestructables: {{TagsToDestroy: [Tags/Forts], QuantityToDestroy: {0}}}",
+                         c.quantity),
+                  Format("Quests/Destroy{0}", c.quantity + 1));
+        auto& requirement = Require(Cast<RequirementDestroyDestructables>(quest.Requirements.front()));
+        requirement.Initialise();
+        EXPECT_EQ(requirement.DebugDescription(), "Destroy 5 destructables");
+        EXPECT_EQ(CountOf(quest.Destructables()), 5);
+        for (int i = 0; i < CountOf(c.progress); ++i) {
+            Target(i).TestDestruct();
+            EXPECT_NEAR(requirement.Progress(), c.progress[i], 1e-5f) << i;
+        }
+    }
+}
+
+TEST_F(ObjectiveTest, AStateRequirementCountsTheShareOfItsProvidersInTheStateAndIsMetWithoutAny) {
+    auto& nothing = Require(Cast<RequirementInteractionState>(
+        Quest("RequirementInteractionState: {InteractionTags: [Tags/Gates], DesiredState: States/open}")
+            .Requirements.front()));
+    nothing.Initialise();
+    EXPECT_EQ(nothing.Progress(), 1);
+
+    std::string gates;
+    for (int i = 0; i < 4; ++i) {
+        gates += Format(
+            "{{name: g{0}, components: [SimpleBarrier: {{m_currentState: States/closed, m_openState: States/open, "
+            "m_closeState: States/closed, m_gateRoot: .}}, QuestTagList: {{m_tagList: [Tags/Gates]}}]}}, ",
+            i);
+    }
+    Level(0, gates);
+    ObjectiveQuest& quest =
+        Quest("RequirementInteractionState: {InteractionTags: [Tags/Gates], DesiredState: States/open}");
+    auto& objective = Spawn<ObjectiveData>("{name: objective, components: [ObjectiveData: {Objective: Quests/Fight}]}");
+    Step();
+    objective.Initialise();
+    auto& requirement = Require(Cast<RequirementInteractionState>(quest.Requirements.front()));
+    EXPECT_EQ(requirement.Progress(), 0);
+    for (int i = 0; i < 3; ++i) Require(FindObjectNamed(Format("g{0}", i))->GetComponent<SimpleBarrier>()).TestOpen();
+    EXPECT_TRUE(objective.HasUpdated());
+    Step();
+    EXPECT_FLOAT_EQ(requirement.Progress(), 0.75f);
+    objective.EndObjective();
+}
 
 TEST_F(ObjectiveTest, ATreeCompletesOnlyTheQuestOfItsOwnObjective) {
     ObjectiveQuest& ours = Quest("RequirementBehaviourTreeFinished: {}");
@@ -152,6 +227,37 @@ TEST_F(ObjectiveTest, HitsArePassedOnAndAHealthAwardRestoresAtMostHalfThePlayers
     chest.Reset();
     chest.ApplyDamage(5, nullptr);
     EXPECT_EQ(CountOf(hits), 2);
+}
+
+TEST_F(ObjectiveTest, BonusesArePercentagesAndTheTimeCountsDownFromTheDuration) {
+    Statistics stats;
+    stats.Shots = {5, 4};
+    stats.Thrown = {3, 0};
+    stats.Damage = {1, 8};
+    stats.Destruction = {3, 8};
+    stats.SecondaryPiliged = {40, 60};
+    stats.PrimaryPiliged = {2, 2};
+    struct Case {
+        const char* quest;
+        int time;
+    };
+    for (const Case& c :
+         {Case{"{asset: ObjectiveQuest, Duration: 120}", 100}, Case{"{asset: ObjectiveQuest, Duration: 0}", 90},
+          Case{"{asset: ObjectiveQuest, Duration: 45}", 45}}) {
+        SCOPED_TRACE(c.quest);
+        auto& objective = Spawn<ObjectiveData>("components: [ObjectiveData]");
+        objective.Objective = &Load<ObjectiveQuest>(Format("Quests/Timed{0}", c.time), c.quest);
+        const BonusData bonus = objective.CalculateBonuses(stats);
+        EXPECT_EQ(bonus.Shots, 125);
+        EXPECT_EQ(bonus.Throws, 0);
+        EXPECT_EQ(bonus.Damage, 12);
+        EXPECT_EQ(bonus.Destruction, 38);
+        EXPECT_EQ(bonus.PiligedSecondary, 40);
+        EXPECT_EQ(bonus.PiligedPrimary, 2);
+        EXPECT_EQ(bonus.Time, c.time);
+    }
+    auto& bare = Spawn<ObjectiveData>("components: [ObjectiveData]");
+    EXPECT_EQ(bare.CalculateBonuses(stats).Time, 0);
 }
 
 }  // namespace
