@@ -4,6 +4,7 @@
 #include "framework/core/states/state.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/base_dialogs.h"
+#include "framework/ui/dialogs/yes_no_dialog_state.h"
 #include "framework/ui/game_extension_methods.h"
 
 REFLECT(LoginUI, StateBehaviour) { FIELD(m_loginPanel); }
@@ -53,25 +54,11 @@ class LoginUI::state_loginInfo final : public HandleButtonsState<LoginUI> {
     }
 };
 
-class LoginUI::state_skipLoginWarning final : public HandleButtonsState<LoginUI> {
+class LoginUI::state_skipLoginWarning final : public YesNoDialogState<LoginUI> {
     STATE(state_skipLoginWarning) { EXITS("yes", "no"); }
 
     void Enter() override {
         HandleButtonsState::Enter();
         BaseDialogs::ShowSimple("Social", "", "id_social_warning", {"id_yes", "id_no"});
-    }
-    void Exit() override {
-        BaseDialogs::HideSimple();
-        HandleButtonsState::Exit();
-    }
-    bool HandleButton(std::string_view name, ButtonHandler&) override {
-        if (GameExtensionMethods::IsButton(name, "button0")) {
-            RequestExit("yes");
-        } else if (GameExtensionMethods::IsButton(name, "button1")) {
-            RequestExit("no");
-        } else {
-            return false;
-        }
-        return true;
     }
 };

@@ -2,6 +2,7 @@
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/dialog_animator.h"
+#include "framework/ui/dialogs/yes_no_dialog_state.h"
 #include "framework/ui/game_extension_methods.h"
 #include "game/harbour/helper_states.h"
 #include "game/items/economy_data.h"
@@ -190,7 +191,7 @@ class Authentication::state_FacebookOptions final : public HandleButtonsState<Au
 };
 
 /// Asks a logged-out player to log in on the first entry of a run and on every tenth after it.
-class Authentication::state_FacebookPrompt final : public HandleButtonsState<Authentication> {
+class Authentication::state_FacebookPrompt final : public YesNoDialogState<Authentication> {
     STATE(state_FacebookPrompt) {
         EXITS("yes", "no", "bypass");
         LEAVES_AT_ONCE();
@@ -202,20 +203,6 @@ class Authentication::state_FacebookPrompt final : public HandleButtonsState<Aut
         ++Owner()->m_facebookReminders;
         if (reminders % 10 != 0 || Social().IsLoggedIn()) return RequestExit("bypass");
         BaseDialogs::ShowSimple("Social", "id_facebook", "id_facebook_prompt", {"id_go_ahead", "id_no_thanks"});
-    }
-    void Exit() override {
-        BaseDialogs::HideSimple();
-        HandleButtonsState::Exit();
-    }
-    bool HandleButton(std::string_view name, ButtonHandler&) override {
-        if (GameExtensionMethods::IsButton(name, "button0")) {
-            RequestExit("yes");
-        } else if (GameExtensionMethods::IsButton(name, "button1")) {
-            RequestExit("no");
-        } else {
-            return false;
-        }
-        return true;
     }
 };
 

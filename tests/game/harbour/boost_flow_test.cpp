@@ -14,21 +14,15 @@
 #include "game/progress/ui_boost_data_store.h"
 #include "game/reporting/analytic_manager.h"
 #include "tests/game/harbour/harbour_fixture.h"
+#include "tests/game/reporting/event_lines.h"
 
 namespace {
 
 /// The preparations reported, one line each.
-class Reports final : public IEventLogger {
+class Reports final : public EventLines {
 public:
     Reports() { AnalyticManager::Loggers().push_back(this); }
     ~Reports() override { AnalyticManager::RemoveLogger(this); }
-    void LogEvent(std::string_view) override {}
-    void LogEvent(int flags, std::string_view eventName, EventTable& table) override {
-        std::string line = Format("{0} {1}", flags, eventName);
-        for (const auto& [key, value] : table) line += Format(" {0}={1}", key, value.ToString());
-        lines.push_back(line);
-    }
-    std::vector<std::string> lines;
 };
 
 /// The harbour's hawk as the battle ship, the four boosts and the lucky dip, and the boost flow with its three states:

@@ -21,6 +21,7 @@
 #include "game/reporting/analytic_manager.h"
 #include "services/service.h"
 #include "tests/game/items/catalogue_fixture.h"
+#include "tests/game/reporting/event_lines.h"
 #include "tests/support/picture_test.h"
 
 namespace {
@@ -200,16 +201,7 @@ TEST_F(SpinnerTest, AFrameLongerThanATenthOfASecondTurnsTheWheelByATenthOnly) {
     EXPECT_FALSE(finished.empty());
 }
 
-class Heard final : public IEventLogger {
-public:
-    void LogEvent(std::string_view) override {}
-    void LogEvent(int flags, std::string_view eventName, EventTable& table) override {
-        std::string line = Format("{0} {1}", flags, eventName);
-        for (const auto& [key, value] : table) line += Format(" {0}={1}", key, value.ToString());
-        lines.push_back(line);
-    }
-    std::vector<std::string> lines;
-};
+using Heard = EventLines;
 
 /// The game's own content, for the advert's placard and a real weapon to watch an advert for.
 class AdvertsTest : public WorldTest {

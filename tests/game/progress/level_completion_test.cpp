@@ -12,6 +12,7 @@
 #include "game/progress/ui_global_data_store.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
+#include "tests/game/reporting/event_lines.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -20,17 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Writes down every event as "flags name key=value ...".
-class Listener final : public IEventLogger {
-public:
-    void LogEvent(std::string_view eventName) override { heard.push_back(std::string(eventName)); }
-    void LogEvent(int flags, std::string_view eventName, EventTable& table) override {
-        std::string line = Format("{0} {1}", flags, eventName);
-        for (const auto& [key, value] : table) line += Format(" {0}={1}", key, value.ToString());
-        heard.push_back(line);
-    }
-    std::vector<std::string> heard;
-};
+using Listener = EventLines;
 
 /// A level of an island of a location, played to its end.
 class LevelCompletion : public WorldTest {
@@ -51,7 +42,7 @@ protected:
         QuestManager::Instance().OnSaveRequest.Add(manager.Get(),
                                                    [this](Quest& quest) { saved.push_back(quest.Name()); });
         Step();
-        listener.heard.clear();
+        listener.lines.clear();
     }
     ~LevelCompletion() override { AnalyticManager::RemoveLogger(&listener); }
 
@@ -63,7 +54,7 @@ protected:
         battle.EndTime = 1075;
         manager->RegisterLevelCompleted(*level, bonus);
     }
-    std::vector<std::string> Heard() { return std::exchange(listener.heard, {}); }
+    std::vector<std::string> Heard() { return std::exchange(listener.lines, {}); }
     int Gems() const { return manager->DataStore().CurrencyData()->PrimaryCurrency(); }
     int Gold() const { return manager->DataStore().CurrencyData()->SecondaryCurrency(); }
 

@@ -12,6 +12,7 @@
 #include "game/progress/ui_options_data_store.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
+#include "tests/game/reporting/event_lines.h"
 #include "tests/services/cloud_test.h"
 
 namespace {
@@ -22,18 +23,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-/// Writes down every event it hears as "flags name key=value ...", and adds a key of its own.
-class Listener final : public IEventLogger {
+/// Writes down every event it hears, and adds a key of its own.
+class Listener final : public EventLines {
 public:
-    void LogEvent(std::string_view eventName) override { heard.push_back(std::string(eventName)); }
+    using EventLines::LogEvent;
     void LogEvent(int flags, std::string_view eventName, EventTable& table) override {
-        std::string line = Format("{0} {1}", flags, eventName);
-        for (const auto& [key, value] : table) line += Format(" {0}={1}", key, value.ToString());
-        heard.push_back(line);
+        EventLines::LogEvent(flags, eventName, table);
         if (!name.empty()) table.emplace_back("heard_by", name);
     }
     std::string name;
-    std::vector<std::string> heard;
 };
 
 class AnalyticsTest : public CloudTest {
@@ -50,7 +48,7 @@ protected:
         Step();
     }
     std::string Written() const { return ReadFile(FolderOf("phone") / "analytics.jsonl").value_or(""); }
-    std::vector<std::string> Heard() { return std::exchange(listener.heard, {}); }
+    std::vector<std::string> Heard() { return std::exchange(listener.lines, {}); }
     static std::string StoredSession() { return Preferences::GetString("session"); }
 
     Listener listener;
@@ -65,8 +63,8 @@ TEST_F(AnalyticManagerTest, KeepsWholePairsLetsALaterKeyWinAndGivesEveryLoggerTh
     AnalyticManager::Loggers() = {&first, &second};
     AnalyticManager::logEvent("won", {"gold", 5, Engine::Value(), 1, "ship", Engine::Value(), "gold", 7, "tier", 2});
     AnalyticManager::logEvent(2, "lost", std::vector<Engine::Value>{"odd"});
-    EXPECT_THAT(first.heard, ElementsAre("255 won gold=7 tier=2", "2 lost"));
-    EXPECT_THAT(second.heard, ElementsAre("255 won gold=7 tier=2 heard_by=first", "2 lost heard_by=first"));
+    EXPECT_THAT(first.lines, ElementsAre("255 won gold=7 tier=2", "2 lost"));
+    EXPECT_THAT(second.lines, ElementsAre("255 won gold=7 tier=2 heard_by=first", "2 lost heard_by=first"));
     AnalyticManager::Loggers().clear();
 }
 
