@@ -5,19 +5,6 @@
 #include "engine/reflection/reflect.h"
 #include "engine/render/sprite.h"
 
-REFLECT(StatValueViewModel, Kestrune::DataStore) {
-    FIELD(m_value);
-    FIELD(m_maximum);
-    FIELD(m_percentage);
-    FIELD(m_uiImage);
-    FIELD(m_bonus);
-    PROPERTY(Value);
-    PROPERTY(Maximum);
-    PROPERTY(Percentage);
-    PROPERTY(UIImage);
-    PROPERTY(Bonus);
-}
-
 int Statistics::StatisticValue::percentage() const {
     if (maximum < 1) return 0;
     // The default rounding mode takes a half to the even neighbour.
@@ -37,11 +24,4 @@ void LevelStatistics::ResetCurrentObjectiveStats() {
     std::shared_ptr<Statistics> fresh = m_source ? m_source(m_currentObjective, m_difficultyLevel) : nullptr;
     m_objectiveStats[static_cast<std::size_t>(m_currentObjective)] =
         fresh ? std::move(fresh) : std::make_shared<Statistics>();
-}
-
-void StatValueViewModel::Set(const Statistics::StatisticValue& statistic, int bonus) {
-    SetValue(statistic.value);
-    SetMaximum(statistic.maximum);
-    SetPercentage(statistic.percentage());
-    SetBonus(bonus);
 }

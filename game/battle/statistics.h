@@ -7,6 +7,7 @@
 #include "engine/core.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/binding/data_store.h"
+#include "game/progress/stat_value_view_model.h"
 
 /// The six counters of one objective, each a value reached against the most that was on offer.
 class Statistics {
@@ -61,20 +62,4 @@ private:
     int m_currentObjective = 0;
     int m_difficultyLevel = 0;  ///< Nothing changes it.
     ValuesSource m_source;
-};
-
-/// One statistic as the results screens bind it.
-class StatValueViewModel final : public Kestrune::DataStore {
-public:
-    NOTIFYING(int, Value, m_value, 0);
-    NOTIFYING(int, Maximum, m_maximum, 0);
-    NOTIFYING(int, Percentage, m_percentage, 0);
-    NOTIFYING(Ref<Sprite>, UIImage, m_uiImage);
-    NOTIFYING(int, Bonus, m_bonus, 0);
-
-    /// Notifies each of the four, in order.
-    void Set(const Statistics::StatisticValue& statistic, int bonus);
-
-private:
-    REFLECTED(StatValueViewModel);
 };

@@ -12,6 +12,13 @@ REFLECT(BattleViewModel, Kestrune::DataStore) {
     FIELD(m_totalSecondary);
     FIELD(m_levelName);
     PROPERTY(Result);
+    PROPERTY(PrimaryPiliged);
+    PROPERTY(SecondaryPiliged);
+    PROPERTY(Shots);
+    PROPERTY(Throws);
+    PROPERTY(Damage);
+    PROPERTY(Destruction);
+    PROPERTY(BattleTime);
     PROPERTY(RewardPrimary);
     PROPERTY(TotalPrimary);
     PROPERTY(RewardSecondary);
@@ -31,6 +38,13 @@ std::optional<std::string_view> BattleViewModel::FailureReasonId(ObjectiveResult
         case ObjectiveResult::Success: break;
     }
     return std::nullopt;
+}
+
+void BattleViewModel::SetBattleTime(float elapsed, float duration, int bonus) {
+    const int maximum = static_cast<int>(duration);
+    // An objective without a length has no share of it to show.
+    const int percentage = duration > 0 ? static_cast<int>(elapsed * 100 / duration) : 0;
+    m_battleTime->Set(static_cast<int>(elapsed), maximum, percentage, bonus);
 }
 
 void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName) {

@@ -4,12 +4,21 @@
 #include "framework/ui/binding/data_store.h"
 #include "game/battle/objectives/bonus_data.h"
 #include "game/progress/objective_result.h"
+#include "game/progress/stat_value_view_model.h"
 
 /// The last battle, as the results screens show it and the level's completion reads it. The battle controller sets
 /// the result and the times; the screens ask it to fill the rest.
 class BattleViewModel final : public Kestrune::DataStore, public Kestrune::IDataCreator {
 public:
     NOTIFYING(ObjectiveResult, Result, m_result, ObjectiveResult::Success);
+    // The statistic rows are made once and kept; each battle overwrites what they hold.
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, PrimaryPiliged, m_primaryPiliged, Row());
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, SecondaryPiliged, m_secondaryPiliged, Row());
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, Shots, m_shots, Row());
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, Throws, m_throws, Row());
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, Damage, m_damage, Row());
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, Destruction, m_destruction, Row());
+    NOTIFYING(std::shared_ptr<StatValueViewModel>, BattleTime, m_battleTime, Row());
     NOTIFYING(int, RewardPrimary, m_rewardPrimary, 0);
     NOTIFYING(int, TotalPrimary, m_totalPrimary, 0);
     NOTIFYING(int, RewardSecondary, m_rewardSecondary, 0);
@@ -29,7 +38,11 @@ public:
     /// The localisation id that explains a failed result; none for `Success`.
     static std::optional<std::string_view> FailureReasonId(ObjectiveResult result);
 
-    /// Fills the rewards, totals and buttons from the objective's and the level's breakdowns.
+    /// The time row: the objective's length in seconds against the whole seconds it has run, and the time bonus.
+    void SetBattleTime(float elapsed, float duration, int bonus);
+
+    /// Fills the rewards, totals and buttons from the objective's and the level's breakdowns. The battle sets the
+    /// statistic rows first.
     /// `tutorial`: the level is the tutorial, which cannot be left after a failure.
     void Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName);
 
@@ -38,6 +51,7 @@ public:
 
 private:
     REFLECTED(BattleViewModel);
+    static std::shared_ptr<StatValueViewModel> Row() { return std::make_shared<StatValueViewModel>(); }
 };
 
 /// Reveals the bonus rows of a results screen one after another, each in an equal share of the duration.

@@ -7,6 +7,7 @@
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/faders/fade_controller.h"
 #include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
@@ -60,7 +61,19 @@ void ResultsDialogs::RefreshLastBattle() {
     const LevelQuest* level = game->Level();
     const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
     const std::string name = level && level->Island ? level->Island->DisplayName() : std::string();
-    battle->Fill(objective->CalculateBonuses(*stats), level ? level->CalculateBonuses() : BonusData{}, tutorial, name);
+    const BonusData bonus = objective->CalculateBonuses(*stats);
+    const auto row = [](StatValueViewModel& to, const Statistics::StatisticValue& from, int points) {
+        to.Set(from.value, from.maximum, from.percentage(), points);
+    };
+    row(*battle->PrimaryPiliged(), stats->PrimaryPiliged, bonus.PiligedPrimary);
+    row(*battle->SecondaryPiliged(), stats->SecondaryPiliged, bonus.PiligedSecondary);
+    row(*battle->Shots(), stats->Shots, bonus.Shots);
+    row(*battle->Throws(), stats->Thrown, bonus.Throws);
+    row(*battle->Damage(), stats->Damage, bonus.Damage);
+    row(*battle->Destruction(), stats->Destruction, bonus.Destruction);
+    const float duration = objective->Objective ? static_cast<float>(objective->Objective->Duration) : 0;
+    battle->SetBattleTime(game->ObjectiveTime(), duration, bonus.Time);
+    battle->Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, name);
 }
 
 void ResultsDialogs::ShowResults(std::string_view mode) {

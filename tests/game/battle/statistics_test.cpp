@@ -67,7 +67,8 @@ TEST(StatisticsTest, AStatisticsRowNotifiesEachWriteInOrderEvenWhenNothingChange
     Tracked listener;
     std::vector<std::string> heard;
     row.PropertyChanged.Add(&listener, [&](Kestrune::IDataStore&, std::string_view name) { heard.emplace_back(name); });
-    row.Set({2, 3}, 10);
+    const Statistics::StatisticValue hits{2, 3};
+    row.Set(hits.value, hits.maximum, hits.percentage(), 10);
     EXPECT_EQ(row.Percentage(), 67);
     EXPECT_EQ(row.Bonus(), 10);
     row.SetValue(2);

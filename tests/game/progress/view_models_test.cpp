@@ -68,6 +68,23 @@ TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftAndASuccessKeepsTheLastReas
     }
 }
 
+TEST(BattleViewModel, TheTimeRowCountsWholeSecondsOfTheObjectivesLength) {
+    struct Case {
+        float elapsed, duration;
+        int value, maximum, percentage;
+    };
+    BattleViewModel battle;
+    const std::shared_ptr<StatValueViewModel> row = battle.BattleTime();
+    for (const Case& c : {Case{74.9f, 120, 74, 120, 62}, Case{30, 0, 30, 0, 0}, Case{130, 120, 130, 120, 108}}) {
+        battle.SetBattleTime(c.elapsed, c.duration, 7);
+        EXPECT_EQ(row->Value(), c.value);
+        EXPECT_EQ(row->Maximum(), c.maximum);
+        EXPECT_EQ(row->Percentage(), c.percentage) << c.elapsed << " of " << c.duration;
+        EXPECT_EQ(row->Bonus(), 7);
+    }
+    EXPECT_EQ(battle.BattleTime(), row) << "the rows are made once and kept";
+}
+
 class ResultScreens : public WorldTest {
 protected:
     ResultScreens() {
