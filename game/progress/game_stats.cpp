@@ -1,6 +1,8 @@
 #include "game/progress/game_stats.h"
 
 #include "engine/reflection/reflect.h"
+#include "game/battle/hud/indicators.h"
+#include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/location_quest.h"
@@ -183,6 +185,11 @@ void GameStats::Destroyed(Component* obj, Projectile* destroyedBy) {
     if (destructable->GetComponent<Building>()) {
         Count(stats.numBuildingsDestroyed, {AchievementID::achievement_town_flattener});
     }
+    if (const auto* interest = destructable->GetComponent<InterestItem>();
+        interest && interest->ItemType == InterestItemType::ammo) {
+        Count(stats.numAmmoBoatsDestroyed,
+              {AchievementID::achievement_ammo_collector, AchievementID::achievement_ammo_hoarder});
+    }
     if (!destroyedBy) return;
     if (Cast<BarAngel>(destroyedBy)) {
         Count(stats.barAngelKills, {AchievementID::achievement_bar_angel_kill});
@@ -225,6 +232,10 @@ void GameStats::MissionResult(ObjectiveResult result) {
     const LocationQuest* location = island ? island->Location() : nullptr;
     if (level && location && level->State() == QuestState::Complete) {
         SocialFlow::ReportPercentage(location->AchievementIdentifer(), location->LevelCompletion() * 100);
+    }
+    if (const Statistics* battle = TheGame::ObjectiveStats()) {
+        SocialFlow::ReportPercentage(AchievementID::achievement_perfect_shooting,
+                                     static_cast<float>(battle->Shots.percentage()));
     }
     stats.SetDirty(true);
 }

@@ -40,13 +40,14 @@ protected:
         for (const std::string_view id :
              {"achievement_complete_set", "achievement_big_spender", "achievement_fleet_owner",
               "achievement_maiden_victory", "achievement_town_flattener", "achievement_bomb_kill",
-              "achievement_grape_shot_kill", "achievement_sea_legs", "achievement_defender"}) {
+              "achievement_grape_shot_kill", "achievement_sea_legs", "achievement_defender",
+              "achievement_ammo_collector"}) {
             rows += Format("{{Id: {0}, GoogleId: {0}, Steps: 100}}, ", id);
         }
         for (const std::string_view id :
              {"achievement_cannon_connoisseur", "achievement_corsair", "achievement_tooled_up",
-              "leaderboard_coins_plundered", "leaderboard_quests_defeated", "leaderboard_ships_sunk",
-              "leaderboard_total_destruction"}) {
+              "achievement_perfect_shooting", "leaderboard_coins_plundered", "leaderboard_quests_defeated",
+              "leaderboard_ships_sunk", "leaderboard_total_destruction"}) {
             rows += Format("{{Id: {0}, GoogleId: {0}}}, ", id);
         }
         Spawn(Format("components: [SocialFlow: {{m_platformIds: [{0}]}}]", rows));
@@ -171,6 +172,8 @@ TEST_F(GameStatsTest, DestructionCountsByWhatWasDestroyedAndByWhatButNeverThePla
     Ship& enemy = Spawn<Ship>("{name: enemy, components: [Ship, Destructable]}");
     auto& tower = *Spawn<Building>("{components: [Destructable, Building]}").GetComponent<Destructable>();
     auto& crate = Spawn<Destructable>("components: [Destructable]");
+    auto& ammoBoat = Spawn<Destructable>("components: [Destructable, InterestItem: {ItemType: ammo}]");
+    auto& goldBoat = Spawn<Destructable>("components: [Destructable, InterestItem: {ItemType: gold}]");
     auto& bomb = Spawn<Bomb>("{components: [Rigidbody, SphereCollider, Bomb]}");
     auto& grape = Spawn<GrapeShot>("{components: [Rigidbody, SphereCollider, GrapeShot]}");
 
@@ -187,7 +190,10 @@ TEST_F(GameStatsTest, DestructionCountsByWhatWasDestroyedAndByWhatButNeverThePla
     GameStats::Destroyed(&tower, &bomb);
     GameStats::Destroyed(&crate, &bomb);
     GameStats::Destroyed(&crate, nullptr);
-    EXPECT_EQ(Stats().numDestroyed, 4);
+    GameStats::Destroyed(&ammoBoat, nullptr);
+    GameStats::Destroyed(&goldBoat, nullptr);
+    EXPECT_EQ(Stats().numDestroyed, 6);
+    EXPECT_EQ(Stats().numAmmoBoatsDestroyed, 1);
     EXPECT_EQ(Stats().numShipDestroyed, 1);
     EXPECT_EQ(Stats().numBuildingsDestroyed, 1);
     EXPECT_EQ(Stats().bombKills, 2);
@@ -199,6 +205,7 @@ TEST_F(GameStatsTest, DestructionCountsByWhatWasDestroyedAndByWhatButNeverThePla
     EXPECT_EQ(reported.at("achievement_town_flattener"), 1);
     EXPECT_EQ(reported.at("achievement_bomb_kill"), 2);
     EXPECT_EQ(reported.at("achievement_grape_shot_kill"), 1);
+    EXPECT_EQ(reported.at("achievement_ammo_collector"), 1);
 
     GameStats::ShotFired(player);
     GameStats::ShotFired(enemy);
