@@ -29,6 +29,8 @@ fails 'expect text "open' '-:1: a quotation mark is not closed'
 fails 'include missing.play' 'cannot read missing.play'
 fails 'expect picture start' 'no picture was remembered as "start"'
 fails 'remember start\nexpect no picture start' 'found a mean difference of 0 out of 255'
+fails 'timing report load' 'timing was not started'
+fails 'timing start\ntiming report' 'a name for the figures'
 printf 'ships: [0]\n' >"$out/list.yaml"
 fails 'wait 1' 'the dataset ships is a map of records' --saves "$out/list.yaml"
 fails 'wait 1' 'cannot read the saves' --saves "$out/missing.yaml"

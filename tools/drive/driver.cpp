@@ -72,6 +72,10 @@ void Driver::StepFrame() {
     }
     const auto start = std::chrono::steady_clock::now();
     m_run->GetWorld().Step(FrameTime);
+    if (m_updateTimes) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        m_updateTimes->push_back(spent.count());
+    }
     m_playedSeconds += FrameTime;
     if (m_options.phone) {
         m_storageGranted = Device::Current().hasStoragePermission;
@@ -83,6 +87,15 @@ void Driver::StepFrame() {
         m_frameTimes.push_back(spent.count());
     }
     ThrowIfErrorLogged();
+}
+
+void Driver::StartTiming() { m_updateTimes.emplace(); }
+
+std::vector<double> Driver::StopTiming() {
+    if (!m_updateTimes) throw Failure("timing was not started");
+    std::vector<double> times = std::move(*m_updateTimes);
+    m_updateTimes.reset();
+    return times;
 }
 
 void Driver::StepSeconds(float seconds) {

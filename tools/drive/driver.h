@@ -51,6 +51,10 @@ public:
     std::filesystem::path Screenshot(std::filesystem::path name);
     /// In milliseconds, when every frame is drawn.
     const std::vector<double>& FrameTimes() const { return m_frameTimes; }
+    /// From now on keeps the milliseconds that each frame's update takes, without drawing.
+    void StartTiming();
+    /// The update times since `StartTiming`; timing stops.
+    std::vector<double> StopTiming();
 
 private:
     void ThrowIfErrorLogged() const;
@@ -65,6 +69,7 @@ private:
     Window m_window;
     std::optional<GameRun> m_run;
     std::vector<double> m_frameTimes;
+    std::optional<std::vector<double>> m_updateTimes;
     bool m_savesWritten = false;
     /// A phone keeps what the player granted from one launch to the next.
     bool m_storageGranted = false;
