@@ -69,6 +69,13 @@ public:
     std::vector<Ref<QuestTagList>> FindTagLists(std::span<const Ref<QuestTag>> tags) const;
     /// Resets every resettable component that is still there, in hierarchy order.
     void ResetResetables();
+    /// Every active `T` of the loaded scenes, in the order found, as something that can be reset.
+    template <class T>
+    static std::vector<Ref<IResetable>> FindObjects() {
+        std::vector<Ref<IResetable>> found;
+        for (T* each : FindObjectsOfType<T>()) found.emplace_back(static_cast<IResetable*>(each));
+        return found;
+    }
 
 private:
     REFLECTED(SceneRoot);

@@ -14,6 +14,8 @@
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
+#include "game/progress/battle_view_model.h"
+#include "game/progress/data_access.h"
 
 REFLECT(TheGame::LevelAudio) {
     FIELD(levelType);
@@ -136,6 +138,31 @@ void TheGame::StoreObjectiveCompleteTime() {
     m_objectiveTimerPaused = true;
     m_objectiveEndTimeStored = true;
     m_objectiveEndTime = static_cast<float>(Time::Realtime());
+}
+
+BattleViewModel* TheGame::LastBattle() {
+    UIGlobalDataStore* store = DataAccess::Available() ? DataAccess::GlobalData() : nullptr;
+    return store ? store->LastBattle().get() : nullptr;
+}
+
+void TheGame::WriteResult(ObjectiveResult result) {
+    m_battleResult = result;
+    if (BattleViewModel* battle = LastBattle()) battle->SetResult(result);
+}
+
+BonusData TheGame::LevelBonus() const {
+    BonusData sum;
+    if (m_levelStats) {
+        const auto& slots = m_levelStats->ObjectiveStats();
+        for (int i = 0; i < CountOf(slots); ++i) {
+            // An objective that was never played has no statistics and earns nothing.
+            if (!slots[i] || !HasIndex(m_objectiveData, i) || !m_objectiveData[i]) continue;
+            sum = sum + m_objectiveData[i]->CalculateBonuses(*slots[i]);
+        }
+    }
+    if (m_currentLevel) sum = sum + m_currentLevel->CalculateBonuses();
+    if (const BattleViewModel* battle = LastBattle(); battle && battle->DoubleRewards) sum.DoubleRewards = true;
+    return sum;
 }
 
 void TheGame::SetBattleResult(ObjectiveResult result) {

@@ -12,6 +12,8 @@ namespace Engine {
 class Camera;
 }
 class BaseItem;
+class BattleViewModel;
+struct BonusData;
 class CameraController;
 class DialogObject;
 class LevelStatistics;
@@ -142,6 +144,12 @@ public:
     /// Overwrites any earlier result, and tells the listeners each time.
     void SetBattleResult(ObjectiveResult result);
 
+    /// The record of the last battle that the results read; none without the shared data store.
+    static BattleViewModel* LastBattle();
+    /// The bonuses of every objective played, by its statistics, with the level's own awards; doubled when the
+    /// last battle's rewards were.
+    BonusData LevelBonus() const;
+
     /// Items awarded during the current objective and not yet shown, oldest first.
     const std::vector<Ref<BaseItem>>& RewardItems() const { return m_rewardItems; }
     /// Adds the item to the rewards after `delay` seconds of game time, on a later frame.
@@ -174,7 +182,7 @@ private:
     void OnApplicationPause(bool pause);
     Routine AddRewardItem(Ref<BaseItem> item, float delay);
     /// Where the results read it, telling nobody else.
-    void WriteResult(ObjectiveResult result) { m_battleResult = result; }
+    void WriteResult(ObjectiveResult result);
 
     Ref<DialogObject> m_ammoLowDialog;
     Ref<DialogObject> m_healthLowDialog;

@@ -5,15 +5,34 @@
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/steering/follow_handler.h"
+#include "framework/scripting/interaction/interaction_sequence.h"
+#include "framework/scripting/quests/quest_manager.h"
+#include "framework/scripting/trees/behaviour_tree.h"
+#include "framework/scripting/trees/composites.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/battle/scene_root.h"
 #include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
+#include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
+#include "game/campaign/location_quest.h"
+#include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/ships/ship_combat.h"
+#include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/items/equipment_items.h"
+#include "game/items/property_values.h"
 #include "game/items/random_item_award.h"
+#include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
+#include "game/items/ship_properties.h"
+#include "game/progress/battle_view_model.h"
+#include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
+#include "game/reporting/analytic_manager.h"
+#include "game/reporting/game_analytics.h"
 
 /// Readies the player ship, the statistics and the reward list for the current objective.
 class TheGame::state_InitialiseObjective final : public State<TheGame> {
@@ -29,22 +48,157 @@ class TheGame::state_InitialiseObjective final : public State<TheGame> {
         }
         ShipManager& fleet = ShipManager::Instance();
         fleet.RemoveEnemyShips();
-        if (Ship* ship = fleet.PlayerShip()) ship->Reset();
+        ObjectiveData* objective = game.CurrentObjectiveData();
+        if (objective) objective->Initialise();
+        Ship* ship = fleet.PlayerShip();
+        if (ship) ship->Reset();
+        const ObjectiveQuest* quest = objective ? objective->Objective.Get() : nullptr;
+        if (ship && quest) {
+            if (const auto& stats = ship->Properties()) {
+                if (Kestrune::PropertyValue* ammo = stats->TotalAmmo()) {
+                    ammo->SetResetTo(static_cast<float>(quest->NumCannonBalls));
+                }
+            }
+            if (AmmoManager* ammo = ship->Ammo()) ammo->SetInfiniteAmmo(quest->InfiniteAmmo);
+            if (Destructable* hull = ship->GetDestructable()) hull->SetInvulnerable(quest->InfiniteHealth);
+        }
         if (game.m_levelStats) {
             game.m_levelStats->SetCurrentObjectiveIndex(game.m_objectiveIndex);
             game.m_levelStats->ResetCurrentObjectiveStats();
         }
+        if (objective && objective->Flow() && QuestManager::Available()) {
+            QuestManager::Instance().RegisterElementDataProvider<RequirementBehaviourTreeFinished>(*objective->Flow());
+        }
         game.m_rewardItems = {};
         RandomItemAward::UpdateUnlockableItems();
+        BattleViewModel* battle = LastBattle();
+        if (battle) battle->StartTime = static_cast<int>(GameAnalytics::UnixTimestamp());
         // A lost objective's result must not count against the next one.
         game.WriteResult(ObjectiveResult::Success);
         game.OnLevelBegins();
+        if (level) ReportMissionStarted(*level);
+    }
+
+    /// Told only of a battle in a loadout with every kind of equipment.
+    static void ReportMissionStarted(const LevelQuest& level) {
+        const std::shared_ptr<ShipLoadout> loadout = ShipManager::Instance().BattleLoadout();
+        const ShipItem* hull = loadout ? loadout->ShipItem() : nullptr;
+        const auto* cannon = loadout ? loadout->GetEquipped<CannonItem>() : nullptr;
+        const auto* ammo = loadout ? loadout->GetEquipped<AmmoItem>() : nullptr;
+        const auto* armour = loadout ? loadout->GetEquipped<ArmourItem>() : nullptr;
+        const auto* turret = loadout ? loadout->GetEquipped<TurretItem>() : nullptr;
+        const auto* crew = loadout ? loadout->GetEquipped<CrewItem>() : nullptr;
+        if (!hull || !cannon || !ammo || !armour || !turret || !crew) return;
+        const auto tier = [](const BaseItem& item) { return static_cast<int>(item.Tier()); };
+        const IslandData* island = level.Island.Get();
+        const LocationQuest* location = island ? island->Location() : nullptr;
+        const UIGlobalDataStore* store = DataAccess::Available() ? DataAccess::GlobalData() : nullptr;
+        const int sails = store ? store->NumSails() : 0;
+        const std::string kind = EnumName(level.Category);
+        AnalyticManager::logEvent(2, "missionStarted",
+                                  {"missionName",
+                                   level.Name(),
+                                   "missionType",
+                                   kind,
+                                   "missionID",
+                                   level.UniqueId(),
+                                   "missionArea",
+                                   location ? location->Name() : std::string(),
+                                   "shipName",
+                                   hull->Name(),
+                                   "shipTier",
+                                   tier(*hull),
+                                   "cannonsName",
+                                   cannon->Name(),
+                                   "cannonsTier",
+                                   tier(*cannon),
+                                   "ammoTier",
+                                   tier(*ammo),
+                                   "armourTier",
+                                   tier(*armour),
+                                   "turretsTier",
+                                   tier(*turret),
+                                   "crewTier",
+                                   tier(*crew),
+                                   "sailHealth",
+                                   sails,
+                                   "rewardGoldAvailable",
+                                   level.SecondaryCurrencyReward(),
+                                   "rewardGemsAvailable",
+                                   level.PrimaryCurrencyReward()});
+        AnalyticManager::logEvent(
+            1, "missionStarted",
+            {"missionName", level.Name(), "missionType", kind, "shipName", hull->Name(), "shipTier", tier(*hull),
+             "cannonsName", cannon->Name(), "sailsHealth", sails, "rewardGoldAvailable",
+             level.SecondaryCurrencyReward(), "rewardGemsAvailable", level.PrimaryCurrencyReward()});
     }
 };
 
 class TheGame::state_ObjectiveIntro final : public State<TheGame> {
     STATE(state_ObjectiveIntro) { EXITS(); }
     void Enter() override { Owner()->m_cameraIndex = 0; }
+};
+
+/// Plays the objective's intro sequence, when it has one, to its end.
+class TheGame::state_PlayIntroSequence final : public State<TheGame> {
+    STATE(state_PlayIntroSequence) { EXITS("exit"); }
+
+    void Enter() override {
+        const ObjectiveData* objective = Owner()->CurrentObjectiveData();
+        m_sequence = objective ? objective->IntroSequence.Get() : nullptr;
+        if (!m_sequence) {
+            RequestExit("exit");
+            return;
+        }
+        m_sequence->OnComplete.Add(this, &state_PlayIntroSequence::HandleComplete);
+        m_sequence->StartSequence();
+    }
+    void Exit() override {
+        if (m_sequence) m_sequence->OnComplete.Remove(this, &state_PlayIntroSequence::HandleComplete);
+        m_sequence = nullptr;
+    }
+    void HandleComplete(InteractionSequence& sequence) {
+        sequence.OnComplete.Remove(this, &state_PlayIntroSequence::HandleComplete);
+        m_sequence = nullptr;
+        RequestExit("exit");
+    }
+
+    Ref<InteractionSequence> m_sequence;
+};
+
+/// Shows the intro camera at the current index: the first is cut to, the later ones are blended to.
+class TheGame::state_ShowCamera final : public State<TheGame> {
+    STATE(state_ShowCamera) { EXITS("exit"); }
+
+    void Enter() override {
+        TheGame& game = *Owner();
+        const ObjectiveData* objective = game.CurrentObjectiveData();
+        CameraController* controller = game.CamController();
+        if (!objective || !controller || !HasIndex(objective->IntroCameras, game.m_cameraIndex)) return;
+        CameraPos* frame = objective->IntroCameras[static_cast<std::size_t>(game.m_cameraIndex)];
+        if (!frame) return;
+        if (game.m_cameraIndex == 0) {
+            controller->SetCamera(*frame, 0);
+        } else {
+            controller->SetCamera(*frame);
+        }
+    }
+    void Execute() override { RequestExit("exit"); }
+};
+
+/// Moves on to the next intro camera, or says there are no more.
+class TheGame::state_NextCamera final : public State<TheGame> {
+    STATE(state_NextCamera) {
+        EXITS("next", "finished");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        TheGame& game = *Owner();
+        const ObjectiveData* objective = game.CurrentObjectiveData();
+        ++game.m_cameraIndex;
+        const int cameras = objective ? CountOf(objective->IntroCameras) : 0;
+        RequestExit(game.m_cameraIndex >= cameras ? "finished" : "next");
+    }
 };
 
 namespace {
@@ -146,6 +300,10 @@ class TheGame::state_PreBattle final : public State<TheGame> {
         game.m_useBirdsEyeCamera = true;
         m_controller = game.CamController();
         if (m_controller) m_controller->OnCameraSet.Add(this, &state_PreBattle::HandleCameraSet);
+        if (ObjectiveData* objective = game.CurrentObjectiveData()) {
+            objective->GetGameObject().SetActive(true);
+            objective->PreBattle();
+        }
     }
     void Exit() override {
         if (m_controller) m_controller->OnCameraSet.Remove(this, &state_PreBattle::HandleCameraSet);
@@ -156,7 +314,7 @@ class TheGame::state_PreBattle final : public State<TheGame> {
     Ref<CameraController> m_controller;
 };
 
-/// Times the objective while it is fought, until a result decides it.
+/// Times the objective and ticks its tree while it is fought, until a result decides it.
 class TheGame::state_TickBehaviourTree final : public State<TheGame> {
     STATE(state_TickBehaviourTree) {
         ENTRIES("enter", "resume");
@@ -165,10 +323,23 @@ class TheGame::state_TickBehaviourTree final : public State<TheGame> {
 
     void Enter() override {
         TheGame& game = *Owner();
+        m_objective = game.CurrentObjectiveData();
+        m_tree = m_objective ? m_objective->Flow() : nullptr;
+        const LevelQuest* level = game.Level();
+        m_missionName = level ? level->Name() : std::string();
         // Entered again by another entry, the objective goes on where it was.
-        if (stateReference()->EntryIndex() == 0) game.ResetBattleTimer();
+        if (stateReference()->EntryIndex() == 0) {
+            if (m_tree) m_tree->ResetTree();
+            game.ResetBattleTimer();
+        }
         m_objectiveFinished = false;
         game.OnBattleResultSet.Add(this, &state_TickBehaviourTree::HandleResult);
+        m_logging = m_tree && m_tree->LogAnalytics() && m_tree->Root();
+        if (m_logging) {
+            m_root = m_tree->Root();
+            m_root->OnStartNode.Add(this, &state_TickBehaviourTree::HandleStartNode);
+            m_root->OnStopNode.Add(this, &state_TickBehaviourTree::HandleStopNode);
+        }
     }
 
     void Execute() override {
@@ -176,6 +347,13 @@ class TheGame::state_TickBehaviourTree final : public State<TheGame> {
         if (!m_objectiveFinished && !game.m_objectiveTimerPaused && !game.m_gamePaused) {
             game.m_objectiveTime += Time::DeltaTime();
         }
+        if (!game.m_gamePaused && m_tree) m_tree->Tick();
+        const Kestrune::BT::RootNode* root = m_tree ? m_tree->Root() : nullptr;
+        if (!root || root->Result() != Kestrune::BT::NodeResult::Success) return;
+        const ObjectiveQuest* quest = m_objective ? m_objective->Objective.Get() : nullptr;
+        // With requirements, a finished script waits for the result that they bring.
+        if (quest && !quest->Requirements.empty() && !m_objectiveFinished) return;
+        RequestExit(game.BattleResult() != ObjectiveResult::Success ? "failure" : "success");
     }
 
     void HandleResult(ObjectiveResult result) {
@@ -186,50 +364,108 @@ class TheGame::state_TickBehaviourTree final : public State<TheGame> {
         }
         game.StoreObjectiveCompleteTime();
         const LevelQuest* level = game.Level();
-        // A tutorial's tree runs on to its end after a success.
-        if (level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial) {
+        const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
+        // The script of a tutorial, or of an objective that asks for it, runs on to its end after a success.
+        if ((m_objective && m_objective->CompleteFlow) || tutorial) {
             m_objectiveFinished = true;
         } else {
             RequestExit("success");
         }
     }
 
+    void HandleStartNode(Kestrune::BT::ILeafNode& node) {
+        AnalyticManager::logEvent(AnalyticManager::AllProviders, "gameNodeStart",
+                                  {"missionName", m_missionName, "nodeName", node.name(), "nodeDepth", Depth(node)});
+    }
+    void HandleStopNode(Kestrune::BT::ILeafNode& node, Kestrune::BT::NodeResult result) {
+        AnalyticManager::logEvent(AnalyticManager::AllProviders, "gameNodeStop",
+                                  {"missionName", m_missionName, "nodeName", node.name(), "nodeDepth", Depth(node),
+                                   "nodeResult", EnumName(result)});
+    }
+    int Depth(const Kestrune::BT::ILeafNode& node) const { return m_root ? m_root->GetDepth(node) : 0; }
+
     void Exit() override {
         TheGame& game = *Owner();
+        if (m_logging && m_root) {
+            m_root->OnStartNode.Remove(this, &state_TickBehaviourTree::HandleStartNode);
+            m_root->OnStopNode.Remove(this, &state_TickBehaviourTree::HandleStopNode);
+        }
+        m_logging = false;
+        m_root = nullptr;
         game.StoreObjectiveCompleteTime();
         game.OnBattleResultSet.Remove(this, &state_TickBehaviourTree::HandleResult);
         game.OnBattleComplete();
     }
 
     bool m_objectiveFinished = false;  ///< A success arrived for an objective that must still run to its end.
+    Ref<ObjectiveData> m_objective;
+    Ref<Kestrune::BT::BehaviourTree> m_tree;
+    Ref<Kestrune::BT::RootNode> m_root;  ///< Whose nodes are reported, while they are.
+    bool m_logging = false;
+    std::string m_missionName;
 };
 
-/// Decides the objective once it has stopped being fought, by its result.
+/// Decides the objective once it has stopped being fought: by its quest when that has requirements, else by its
+/// result.
 class TheGame::state_CheckIfObjectiveComplete final : public State<TheGame> {
     STATE(state_CheckIfObjectiveComplete) {
         EXITS("success", "failure");
         LEAVES_AT_ONCE();
     }
-    void Enter() override { RequestExit(Owner()->BattleResult() == ObjectiveResult::Success ? "success" : "failure"); }
+    void Enter() override {
+        TheGame& game = *Owner();
+        const ObjectiveData* objective = game.CurrentObjectiveData();
+        ObjectiveQuest* quest = objective ? objective->Objective.Get() : nullptr;
+        if (quest && !quest->Requirements.empty()) {
+            // A quest completed in the same moment as a time-out or an empty gun still wins, unless the ship sank.
+            if (quest->State() == QuestState::Complete && game.BattleResult() != ObjectiveResult::Failed_Sunk) {
+                game.WriteResult(ObjectiveResult::Success);
+                RequestExit("success");
+            } else {
+                RequestExit("failure");
+            }
+            return;
+        }
+        if (game.BattleResult() != ObjectiveResult::Success) {
+            RequestExit("failure");
+            return;
+        }
+        if (quest && QuestManager::Available()) QuestManager::Instance().CompleteQuest(*quest);
+        RequestExit("success");
+    }
 };
 
+/// Tells the objective that it is over and stops feeding its script to the quests.
 class TheGame::state_EndObjective final : public State<TheGame> {
     STATE(state_EndObjective) {
         EXITS("exit");
         LEAVES_AT_ONCE();
     }
-    void Enter() override { RequestExit("exit"); }
+    void Enter() override {
+        if (ObjectiveData* objective = Owner()->CurrentObjectiveData()) {
+            if (objective->Flow() && QuestManager::Available())
+                QuestManager::Instance().RemoveElementDataProvider(*objective->Flow());
+            objective->EndObjective();
+        }
+        RequestExit("exit");
+    }
 };
 
+/// Closes the objective's script down.
 class TheGame::state_CloseBehaviourTree final : public State<TheGame> {
     STATE(state_CloseBehaviourTree) {
         EXITS("exit");
         LEAVES_AT_ONCE();
     }
-    void Enter() override { RequestExit("exit"); }
+    void Enter() override {
+        const ObjectiveData* objective = Owner()->CurrentObjectiveData();
+        if (Kestrune::BT::BehaviourTree* tree = objective ? objective->Flow() : nullptr) tree->CloseDown();
+        RequestExit("exit");
+    }
 };
 
-/// Moves on to the level's next objective; after the last the level is over.
+/// Moves on to the level's next objective; after the last the bonuses of every objective and of the level are added
+/// up and the level is registered as completed with them.
 class TheGame::state_NextObjective final : public State<TheGame> {
     STATE(state_NextObjective) {
         EXITS("next", "complete");
@@ -237,9 +473,17 @@ class TheGame::state_NextObjective final : public State<TheGame> {
     }
     void Enter() override {
         TheGame& game = *Owner();
-        const LevelQuest* level = game.Level();
+        LevelQuest* level = game.Level();
         ++game.m_objectiveIndex;
-        RequestExit(level && game.m_objectiveIndex < CountOf(level->Objectives) ? "next" : "complete");
+        if (level && game.m_objectiveIndex < CountOf(level->Objectives) &&
+            game.m_objectiveIndex < CountOf(game.m_objectiveData)) {
+            RequestExit("next");
+            return;
+        }
+        const BonusData bonus = game.LevelBonus();
+        if (BattleViewModel* battle = LastBattle()) battle->EndTime = static_cast<int>(GameAnalytics::UnixTimestamp());
+        if (level && GameManager::Instance()) GameManager::Instance()->RegisterLevelCompleted(*level, bonus);
+        RequestExit("complete");
     }
 };
 

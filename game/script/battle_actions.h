@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/scripting/trees/node.h"
+#include "game/progress/objective_result.h"
 
 namespace Actions {
 
@@ -21,5 +22,33 @@ public:
 private:
     REFLECTED(StopBattleTimerAction);
 };
+
+/// Sets the result of the objective being fought.
+class SetObjectiveStateAction final : public Kestrune::BT::ActionNode {
+public:
+    void StartNode() override;
+
+private:
+    REFLECTED(SetObjectiveStateAction);
+
+    ObjectiveResult m_desiredResult = ObjectiveResult::Success;
+};
+
+/// Shows one group of the head-up display, by the name of its mode, and switches the off-screen indicators.
+class HudAction final : public Kestrune::BT::ActionNode {
+public:
+    enum class HudMode { None, ShipBattle, PostBattle, PauseOnly };
+
+    void StartNode() override;
+    void TickNode() override { SetResult(Kestrune::BT::NodeResult::Success); }
+
+private:
+    REFLECTED(HudAction);
+
+    HudMode m_mode = HudMode::None;
+    bool m_indicatorsOn = true;
+};
+
+REFLECT_ENUM(HudAction::HudMode, None, ShipBattle, PostBattle, PauseOnly);
 
 }  // namespace Actions

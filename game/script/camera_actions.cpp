@@ -3,6 +3,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/paths/follow_script.h"
+#include "game/battle/hud/hud.h"
 #include "game/battle/the_game.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/ships/shoot_to_helper.h"
@@ -132,6 +133,10 @@ void ActivateShipAction::StartNode() {
     }
     for (int i = 0; i < CountOf(ships); ++i)
         if (changed & (1u << (i % 32))) ships[i]->FeaturesUpdates();
+    if (Hud* hud = Hud::Instance()) {
+        hud->SetGroup("ShipBattle");
+        hud->SetIndicatorsOn(true);
+    }
     if (m_lookAt) {
         if (ShootToHelper* marker = m_lookAt->GetComponent<ShootToHelper>()) marker->ForceUpdate();
         if (Ship* ship = Fleet() ? Fleet()->PlayerShip() : nullptr) ship->SetFocus(m_lookAt.Get());

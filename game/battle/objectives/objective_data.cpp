@@ -6,6 +6,8 @@
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/paths/follow_script.h"
 #include "framework/motion/paths/weigh_point.h"
+#include "framework/motion/paths/weigh_point_follow.h"
+#include "framework/motion/paths/weigh_point_group.h"
 #include "framework/scripting/interaction/interaction_sequence.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/scripting/trees/behaviour_tree.h"
@@ -126,6 +128,20 @@ ValuesData ObjectiveData::CalculateValues(int difficulty_level) {
     m_valuesData = values;
     m_totalEnemyHealth = m_enemyHealth = values.Health;
     return values;
+}
+
+void ObjectiveData::CreatePlayerPath() {
+    DeletePlayerPath();
+    GameObject& route = GameObject::Create("player_path", &GetTransform());
+    auto& group = route.AddComponent<WeighPointGroup>();
+    auto& follower = route.AddComponent<WeighPointFollow>();
+    follower.SetPath(&group);
+    PlayerPath = &follower;
+}
+
+void ObjectiveData::DeletePlayerPath() {
+    if (PlayerPath) Destroy(&PlayerPath->GetGameObject());
+    PlayerPath = nullptr;
 }
 
 void ObjectiveData::Initialise() {

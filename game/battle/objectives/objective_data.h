@@ -75,6 +75,11 @@ public:
     /// By object name, for the order of play.
     int CompareTo(const ObjectiveData& other) const;
 
+    /// For authoring: replaces the route with a new child "player_path", a waypoint group and its follower.
+    void CreatePlayerPath();
+    /// Destroys the route's object and forgets it.
+    void DeletePlayerPath();
+
     void HandleOnShotFired(Projectile& projectile);
     void HandleOnSwipe(Projectile& projectile, ISwipeTarget& target);
     void HandleDeflection(IThrowable& thrown, GameObject& by, Vector3 direction);
