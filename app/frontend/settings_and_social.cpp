@@ -28,6 +28,7 @@ REFLECT(SettingsAndSocial, StateBehaviour) {
     FIELD(m_freeItemThumbnail);
     FIELD(m_termsUrl);
     FIELD(m_termsButton);
+    FIELD(m_rateButton);
 }
 
 using GameExtensionMethods::IsButton;
@@ -42,6 +43,11 @@ void ReportOption(std::string_view option, std::string_view action) {
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
 bool IsExitOrBack(std::string_view name) { return name == "exit" || IsButton(name, "back"); }
+
+bool HasStorePage() {
+    const Kestrune::Authentication* authentication = Kestrune::Authentication::Instance();
+    return authentication && !authentication->StoreUrl().empty();
+}
 
 }  // namespace
 
@@ -71,6 +77,17 @@ class SettingsAndSocial::state_Hide final : public State<SettingsAndSocial> {
     }
 };
 
+class SettingsAndSocial::state_Rate final : public State<SettingsAndSocial> {
+    STATE(state_Rate) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        Kestrune::Authentication::RateApp();
+        RequestExit("exit");
+    }
+};
+
 class SettingsAndSocial::state_AwaitChoice final : public HandleButtonsState<SettingsAndSocial> {
     STATE(state_AwaitChoice, HandleButtonsState<SettingsAndSocial>) {
         EXITS("exit", "credits", "free_sails", "achievements", "leaderboards", "connect", "logout", "free_stuff",
@@ -82,6 +99,7 @@ class SettingsAndSocial::state_AwaitChoice final : public HandleButtonsState<Set
         if (menu) {
             if (menu->m_panel) menu->m_panel->Show();
             if (menu->m_termsButton) menu->m_termsButton->SetActive(!menu->m_termsUrl.empty());
+            if (menu->m_rateButton) menu->m_rateButton->SetActive(HasStorePage());
             if (menu->m_options) m_currentSettings = Json::Write(*menu->m_options);
         }
         HandleButtonsState::Enter();
@@ -122,6 +140,11 @@ class SettingsAndSocial::state_AwaitChoice final : public HandleButtonsState<Set
             if (!options) return true;
             options->SetNotifications(!options->Notifications());
             ReportOption("notifications", OnOff(options->Notifications()));
+            return true;
+        }
+        if (IsButton(name, "rate")) {
+            Kestrune::Authentication::RateApp();
+            ReportOption("rate", "pressed");
             return true;
         }
         for (std::string_view exit : {"credits", "free_sails"}) {

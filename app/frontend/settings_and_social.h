@@ -23,6 +23,8 @@ public:
     class state_Container;
     class state_Show;
     class state_Hide;
+    /// Opens the game's page in the store, and leaves.
+    class state_Rate;
     /// The menu itself. Leaving it by any way but "save" puts back the options as they were on entering.
     class state_AwaitChoice;
     class state_Credits;
@@ -60,6 +62,7 @@ private:
     Ref<ThumbnailImage> m_freeItemThumbnail;
     std::string m_termsUrl;         ///< The publisher's terms and conditions.
     Ref<GameObject> m_termsButton;  ///< Shown only when there is a page to open.
+    Ref<GameObject> m_rateButton;   ///< Shown only when the game has a page in the store.
     Ref<Services::WebView> m_webView;
     Ref<BaseItem> m_freeItem;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
+#include "framework/ui/buttons/handle_buttons_state.h"
 #include "game/progress/data_access.h"
 #include "game/progress/ui_options_data_store.h"
 
@@ -10,6 +11,8 @@ REFLECT(Frontend, StateBehaviour) {
     FIELD(m_tavernAudioPrefab);
     FIELD(m_harbourAudioPrefab);
     FIELD(m_loadingScreens);
+    FIELD(m_screensPanel);
+    FIELD(m_screenButtons);
     METHOD_AS(PlayOpeningMusic, "PlayMusic");
 }
 
@@ -23,6 +26,30 @@ class Frontend::state_FlowSelector final : public State<Frontend> {
         // Any entry but the start of the game, such as the return from a battle, goes to the harbour.
         const std::string entry = stateReference() ? stateReference()->EntryName() : std::string();
         RequestExit(entry == "startup" ? "harbor_title" : "harbor");
+    }
+};
+
+class Frontend::state_ChooseScreen final : public HandleButtonsState<Frontend> {
+    STATE(state_ChooseScreen, HandleButtonsState<Frontend>) { EXITS("harbour", "tavern", "map"); }
+    void Enter() override {
+        if (Frontend* front = Owner().Get()) {
+            if (front->m_screensPanel) front->m_screensPanel->Show();
+            for (const Ref<Button>& button : front->m_screenButtons)
+                if (button) button->SetInteractable(HasExit(button->GetGameObject().Name()));
+        }
+        HandleButtonsState::Enter();
+    }
+    void Exit() override {
+        if (Owner() && Owner()->m_screensPanel) Owner()->m_screensPanel->Hide();
+        HandleButtonsState::Exit();
+    }
+    bool HandleButton(std::string_view name, ButtonHandler&) override {
+        for (std::string_view screen : {"harbour", "tavern", "map"}) {
+            if (!GameExtensionMethods::IsButton(name, screen)) continue;
+            SafeExit(screen);
+            return true;
+        }
+        return false;
     }
 };
 

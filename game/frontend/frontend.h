@@ -2,10 +2,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/assets/prefab_resource.h"
 #include "framework/core/states/state_behaviour.h"
+#include "framework/ui/faders/fade_controller.h"
 
 /// The state that frames the whole front end. While it is active it holds the tavern's and the harbour's sound
 /// objects, and its flow selector sends the start of the game to the title and every later entry to the harbour.
@@ -13,6 +16,9 @@ class Frontend final : public StateBehaviour {
 public:
     /// Leaves by "harbor_title" when entered by "startup", else by "harbor".
     class state_FlowSelector;
+    /// The way ashore from the front end: one button for each screen, which leaves by the exit of the button's name.
+    /// A button can be pressed only while the graph links its exit, so a screen not yet plugged in shows disabled.
+    class state_ChooseScreen;
 
     static constexpr std::string_view Playlist = "music_fe";
 
@@ -37,5 +43,8 @@ private:
     PrefabResource m_tavernAudioPrefab;
     PrefabResource m_harbourAudioPrefab;
     Ref<RectTransform> m_loadingScreens;
+    Ref<FadeController> m_screensPanel;  ///< Holds the screens' buttons.
+    /// Each named as the screen it leads to: "harbour", "tavern", "map".
+    std::vector<Ref<Button>> m_screenButtons;
     std::array<Ref<GameObject>, 2> m_frontendAudio;
 };

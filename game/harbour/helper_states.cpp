@@ -96,6 +96,11 @@ class HelperStates::state_CableTie final : public State<HelperStates> {
     void Enter() override { RequestExit("exit"); }
 };
 
+class HelperStates::state_Quit final : public State<HelperStates> {
+    STATE(state_Quit) { EXITS(); }
+    void Enter() override { Application::Quit(); }
+};
+
 /// Leaves once "duration" seconds of scaled time have passed, so it stands still while the game is paused. A missing
 /// or malformed duration is 0; the number is read the same in every language.
 class HelperStates::state_Timer final : public State<HelperStates> {

@@ -13,6 +13,8 @@ class Texture;
 class HelperStates final : public StateBehaviour {
 public:
     class state_CableTie;
+    /// Quits the application; it has no exit.
+    class state_Quit;
     class state_TakeScreenshot;
     class state_Timer;
     class state_WatchAdvert;

@@ -32,6 +32,8 @@ public:
     explicit Driver(DriveOptions options);
 
     const DriveOptions& Options() const { return m_options; }
+    /// The first warning logged while a driver ran, if one was.
+    static const std::optional<std::string>& FirstWarning();
     bool IsRunning() const { return m_run.has_value(); }
     /// Ends the run, if there is one, and launches the game on the same data folder at the same date.
     void Launch();

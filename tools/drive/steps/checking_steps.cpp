@@ -35,10 +35,15 @@ Question HasOverflow(Words&) {
     return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
 }
 
+Question LoggedWarning(Words&) {
+    return {[] { return Driver::FirstWarning().has_value(); }, [] { return Driver::FirstWarning().value_or(""); }};
+}
+
 const Step wait("wait", &WaitStep);
 const Step expect("expect", &ExpectStep);
 const Condition text("text", &ShowsText);
 const Condition overflow("overflow", &HasOverflow);
+const Condition warning("warning", &LoggedWarning);
 
 }  // namespace
 }  // namespace Drive
