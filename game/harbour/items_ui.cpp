@@ -16,6 +16,7 @@
 #include "game/items/ship_properties.h"
 #include "game/progress/buy_panel_view_model.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/game_stats.h"
 #include "game/progress/ui_harbor_data_store.h"
 
 REFLECT(VariantButton, Component) {
@@ -300,6 +301,7 @@ bool ItemsUI::Purchase(Kestrune::Item& item, PremiumType purchaseMethod) {
     game->SpendCurrency(shopItem, purchaseMethod, 0);
     if (m_harborData && m_harborData->BuyPanelData() && m_harborUI) m_harborData->BuyPanelData()->BuyItem(*m_harborUI);
     UpdateVariantButton(item);
+    GameStats::ItemBought(item);
     // The owned count is of list entries, and a variation is none.
     if (m_harborData && !item.IsVariant()) m_harborData->SetNumOwnedItems(m_harborData->NumOwnedItems() + 1);
     return true;

@@ -15,6 +15,7 @@
 #include "game/items/ship_loadout.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/game_stats.h"
 #include "game/progress/ui_global_data_store.h"
 #include "game/progress/ui_harbor_data_store.h"
 
@@ -211,6 +212,7 @@ void ShipsUI::Buy(PremiumType purchaseMethod) {
     fleet.SetCurrentLoadout(fleet.AddOwnedShip(*m_selected->Loadout()));
     game->SpendCurrency(hull, purchaseMethod, 0);
     UpdateShip(fleet.CurrentLoadout());
+    GameStats::ItemBought(*hull);
     SetSelectedButton(m_selected);
     RequestExit("back");
 }

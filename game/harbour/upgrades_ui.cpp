@@ -17,6 +17,7 @@
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/game_stats.h"
 #include "game/progress/ui_harbor_data_store.h"
 
 REFLECT(UpgradePanelViewModel, ItemViewModel) {
@@ -274,6 +275,7 @@ public:
         // Without a ship the stage has nowhere to go; nothing is spent.
         if (!menu.CurrentLoadout()) return true;
         panel->BuyUpgradeStage(*menu.CurrentLoadout(), purchaseMethod);
+        GameStats::UpgradeBought();
         return true;
     }
 };

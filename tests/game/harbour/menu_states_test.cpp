@@ -5,6 +5,7 @@
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/campaign/journey_manager.h"
+#include "game/frontend/nav_bar_ui.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/ship_view_models.h"
@@ -77,6 +78,17 @@ TEST_F(HarbourMenus, TheMainMenuWithoutAShipShowsNeitherStagesNorStats) {
     EXPECT_TRUE(Shown("menu"));
     EXPECT_FALSE(Shown("stages"));
     EXPECT_FALSE(Shown("stats"));
+}
+
+TEST_F(HarbourMenus, TheTitlesGoOnTheBarSoThatAFlowPushedOverThemGivesThemBack) {
+    auto& bar = Spawn<NavBarUI>("components: [NavBarUI: {}]");
+    Open();
+    const std::string harbour = Kestrune::Localization::Get("id_theharbour_title1;frontend");
+    EXPECT_EQ(store->NavBarTitleA(), harbour);
+    bar.PushTitle("Shop", NavBarUI::TitleId::TitleA);
+    EXPECT_EQ(store->NavBarTitleA(), "Shop");
+    bar.PopTitle(NavBarUI::TitleId::TitleA);
+    EXPECT_EQ(store->NavBarTitleA(), harbour) << "the bar knew the harbour's title";
 }
 
 TEST_F(HarbourMenus, BackMustBeNamedExactly) {

@@ -95,6 +95,7 @@ TEST_F(Purchases, TakeExactlyThePriceShownAndChangeNothingWhenItIsNotCovered) {
     EXPECT_FALSE(items->Purchase(Get("black_blue"), PremiumType::Primary));
     EXPECT_FALSE(Manager().CheckIfOwned(Get("black_blue")));
     EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - price - Get<BaseItem>("black_red").GetCurrencyCost(0).secondary);
+    EXPECT_EQ(game->Stats().numItemsBought, 2) << "the item and its variation, not the refused one";
 }
 
 TEST_F(Purchases, LeavingTheItemsMenuTakesOffWhatWasTriedOn) {

@@ -54,6 +54,8 @@ TEST_F(ShipsMenu, BuyingAShipMakesANewOwnedLoadoutCurrentAndTakesItsPrice) {
     EXPECT_EQ(Fleet().OwnedShips().size(), 2u);
     EXPECT_EQ(Fleet().PreviewLoadout(), bought);
     EXPECT_EQ(Balance().SecondaryCurrency(), 7);
+    EXPECT_EQ(game->Stats().numShipsBought, 1);
+    EXPECT_EQ(game->Stats().numSwiftsBought, 1);
 }
 
 TEST_F(ShipsMenu, WithoutTheMoneyNothingIsBoughtAndWithoutAPickNothingHappens) {
@@ -63,6 +65,7 @@ TEST_F(ShipsMenu, WithoutTheMoneyNothingIsBoughtAndWithoutAPickNothingHappens) {
     EXPECT_TRUE(Click("buy_primary_button"));
     EXPECT_EQ(Fleet().OwnedShips().size(), 1u);
     EXPECT_EQ(Fleet().CurrentLoadout(), hawk);
+    EXPECT_EQ(game->Stats().numItemsBought, 0);
 }
 
 TEST_F(ShipsMenu, LookingAtAShipAndLeavingShowsTheCurrentShipAgain) {
