@@ -320,6 +320,9 @@ Ship* ShipManager::CreatePlayerShip(ShipItem* shipItem) {
             loadout->Initialise();
         } else if (m_currentLoadout) {
             loadout = m_currentLoadout;
+            // The battle ship shares these stats, and a boost is written into them: start from the fitted items
+            // alone, so that no earlier battle's boost is kept.
+            loadout->UpdateProperties();
         } else if (ShipItem* hull = DefaultPlayerShip()) {
             loadout = std::make_shared<ShipLoadout>(*hull);
             loadout->Initialise();

@@ -15,6 +15,7 @@
 #include "framework/ui/localisation/localisation_id.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/battle/hud/hud.h"
+#include "game/battle/the_game.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/harbour/boost_item.h"
@@ -197,9 +198,11 @@ class BoostsManager::state_BoostFlow final : public HandleButtonsState<BoostsMan
         DialogAnimator::ShowBackground();
         if (ship) owner.ComputeBoostValues(*ship);
         if (owner.m_boostData) owner.m_boostData->UpdateData({});
+        if (TheGame* game = TheGame::Instance()) game->RequestPause(true);
         HandleButtonsState::Enter();
     }
     void Exit() override {
+        if (TheGame* game = TheGame::Instance()) game->RequestPause(false);
         DialogAnimator::HideBackground();
         Time::SetScale(m_timeScale);
         HandleButtonsState::Exit();
@@ -282,9 +285,11 @@ class BoostsManager::state_WeaponFlow final : public HandleButtonsState<BoostsMa
         Time::SetScale(0);
         DialogAnimator::ShowBackground();
         data.SetSelectedWeapon(nullptr);
+        if (TheGame* game = TheGame::Instance()) game->RequestPause(true);
         HandleButtonsState::Enter();
     }
     void Exit() override {
+        if (TheGame* game = TheGame::Instance()) game->RequestPause(false);
         DialogAnimator::HideBackground();
         Time::SetScale(m_timeScale);
         if (BoostsManager* owner = Owner(); owner && owner->m_boostData) {

@@ -1,19 +1,28 @@
 #include "game/harbour/helper_states.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_texture.h"
+#include "framework/core/states/state_def.h"
 #include "framework/core/time_manager.h"
+#include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
+#include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
+#include "framework/ui/faders/item_controller.h"
 #include "framework/ui/game_extension_methods.h"
 #include "game/battle/picture_maker.h"
 #include "game/battle/render_screen.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/journey_manager.h"
+#include "game/campaign/level_quest.h"
 #include "game/harbour/advertising_manager.h"
 #include "game/reporting/game_analytics.h"
 
@@ -26,6 +35,182 @@ WorldLocal<Ref<Texture>> s_shareImage;
 }  // namespace
 
 Texture* HelperStates::ShareImage() { return *s_shareImage; }
+
+Kestrune::IFadeController* HelperStates::GetFadeController(const StateRef* stateRef, std::string_view name) {
+    for (const StateRef* node = stateRef; node; node = node->Parent()) {
+        auto* fader = dynamic_cast<Kestrune::IFadeController*>(node->state());
+        if (fader && (name.empty() || fader->name() == name)) return fader;
+    }
+    return nullptr;
+}
+
+namespace {
+
+/// The node's value for the key, empty when it has none.
+std::string NodeValue(const PlainState& state, std::string_view key) {
+    const Ref<StateRef> node = state.stateReference();
+    return node ? node->GetValue(key).value_or("") : "";
+}
+
+}  // namespace
+
+/// Sets the volume of the music and of everything else from "volume", read the same in every language. An empty or
+/// malformed one changes nothing. It stays until the graph leaves it.
+class HelperStates::state_AudioFade final : public State<HelperStates> {
+    STATE(state_AudioFade) {
+        EXITS();
+        DATA_KEYS("volume");
+    }
+    void Enter() override {
+        const std::optional<float> volume = ParseFloat(NodeValue(*this, "volume"));
+        if (!volume) return;
+        Audio::FadePlaylist(*volume, 0.5f);
+        Audio::SetMasterVolume(*volume);
+    }
+};
+
+/// Swallows every click, ahead of all but the highest listeners, while it is active.
+class HelperStates::state_BlockButtons final : public HandleButtonsState<HelperStates>, public IButtonHandlerPriority {
+    STATE(state_BlockButtons, HandleButtonsState<HelperStates>) { EXITS(); }
+
+public:
+    int Priority() const override { return ButtonHandler::Highest; }
+
+private:
+    bool HandleButton(std::string_view, ButtonHandler&) override { return true; }
+};
+
+/// Waits for a click on the button named by "button".
+class HelperStates::state_ButtonClickListener final : public State<HelperStates> {
+    STATE(state_ButtonClickListener) { DATA_KEYS("button"); }
+    void Enter() override { ButtonHandler::OnButtonClick->Add(this, &state_ButtonClickListener::HandleButton); }
+    void Exit() override { ButtonHandler::OnButtonClick->Remove(this, &state_ButtonClickListener::HandleButton); }
+    bool HandleButton(std::string_view name, ButtonHandler&) {
+        if (!GameExtensionMethods::IsButton(name, NodeValue(*this, "button"))) return false;
+        RequestExit("exit");
+        return true;
+    }
+};
+
+/// Leaves by the state of the node's quest. A level quest counts as active while the battle is played as a test.
+class HelperStates::state_CheckQuestState final : public State<HelperStates> {
+    STATE(state_CheckQuestState) {
+        EXITS("complete", "active", "inactive", "error");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        Quest* quest = stateReference() ? stateReference()->DataObject<Quest>() : nullptr;
+        if (!quest) return RequestExit("error");
+        const QuestState state = quest->State();
+        const TheGame* game = TheGame::Instance();
+        if (Cast<LevelQuest>(quest) && game && game->TestMode()) return RequestExit("active");
+        switch (state) {
+            case QuestState::Complete: return RequestExit("complete");
+            case QuestState::Active: return RequestExit("active");
+            case QuestState::Inactive: return RequestExit("inactive");
+        }
+        RequestExit("error");
+    }
+};
+
+/// Completes the node's quest, when it has one, and leaves.
+class HelperStates::state_CompleteQuest final : public State<HelperStates> {
+    STATE(state_CompleteQuest) { LEAVES_AT_ONCE(); }
+    void Enter() override {
+        if (Quest* quest = stateReference() ? stateReference()->DataObject<Quest>() : nullptr)
+            QuestManager::Instance().CompleteQuest(*quest);
+        RequestExit("exit");
+    }
+};
+
+/// Leaves once the pointer is let go, so that a press that opened a screen does not also work in it.
+class HelperStates::state_DebounceButtons final : public State<HelperStates> {
+    STATE(state_DebounceButtons) {}
+    void Execute() override {
+        if (!Input::PointerHeld() && Input::TouchCount() == 0) RequestExit("exit");
+    }
+};
+
+/// Leaves by the exit whose place among its exits is that of the entry by which its parent was entered among the
+/// parent's entries; by its first exit when it has too few.
+class HelperStates::state_ExitPassThru final : public State<HelperStates> {
+    STATE(state_ExitPassThru) { LEAVES_AT_ONCE(); }
+    void Enter() override {
+        const Ref<StateRef> node = stateReference();
+        const StateRef* parent = node ? node->Parent() : nullptr;
+        int ordinal = 0;
+        if (parent && parent->StateDef()) {
+            const std::vector<StatePoint>& points = parent->StateDef()->StatePoints();
+            const int entry = std::min<int>(parent->EntryIndex(), CountOf(points));
+            for (int i = 0; i < entry; ++i) ordinal += points[i].IsEntry() ? 1 : 0;
+        }
+        RequestExit(node && ordinal < node->NumExitPoints() ? ordinal : 0);
+    }
+};
+
+/// Shows, hides or at once hides the fader named by "parent_name" (the nearest when it is empty) among the node and
+/// its parents, then leaves; it leaves also without one.
+template <void (Kestrune::IFadeController::*Operation)()>
+class FaderState : public State<HelperStates> {
+    void Enter() override {
+        if (Kestrune::IFadeController* fader =
+                HelperStates::GetFadeController(stateReference().Get(), NodeValue(*this, "parent_name")))
+            (fader->*Operation)();
+        RequestExit("exit");
+    }
+};
+
+class HelperStates::state_Show final : public FaderState<&Kestrune::IFadeController::Show> {
+    STATE(state_Show) { LEAVES_AT_ONCE(); }
+};
+
+class HelperStates::state_Hide final : public FaderState<&Kestrune::IFadeController::Hide> {
+    STATE(state_Hide) { LEAVES_AT_ONCE(); }
+};
+
+class HelperStates::state_HideImmediate final : public FaderState<&Kestrune::IFadeController::HideImmediate> {
+    STATE(state_HideImmediate) { LEAVES_AT_ONCE(); }
+};
+
+/// Tells the player that the money falls short, in the voice of whoever is at hand where they are.
+class HelperStates::state_NotEnoughCurrencyDialog final : public HandleButtonsState<HelperStates> {
+    STATE(state_NotEnoughCurrencyDialog, HandleButtonsState<HelperStates>) {}
+    void Enter() override {
+        HandleButtonsState::Enter();
+        DialogAnimator::ShowBackground();
+        const bool harbour =
+            JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
+        BaseDialogs::SimpleDialogData().SetCharacter(harbour ? Characters::HarbourMaster : Characters::Quartermaster);
+        BaseDialogs::ShowSimple("Store", "id_not_enough_funds_title", "id_not_enough_funds_content", {"id_continue"});
+    }
+    void Exit() override {
+        DialogAnimator::HideBackground();
+        BaseDialogs::HideSimple();
+        HandleButtonsState::Exit();
+    }
+    bool HandleButton(std::string_view name, ButtonHandler& button) override {
+        if (!GameExtensionMethods::IsButton(name, "button0")) return HandleButtonsState::HandleButton(name, button);
+        RequestExit("exit");
+        return true;
+    }
+};
+
+class HelperStates::state_Quit final : public State<HelperStates> {
+    STATE(state_Quit) { EXITS(); }
+    void Enter() override { Application::Quit(); }
+};
+
+/// Content stays loaded for the whole run, so there is nothing to unload: it leaves on its first frame.
+class HelperStates::state_ReleaseUnusedResources final : public State<HelperStates> {
+    STATE(state_ReleaseUnusedResources) {}
+    void Execute() override { RequestExit("exit"); }
+};
+
+class HelperStates::state_StopAudio final : public State<HelperStates> {
+    STATE(state_StopAudio) {}
+    void Enter() override { Audio::StopAll(); }
+    void Execute() override { RequestExit("exit"); }
+};
 
 /// Makes a picture of the game view, writes it to the data folder and offers it in the node's dialog. Without a game
 /// view or a dialog there is nothing to offer, and it leaves at once.
@@ -94,11 +279,6 @@ class HelperStates::state_TakeScreenshot final : public HandleButtonsState<Helpe
 class HelperStates::state_CableTie final : public State<HelperStates> {
     STATE(state_CableTie) { LEAVES_AT_ONCE(); }
     void Enter() override { RequestExit("exit"); }
-};
-
-class HelperStates::state_Quit final : public State<HelperStates> {
-    STATE(state_Quit) { EXITS(); }
-    void Enter() override { Application::Quit(); }
 };
 
 /// Leaves once "duration" seconds of scaled time have passed, so it stands still while the game is paused. A missing

@@ -1,5 +1,6 @@
 #include "game/battle/hud/hud.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/device/screen.h"
@@ -28,9 +29,11 @@
 #include "game/items/economy_data.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
+#include "game/items/weapon_item.h"
 #include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
 #include "game/progress/marlowind.h"
+#include "game/progress/ui_boost_data_store.h"
 #include "game/progress/ui_global_data_store.h"
 
 REFLECT(Hud, StateBehaviour) {
@@ -38,6 +41,7 @@ REFLECT(Hud, StateBehaviour) {
     FIELD_AS(EnemyHealth, "EnemyHealth");
     FIELD(m_primaryCanvas);
     FIELD(m_groups);
+    FIELD(m_boostData);
     FIELD(m_ammoInfo);
     FIELD(m_reloadBar);
     FIELD_AS(FiringZone, "FiringZone");
@@ -244,6 +248,21 @@ void Hud::state_HudInBattle::Enter() {
     if (UIGlobalDataStore* data = DataAccess::GlobalData())
         data->OnForceTeleScope.Add(this, &state_HudInBattle::HandleForceTelescope);
     if (hud.m_replayControl) hud.m_replayControl->Activate();
+}
+
+bool Hud::state_HudInBattle::HandleButton(std::string_view name, ButtonHandler& button) {
+    static constexpr std::array<std::string_view, 3> buttons{"weapon0", "weapon1", "weapon2"};
+    for (int slot = 0; slot < CountOf(buttons); ++slot) {
+        if (!GameExtensionMethods::IsButton(name, buttons[slot])) continue;
+        if (UIBoostDataStore* data = Owner()->m_boostData) {
+            WeaponItem* weapon = slot == 0   ? data->WeaponSlot0()
+                                 : slot == 1 ? data->WeaponSlot1()
+                                             : data->WeaponSlot2();
+            data->SetSelectedWeapon(data->SelectedWeapon() == weapon ? nullptr : weapon);
+        }
+        return true;
+    }
+    return HandleButtonsState<Hud>::HandleButton(name, button);
 }
 
 void Hud::state_HudInBattle::Execute() {

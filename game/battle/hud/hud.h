@@ -138,6 +138,8 @@ private:
     void HandleAward(Destructable& destructable, const Kestrune::PropertyValue& value);
     void HandleForceTelescope(bool on);
     void RefreshAmmo();
+    /// "weapon0" to "weapon2" select the special weapon of their slot for the next shot, or put it away again.
+    bool HandleButton(std::string_view name, ButtonHandler& button) override;
 
     Ref<Ship> m_playerShip;
     Ref<ObjectiveData> m_objective;

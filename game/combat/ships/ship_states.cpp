@@ -26,6 +26,8 @@
 #include "game/items/economy_data.h"
 #include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
+#include "game/items/weapon_item.h"
+#include "game/progress/ui_boost_data_store.h"
 
 /// Waits in the harbour, or before the battle, until the ship is activated.
 class Ship::state_Harbour final : public State<Ship> {
@@ -205,7 +207,9 @@ class Ship::state_PrimaryWeapon final : public HandleButtonsState<Ship> {
                 m_pressureTimer = *pressure >= 2.0f && still ? m_pressureTimer + dt : 0;
             }
         }
-        if (m_allowTelescope && m_pressureTimer > 0.5f) {
+        const UIBoostDataStore* boosts = Hud::Instance() ? Hud::Instance()->BoostsData() : nullptr;
+        const WeaponItem* special = boosts ? boosts->SelectedWeapon() : nullptr;
+        if ((m_allowTelescope && m_pressureTimer > 0.5f) || (special && special->UseTelescope())) {
             RequestExit("telescope");
             return;
         }
@@ -316,6 +320,9 @@ class Ship::state_Telescope final : public State<Ship> {
             aim += Random().OnUnitSphere() * ((1 - m_zoom) * 5);
             turret->FireWorldPos(&ship, aim, false);
             ship.ShotFired();
+        } else if (UIBoostDataStore* boosts = Hud::Instance() ? Hud::Instance()->BoostsData() : nullptr) {
+            // Nothing was fired, so the special weapon is put away unspent.
+            if (boosts->SelectedWeapon()) boosts->SetSelectedWeapon(nullptr);
         }
         if (m_controller && turret && turret->CameraView()) m_controller->SetCamera(*turret->CameraView(), 0.5f);
         m_released = false;

@@ -18,6 +18,8 @@
 #include "game/combat/turrets/telescope_cam.h"
 #include "game/combat/turrets/trajectory_render.h"
 #include "game/items/item.h"
+#include "game/items/weapon_item.h"
+#include "game/progress/ui_boost_data_store.h"
 
 REFLECT(ShipTurret, Component) {
     FIELD(m_cameraRoot);
@@ -263,7 +265,14 @@ ShotInstance ShipTurret::CreateShotInstance(IShotBy* shotBy, bool fireBlank) {
     shot.m_shotBy = shotBy;
     shot.m_fireBlank = fireBlank;
     const Projectile* prefab = nullptr;
-    if (m_cannons && !m_cannons->empty() && (*m_cannons)[0]) prefab = (*m_cannons)[0]->DefaultProjectile();
+    // A special weapon chosen before the battle is spent by the tap that queues its shot, blank or not.
+    UIBoostDataStore* boosts = Hud::Instance() ? Hud::Instance()->BoostsData() : nullptr;
+    if (WeaponItem* weapon = boosts ? boosts->SelectedWeapon() : nullptr) {
+        prefab = weapon->Prefab() ? weapon->Prefab()->GetComponent<Projectile>() : nullptr;
+        boosts->ClearWeaponSlot(weapon);
+        boosts->SetSelectedWeapon(nullptr);
+    }
+    if (!prefab && m_cannons && !m_cannons->empty() && (*m_cannons)[0]) prefab = (*m_cannons)[0]->DefaultProjectile();
     if (prefab) shot.m_projectile = &Projectile::Create(*prefab, shotBy);
     return shot;
 }

@@ -9,6 +9,7 @@
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/motion/cameras/camera_pos.h"
+#include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/game_settings.h"
 #include "game/battle/hud/hud.h"
 #include "game/battle/scene_root.h"
@@ -27,6 +28,8 @@
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
+#include "game/items/weapon_item.h"
+#include "game/progress/ui_boost_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -300,6 +303,49 @@ TEST_F(TurretTest, ABlankShotTurnsAndRaisesLikeARealOneButFiresNothing) {
     for (Projectile* p : queued) EXPECT_FALSE(p->GetGameObject().ActiveSelf());
     StepSeconds(1);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(TurretTest, ASpecialWeaponChosenOnTheHudIsSpentByTheNextTapBlankOrNotAndItsSlotEmptied) {
+    AddContent("Data/TestBoosts", R"(
+        asset: UIBoostDataStore
+        m_weaponItems: [Data/ItemData/Items/Weapons/lucky_dip, Data/ItemData/Items/Weapons/chain_shot])");
+    AddContent("Graphs/TestHud", R"(
+        asset: StateDef
+        class: Hud
+        m_disableGameObject: false
+        states: {fight: Hud+state_HudInBattle}
+        links: [in -> fight])");
+    Ship& ship = BuildPlayer();
+    ShipTurret& turret = *ship.Turret();
+    Hud& hud = Spawn<Hud>(
+        "{template: UI/Battle/Hud, components: [Hud: {m_boostData: Data/TestBoosts}, StateMachine: {m_rootState: "
+        "Graphs/TestHud}]}");
+    Step();
+    UIBoostDataStore& boosts = Require(hud.BoostsData());
+    WeaponItem& chain = Require(Resources::Load<WeaponItem>("Data/ItemData/Items/Weapons/chain_shot"));
+    boosts.CreateWeaponSlots();
+    boosts.SetWeaponSlot0(&chain);
+    auto press = [&](std::string_view name) {
+        Require(Require(hud.GetTransform().Find(Format("battle/weapons/{0}", name))).GetComponent<ButtonHandler>())
+            .StateBehaviourButton(name);
+    };
+    press("weapon0");
+    EXPECT_EQ(boosts.SelectedWeapon(), &chain);
+    press("weapon0");
+    EXPECT_EQ(boosts.SelectedWeapon(), nullptr) << "pressed again, it is put away";
+    press("weapon1");
+    EXPECT_EQ(boosts.SelectedWeapon(), nullptr) << "an empty slot";
+    press("weapon0");
+
+    turret.FireWorldPos(&ship, {0, 0, 150}, true);
+    ASSERT_EQ(turret.ShotQueue().size(), 1u);
+    EXPECT_TRUE(
+        Require(turret.ShotQueue().front().m_projectile.Get()).GetGameObject().Name().starts_with("chain_shot"));
+    EXPECT_EQ(boosts.SelectedWeapon(), nullptr);
+    EXPECT_EQ(boosts.WeaponSlot0(), nullptr);
+    turret.FireWorldPos(&ship, {0, 0, 150}, false);
+    EXPECT_FALSE(Require(turret.ShotQueue().back().m_projectile.Get()).GetGameObject().Name().starts_with("chain_shot"))
+        << "the next is a plain ball";
 }
 
 TEST_F(TurretTest, AfterItsLastShotTheRingHoldsItsAimForTwoSecondsThenTrailsTheView) {

@@ -1,3 +1,4 @@
+#include "framework/core/assets/prefab_resource.h"
 #include "framework/core/game_object_groups.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
@@ -5,6 +6,7 @@
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/localisation/label.h"
+#include "game/battle/the_game.h"
 #include "game/combat/ship.h"
 #include "game/harbour/boost_item.h"
 #include "game/harbour/boosts_manager.h"
@@ -159,6 +161,31 @@ TEST_F(BoostFlow, APaidBoostIsChargedOnceShownAndWrittenIntoTheBattleShipWithThe
     EXPECT_TRUE(In("after"));
     EXPECT_EQ(Time::Scale(), 0.5f) << "the scale from before the flow";
     Time::SetScale(1);
+}
+
+TEST_F(BoostFlow, TheBattleIsPausedForTheFlowAndResumedAtTheScaleItHadBefore) {
+    TheGame& battle = Spawn<TheGame>("components: [TheGame]");
+    Time::SetScale(0.5f);
+    Enter();
+    EXPECT_TRUE(battle.GamePaused());
+    Click("skip");
+    EXPECT_TRUE(In("after"));
+    EXPECT_FALSE(battle.GamePaused());
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    Time::SetScale(1);
+}
+
+TEST_F(BoostFlow, ABoostLastsOneBattleBecauseTheNextBattleShipStartsFromTheFittedItems) {
+    AddContent("Prefabs/HawkModel", "components: [Ship]");
+    Get<ShipItem>("hawk_1").ShipModel = PrefabResource("Prefabs/HawkModel");
+    Fleet().SetPlayerShip(nullptr);
+    Ship& first = Require(Fleet().CreatePlayerShip(nullptr));
+    const float health = first.Properties()->Health()->Value;
+    manager->ApplyBoost(boosts->HealthBoost(), &first, false);
+    ASSERT_GT(first.Properties()->Health()->Value, health);
+    Fleet().RemovePlayerShip();
+    Ship& next = Require(Fleet().CreatePlayerShip(nullptr));
+    EXPECT_FLOAT_EQ(next.Properties()->Health()->Value, health);
 }
 
 TEST_F(BoostFlow, WithTooLittleMoneyAPurchaseChangesNothingAndLeadsToTheShop) {
