@@ -1,5 +1,6 @@
 // The states that watch a running objective, end it, show its rewards and pause the battle.
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "framework/core/states/state.h"
 #include "framework/scripting/quests/quest_manager.h"
@@ -9,11 +10,15 @@
 #include "framework/ui/dialogs/simple_dialog_object.h"
 #include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/game_extension_methods.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/objective_markers.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/harbour/boosts_manager.h"
 #include "game/items/base_item.h"
 #include "game/items/item_manager.h"
 #include "game/script/dialog_manager.h"
@@ -35,6 +40,11 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
         if (m_playerShip) m_playerShip->OnShipDestroyed.Add(this, &state_BattleListener::HandleShipDestroyed);
         game.OnBattleComplete.Add(this, &state_BattleListener::HandleBattleComplete);
         game.OnDevicePause.Add(this, &state_BattleListener::HandleDevicePause);
+        if (QuestManager::Available())
+            QuestManager::Instance().OnQuestCompleted.Add(this, &state_BattleListener::HandleQuestCompleted);
+        ObjectiveEndTrigger::OnTriggerPoint().Add(this, &state_BattleListener::HandleEndTrigger);
+        m_boosts = BoostsManager::Instance();
+        if (m_boosts) m_boosts->OnRequestBoostFlow.Add(this, &state_BattleListener::HandleBoostFlow);
         m_deboounce = Input::KeyHeld(Key::Escape);
         HandleButtonsState::Enter();
     }
@@ -96,8 +106,26 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
         if (m_playerShip) m_playerShip->OnShipDestroyed.Remove(this, &state_BattleListener::HandleShipDestroyed);
         game.OnBattleComplete.Remove(this, &state_BattleListener::HandleBattleComplete);
         game.OnDevicePause.Remove(this, &state_BattleListener::HandleDevicePause);
+        if (QuestManager::Available())
+            QuestManager::Instance().OnQuestCompleted.Remove(this, &state_BattleListener::HandleQuestCompleted);
+        ObjectiveEndTrigger::OnTriggerPoint().Remove(this, &state_BattleListener::HandleEndTrigger);
+        if (m_boosts) m_boosts->OnRequestBoostFlow.Remove(this, &state_BattleListener::HandleBoostFlow);
+        m_boosts = nullptr;
         HandleButtonsState::Exit();
     }
+
+    /// The current objective's quest is done: the objective is won.
+    void HandleQuestCompleted(Quest& quest) {
+        const ObjectiveData* objective = Owner()->CurrentObjectiveData();
+        if (!objective || objective->Objective.Get() != &quest) return;
+        Audio::Play("MissionComplete", 1, 0);
+        Owner()->SetBattleResult(ObjectiveResult::Success);
+    }
+    /// The player ship sailed into the end of the objective's route.
+    void HandleEndTrigger(ObjectiveEndTrigger&, Ship& ship) {
+        if (&ship == m_playerShip.Get()) Owner()->SetBattleResult(ObjectiveResult::Failed_OutOfTime);
+    }
+    void HandleBoostFlow() { RequestExit("boost_flow"); }
 
     /// As the HUD's pause button would.
     void PressPause() {
@@ -113,6 +141,7 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
     void HandleDevicePause() { RequestExit("pause"); }
 
     Ref<Ship> m_playerShip;
+    Ref<BoostsManager> m_boosts;
     float m_delay = 1;  ///< Seconds left before an empty, silent gun counts as out of ammunition.
     bool m_ammoLowWarningTriggered = false;
     bool m_healthLowWarningTriggered = false;

@@ -6,6 +6,7 @@
 #include "framework/core/states/state.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_pos.h"
+#include "framework/scripting/quests/quest_manager.h"
 #include "game/battle/objectives/objective_data.h"
 #include "game/battle/scene_root.h"
 #include "game/battle/statistics.h"
@@ -31,6 +32,10 @@ class TheGame::state_LoadLevel final : public State<TheGame> {
             proxy->m_sceneName = Scenes::Active().Name();
             proxy->SetIsLoaded(true);
             game.m_levelProxy = std::move(proxy);
+            // A level opened on its own has no loader to bring the quests up, and its objectives' quests are
+            // completed by the manager's polls.
+            if (QuestManager::Available() && !QuestManager::Instance().Initialised())
+                QuestManager::Instance().Initialise();
         } else {
             // A request of an earlier battle went with its scene, and must not be waited for.
             game.m_levelProxy = nullptr;

@@ -66,7 +66,7 @@ public:
     int Page() const { return m_page; }
 
 private:
-    STATE(state_ShowObjectiveResults, HandleButtonsState<ResultsDialogs>) {}
+    STATE(state_ShowObjectiveResults, HandleButtonsState<ResultsDialogs>) { ENTRIES("success", "failure"); }
 
     int m_page = 1;
     float m_pageVelocity = 0;

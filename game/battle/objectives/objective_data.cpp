@@ -186,6 +186,8 @@ void ObjectiveData::LinkFlags() {
     QuestManager& quests = QuestManager::Instance();
     quests.RegisterElementDataProvider<RequirementInteractionState>(*this);
     quests.RegisterElementDataProvider<RequirementDestroyDestructables>(*this);
+    // Hits on the enemy ships mark the objective updated too, or a destroy-ships quest would never be looked at.
+    quests.RegisterElementDataProvider<RequirementDestroyShips>(*this);
 
     std::vector<ObjectiveFlag*> flags = GetComponentsInChildren<ObjectiveFlag>(Inactive::Include);
     std::vector<Destructable*> targets;
