@@ -4,6 +4,8 @@
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
+#include "framework/ui/localisation/localization.h"
+#include "game/frontend/nav_bar_ui.h"
 #include "game/progress/data_access.h"
 #include "game/progress/ui_options_data_store.h"
 
@@ -36,6 +38,11 @@ class Frontend::state_ChooseScreen final : public HandleButtonsState<Frontend> {
             if (front->m_screensPanel) front->m_screensPanel->Show();
             for (const Ref<Button>& button : front->m_screenButtons)
                 if (button) button->SetInteractable(HasExit(button->GetGameObject().Name()));
+        }
+        // The bar's titles name the place, as the node's data has them.
+        if (NavBarUI* bar = NavBarUI::Instance(); bar && stateReference()) {
+            bar->SetTitleA(Kestrune::Localization::Get(stateReference()->GetValue("title_a").value_or("")));
+            bar->SetTitleB(Kestrune::Localization::Get(stateReference()->GetValue("title_b").value_or("")));
         }
         HandleButtonsState::Enter();
     }

@@ -77,11 +77,11 @@ protected:
                   - SettingsAndSocial: {m_panel: ./panel, m_credits: ./credits, m_stats: ./stats,
                                         m_languagePanel: ./languages, m_options: Data/options,
                                         m_termsUrl: "https://example.org/terms",
-                                        m_termsButton: ./panel/terms}
+                                        m_termsButton: ./panel/terms, m_rateButton: ./panel/rate}
                 children:
                   - name: panel
                     components: [CanvasGroup, FadeController: {m_canvasGroup: .}]
-                    children: [{name: terms, components: [RectTransform, ButtonHandler]}]
+                    children: [{name: terms, components: [RectTransform, ButtonHandler]}, {name: rate}]
                   - {name: credits, components: [CanvasGroup, FadeController: {m_canvasGroup: .}]}
                   - {name: stats, components: [CanvasGroup, FadeController: {m_canvasGroup: .}]}
                   - name: languages
@@ -178,6 +178,26 @@ TEST_F(Settings, TheExactNamesMatchOnlyAsTheyStand) {
     EXPECT_THAT(Device::Current().openedAddresses, ElementsAre("https://example.org/terms"));
     EXPECT_TRUE(Press("button_music_button"));
     EXPECT_FALSE(options->MusicOn());
+}
+
+TEST_F(Settings, TheRateButtonShowsOnlyWhileTheGameHasAPageInTheStore) {
+    const GameObject& rate = Require(machine->GetTransform().Find("menu/panel/rate")).GetGameObject();
+    const auto shown = [&] { return rate.ActiveSelf(); };
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(Press("button_rate"));
+    EXPECT_TRUE(In("ask"));
+    EXPECT_THAT(Heard(), ElementsAre("rate pressed"));
+
+    for (const auto& [address, expected] :
+         std::vector<std::pair<std::string, bool>>{{"", false}, {"https://store.example/skerrow", true}}) {
+        SCOPED_TRACE(address);
+        GameObject& service = Spawn(Format(R"(components: [Authentication: {{m_googleStoreUrl: "{0}"}}])", address));
+        EXPECT_TRUE(Press("stats"));
+        EXPECT_TRUE(Press("back"));
+        EXPECT_EQ(shown(), expected);
+        Destroy(&service);
+        Step();
+    }
 }
 
 TEST_F(Settings, TheAnalyticsDialogsFirstButtonTurnsAnalyticsOff) {

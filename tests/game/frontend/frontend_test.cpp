@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "framework/core/states/state_machine.h"
+#include "framework/ui/buttons/button_handler.h"
 #include "game/progress/data_access.h"
 #include "game/progress/ui_options_data_store.h"
 #include "tests/support/world_test.h"
@@ -79,6 +80,52 @@ TEST_F(FrontEnd, MusicFadesToThePlayersVolumeAndStopsSilentlyOnTheSamePlaylist) 
     EXPECT_EQ(Audio::CurrentPlaylist(), "music_fe");
     Frontend::PlayMusic();
     EXPECT_EQ(Audio::CurrentPlaylistClip(), "music");
+}
+
+TEST_F(FrontEnd, OnlyAScreenThatTheGraphLeadsToCanBeChosen) {
+    AddContent("Graphs/Ashore", R"(
+        asset: StateDef
+        states:
+          front:
+            class: Frontend
+            states:
+              choose: Frontend+state_ChooseScreen
+              harbour: Frontend+state_ChooseScreen
+            links:
+              - in -> choose
+              - choose.harbour -> harbour
+              - choose.tavern, .map, harbour.* -> none
+        links: [in -> front, front -> none]
+    )");
+    const StateMachine& machine = Spawn<StateMachine>(R"(
+        components: [Canvas, StateMachine: {m_rootState: Graphs/Ashore}]
+        children:
+          - name: front
+            components:
+              - Frontend: {m_screensPanel: ./panel, m_screenButtons: [./panel/harbour, ./panel/tavern, ./panel/map]}
+            children:
+              - name: panel
+                components: [CanvasGroup, FadeController: {m_canvasGroup: .}]
+                children:
+                  - {name: harbour, components: [RectTransform, Image, Button, ButtonHandler]}
+                  - {name: tavern, components: [RectTransform, Image, Button, ButtonHandler]}
+                  - {name: map, components: [RectTransform, Image, Button, ButtonHandler]}
+    )");
+    Step(2);
+    const auto interactable = [](std::string_view name) {
+        return Require(Require(FindObjectNamed(name)).GetComponent<Button>()).Interactable();
+    };
+    EXPECT_TRUE(interactable("harbour"));
+    EXPECT_FALSE(interactable("tavern"));
+    EXPECT_FALSE(interactable("map"));
+
+    const StateRef& front = Require(machine.RootRef()->GetStateReference("front"));
+    ButtonHandler& handler = Require(Require(FindObjectNamed("tavern")).GetComponent<ButtonHandler>());
+    handler.StateBehaviourButton("tavern_button");
+    EXPECT_TRUE(Require(front.GetStateReference("choose")).IsEntered());
+    handler.StateBehaviourButton("button_harbour");
+    EXPECT_FALSE(Require(front.GetStateReference("choose")).IsEntered());
+    EXPECT_TRUE(Require(front.GetStateReference("harbour")).IsEntered());
 }
 
 }  // namespace
