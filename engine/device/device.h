@@ -15,6 +15,10 @@ struct Device {
     static Device& Current();
 
     SystemLanguage language = SystemLanguage::English;
+    /// What the machine calls itself, for developer diagnostics.
+    std::string model = "desktop";
+    std::string name;
+    std::string type = "Desktop";
     bool networkReachable = true;
     /// A phone asks for permissions, and gets its content as an expansion file.
     bool isPhone = false;

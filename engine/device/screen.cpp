@@ -12,6 +12,7 @@ struct State {
     int height = 720;
     float dpi = 96;
     std::optional<Resolution> requested;
+    std::vector<Resolution> resolutions;
 };
 WorldLocal<State> state;
 
@@ -25,6 +26,13 @@ float Dpi() { return state->dpi; }
 
 void RequestResolution(const Resolution& resolution) { state->requested = resolution; }
 std::optional<Resolution> RequestedResolution() { return state->requested; }
+
+std::vector<Resolution> Resolutions() {
+    if (!state->resolutions.empty()) return state->resolutions;
+    return {{.width = Width(), .height = Height()}};
+}
+
+void SetResolutions(std::vector<Resolution> resolutions) { state->resolutions = std::move(resolutions); }
 
 void SetSize(int width, int height) {
     state->width = std::max(width, 1);

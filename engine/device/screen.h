@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/maths.h"
 
@@ -20,6 +21,7 @@ struct Resolution {
     int width = 0;
     int height = 0;
     bool fullScreen = false;
+    int refreshRate = 0;  ///< Hertz; 0 for the display's own.
 
     bool operator==(const Resolution&) const = default;
 };
@@ -27,10 +29,13 @@ struct Resolution {
 /// Only a hint: on a desktop the player sizes the window.
 void RequestResolution(const Resolution& resolution);
 std::optional<Resolution> RequestedResolution();
+/// What the display offers; without a window, only the current size.
+std::vector<Resolution> Resolutions();
 
 // For the window, and for tests.
 
 void SetSize(int width, int height);
 void SetDpi(float dpi);
+void SetResolutions(std::vector<Resolution> resolutions);
 
 }  // namespace Engine::Screen

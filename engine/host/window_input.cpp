@@ -14,6 +14,9 @@ constexpr float FullPressure = 4;
 std::optional<Key> KeyNamed(std::string_view name) {
     if (name == "Escape") return Key::Escape;
     if (name == "`") return Key::Backquote;
+    if (name == "B") return Key::B;
+    if (name == "D") return Key::D;
+    if (name == "K") return Key::K;
     return std::nullopt;
 }
 

@@ -9,7 +9,11 @@ namespace Engine {
 
 enum class Key {
     Escape,  ///< The device's back button.
-    Backquote
+    Backquote,
+    /// Letters, for developer scenes.
+    B,
+    D,
+    K
 };
 
 /// What the player is doing in this frame. The mouse's first button and the first finger are one pointer, whose

@@ -44,7 +44,8 @@ void Destructable::OnHitByProjectile(HitByEvent hit) {
     const float remaining = m_totalHealth - m_damage;
     // The cap is applied as an exact figure below, so that rounding cannot leave a sliver of health.
     const bool reachesCap = damage >= remaining;
-    damage = std::min(remaining, damage);
+    // Past its health after uncapped damage, a hit adds nothing rather than taking damage back.
+    damage = std::min(std::max(remaining, 0.0f), damage);
     if (Invulnerable()) return;
     AddDamage(damage, hit.projectile ? &hit.projectile->GetTransform() : nullptr, reachesCap);
 }

@@ -3,9 +3,14 @@
 #include <limits>
 
 #include "engine/reflection/reflect.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/island_data.h"
+#include "game/campaign/level_quest.h"
+#include "game/campaign/location_quest.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/throwables/deflector_swipe.h"
+#include "game/items/faction.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_properties.h"
@@ -61,7 +66,18 @@ void MergeInto(ShipLoadoutJSON& local, const ShipLoadoutJSON& remote, bool remot
 }  // namespace
 
 ShipItem* ShipManager::DefaultPlayerShip() const {
-    return m_defaultPlayerShipsByTier.empty() ? nullptr : m_defaultPlayerShipsByTier.front().Get();
+    if (m_defaultPlayerShipsByTier.empty()) return nullptr;
+    int index = 0;
+    const TheGame* game = TheGame::Instance();
+    const LevelQuest* level = game ? game->Level() : nullptr;
+    const IslandData* island = level ? level->Island.Get() : nullptr;
+    const LocationQuest* location = island ? island->Location() : nullptr;
+    if (const Faction* faction = location ? location->Faction() : nullptr) {
+        // Tier 1 is the first entry; a tier beyond the list takes its last, and `Any` its first.
+        const int last = static_cast<int>(m_defaultPlayerShipsByTier.size()) - 1;
+        index = std::clamp(static_cast<int>(faction->Tier) - 1, 0, last);
+    }
+    return m_defaultPlayerShipsByTier[index].Get();
 }
 
 std::string ShipManager::LoadoutKey(int number) { return Format("{0}_{1}", c_loadout, number); }

@@ -34,7 +34,7 @@ const std::string c_socialProvider = "social";
 
 Authentication* Authentication::Instance() { return s_instance->Get(); }
 
-const Services::CognitoSyncManager& Authentication::SyncManager() {
+Services::CognitoSyncManager& Authentication::SyncManager() {
     Authentication& instance = Require(Instance());
     return Require(instance.m_syncManager ? &*instance.m_syncManager : nullptr);
 }
@@ -138,6 +138,12 @@ void Authentication::DeleteData() {
         }
     }
     m_datasets.clear();
+}
+
+Routine Authentication::ResetData() {
+    DeleteData();
+    CreateDataSets();
+    co_await NextFrame();
 }
 
 void Authentication::RemoveFromPending(Services::Dataset& sender) {

@@ -34,7 +34,7 @@ public:
     /// None before it wakes.
     static Authentication* Instance();
     /// The instance's; made by the first `CreateDataSets`.
-    static const Services::CognitoSyncManager& SyncManager();
+    static Services::CognitoSyncManager& SyncManager();
     /// Synchronises every registered dataset; the owners apply the results when they come. A social login goes to the
     /// identity first.
     static void Sync();
@@ -67,6 +67,8 @@ public:
     void CreateDataSets();
     /// Deletes every registered dataset, here and in the cloud, and unregisters the owners.
     void DeleteData();
+    /// Deletes every registered dataset as `DeleteData` does, then registers the owners again with fresh datasets.
+    Routine ResetData();
 
 private:
     REFLECTED(Authentication);

@@ -130,10 +130,10 @@ void Driver::Drag(const Vector2& from, const Vector2& to, float seconds) {
     StepFrame();
 }
 
-void Driver::PressBack() {
-    InputFeed::PressKey(Key::Escape);
+void Driver::PressKey(Key key) {
+    InputFeed::PressKey(key);
     StepFrame();
-    InputFeed::ReleaseKey(Key::Escape);
+    InputFeed::ReleaseKey(key);
     StepFrame();
 }
 

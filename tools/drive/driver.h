@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/game_run.h"
+#include "engine/input/input.h"
 #include "tools/drive/script.h"
 
 namespace Drive {
@@ -47,7 +48,7 @@ public:
     /// In window pixels. Each returns after the frame of the release.
     void Tap(const Vector2& point) { Drag(point, point, 0); }
     void Drag(const Vector2& from, const Vector2& to, float seconds);
-    void PressBack();
+    void PressKey(Key key);
 
     /// Writes a PNG below the folder for pictures, and gives its path.
     std::filesystem::path Screenshot(std::filesystem::path name);

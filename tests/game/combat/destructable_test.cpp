@@ -61,6 +61,9 @@ TEST_F(DestructableTest, HitsDamageThenDestroyOncePerLife) {
     EXPECT_EQ(target.Damage(), 1010);
     EXPECT_EQ(destroyed, 2);
     EXPECT_TRUE(states.empty());
+    Hit(target, 5);
+    EXPECT_EQ(target.Damage(), 1010) << "a hit past the health takes no damage back";
+    EXPECT_EQ(target.Health(), -1000);
 
     target.Reset();
     EXPECT_EQ(target.Damage(), 0);

@@ -33,7 +33,7 @@ void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>
     } else if (percent < 95) {
         driver.Drag(from, to, random.Range(0.05f, 0.6f));
     } else {
-        driver.PressBack();
+        driver.PressKey(Key::Escape);
     }
     driver.StepSeconds(random.Range(0.0f, 0.5f));
 }

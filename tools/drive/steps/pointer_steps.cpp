@@ -77,8 +77,12 @@ void Pinch(Driver& driver, Words& words) {
 }
 
 void PressKey(Driver& driver, Words& words) {
-    if (!words.Take("back")) throw Failure("the only key is \"back\"");
-    driver.PressBack();
+    if (words.Take("back")) return driver.PressKey(Key::Escape);
+    // The letters that developer scenes listen to.
+    for (const auto& [word, key] : {std::pair{"b", Key::B}, {"d", Key::D}, {"k", Key::K}}) {
+        if (words.Take(word)) return driver.PressKey(key);
+    }
+    throw Failure("the keys are \"back\", \"b\", \"d\" and \"k\"");
 }
 
 Question CanBePressed(Words& words) {
