@@ -29,7 +29,11 @@ CameraPos* ShipCameraPoints::operator[](const Kestrune::ItemGroup* group) const 
     return nullptr;
 }
 
-void HarborScene::Awake() { *s_instance = this; }
+void HarborScene::Awake() {
+    *s_instance = this;
+    // The harbour is a scene of its own, loaded beside the one that keeps the main camera.
+    if (!m_cameraController) m_cameraController = CameraController::Main();
+}
 
 void HarborScene::Start() {
     ResetCamera(0);
