@@ -47,7 +47,7 @@ TEST_F(BattleShip, TestModeSailsTheDefaultHullOfTheLevelsTierAndEachPassBuildsAN
     std::vector<Ship*> created;
     fleet->OnCreateShip.Add(this, [&](Ship* ship) { created.push_back(ship); });
     Start();
-    EXPECT_EQ(Hull(), "hawk_t1") << "without test mode or a loadout, the first default";
+    EXPECT_EQ(Hull(), "swift_t2") << "without test mode or a loadout, still the default of the level's tier";
     Ship* first = fleet->PlayerShip();
     ASSERT_TRUE(first && first->IsPlayer());
     EXPECT_EQ(game->PlayerShip(), first);
