@@ -1,6 +1,7 @@
 #include "app/frontend/settings_and_social.h"
 
 #include "app/frontend/language_select.h"
+#include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/reflection/json.h"
 #include "engine/reflection/reflect.h"
@@ -35,6 +36,8 @@ using GameExtensionMethods::IsButton;
 
 namespace {
 
+constexpr float MusicFadeSeconds = 0.5f;
+
 void ReportOption(std::string_view option, std::string_view action) {
     AnalyticManager::logEvent(
         "options", {Value("option"), Value(std::string(option)), Value("action"), Value(std::string(action))});
@@ -43,6 +46,12 @@ void ReportOption(std::string_view option, std::string_view action) {
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
 bool IsExitOrBack(std::string_view name) { return name == "exit" || IsButton(name, "back"); }
+
+/// The switches' volumes, and the music that plays now at the music's: it reads the volume only as it starts.
+void ApplyVolumes(UIOptionsDataStore& options) {
+    options.UpdateAudioVoluems();
+    Audio::FadePlaylist(options.MusicVolume(), MusicFadeSeconds);
+}
 
 bool HasStorePage() {
     const Kestrune::Authentication* authentication = Kestrune::Authentication::Instance();
@@ -114,7 +123,7 @@ class SettingsAndSocial::state_AwaitChoice final : public HandleButtonsState<Set
                 for (const char* name : {"MusicOn", "AudioOn", "Notifications", "AnalyticsDisabled",
                                          "AllowReplayRecording", "EnableVibration"})
                     options->NotifyPropertyChanged(name);
-                options->UpdateAudioVoluems();
+                ApplyVolumes(*options);
             }
         }
         HandleButtonsState::Exit();
@@ -125,14 +134,14 @@ class SettingsAndSocial::state_AwaitChoice final : public HandleButtonsState<Set
         if (IsButton(name, "music")) {
             if (!options) return true;
             options->SetMusicOn(!options->MusicOn());
-            options->UpdateAudioVoluems();
+            ApplyVolumes(*options);
             ReportOption("music", OnOff(options->MusicOn()));
             return true;
         }
         if (IsButton(name, "audio")) {
             if (!options) return true;
             options->SetAudioOn(!options->AudioOn());
-            options->UpdateAudioVoluems();
+            ApplyVolumes(*options);
             ReportOption("audio", OnOff(options->AudioOn()));
             return true;
         }

@@ -1,5 +1,6 @@
 #include "app/frontend/language_select.h"
 #include "app/frontend/settings_and_social.h"
+#include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "framework/core/game_object_groups.h"
 #include "framework/core/states/state_machine.h"
@@ -138,6 +139,17 @@ TEST_F(Settings, BackPutsTheOptionsBackAsTheyWereAndSaveKeepsThem) {
     EXPECT_THAT(Heard(), ElementsAre("music off", "audio off", "exit revert"));
     // The switches that show the options hear of the undo.
     EXPECT_EQ(told.back(), "on");
+}
+
+TEST_F(Settings, TheMusicSwitchSilencesTheMusicAlreadyPlayingAndTheUndoBringsItBack) {
+    Audio::StartPlaylist("music_fe");
+    Audio::FadePlaylist(1, 0);
+    EXPECT_TRUE(Press("music"));
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(Audio::PlaylistVolume(), 0);
+    EXPECT_TRUE(Press("back"));
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(Audio::PlaylistVolume(), 1);
 }
 
 TEST_F(Settings, SaveKeepsTheChangesAndSaysSoAfterTheChange) {
