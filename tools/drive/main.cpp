@@ -20,6 +20,10 @@ struct Invocation {
 
 void AddOptions(CLI::App& commandLine, Invocation& invocation) {
     DriveOptions& options = invocation.options;
+    // A script names its saves beside itself, wherever it is run from.
+    if (invocation.script != "-" && options.saves.is_relative() && !options.saves.empty() &&
+        !std::filesystem::exists(options.saves))
+        options.saves = invocation.script.parent_path() / options.saves;
     commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     AddRunOptions(commandLine, options.run);
     commandLine.add_flag("--phone", options.phone, "The device asks for storage and has an expansion file");
@@ -83,6 +87,10 @@ int main(int argc, char** argv) try {
     if (invocation.releaseOnly && invocation.slowBuild) return SkippedStatus;
 
     DriveOptions& options = invocation.options;
+    // A script names its saves beside itself, wherever it is run from.
+    if (invocation.script != "-" && options.saves.is_relative() && !options.saves.empty() &&
+        !std::filesystem::exists(options.saves))
+        options.saves = invocation.script.parent_path() / options.saves;
     const TemporaryFolder temporary;
     if (options.run.dataDir.empty()) options.run.dataDir = temporary.Path();
     if (options.pictures.empty())
