@@ -2,9 +2,10 @@
 
 #include "framework/scripting/quests/quest_element.h"
 #include "framework/ui/localisation/localisation_id.h"
+#include "game/campaign/journey_flow_provider.h"
 
 /// Announces that a map location has opened, with the words to show; the journey presents it later.
-class LocationReward final : public QuestReward {
+class LocationReward final : public QuestReward, public IJourneyFlowProvider {
 public:
     /// Raised when the reward is applied.
     static inline WorldLocal<Event<LocationReward&>> OnLocationReward;
@@ -15,7 +16,7 @@ public:
 
     bool Silent() const { return m_silent; }
     const LocalisationId& UnLockId() const { return m_unlockId; }
-    const std::string& FlowTag() const { return m_flowTag; }
+    const std::string& FlowTag() const override { return m_flowTag; }
     void SetFlowTag(std::string tag) { m_flowTag = std::move(tag); }
 
 private:
