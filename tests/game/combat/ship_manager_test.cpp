@@ -1,5 +1,7 @@
 #include "game/combat/ship_manager.h"
 
+#include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/items/item_manager.h"
@@ -266,6 +268,35 @@ TEST_F(ShipManagerTest, OutsideABattleTheDefaultHullIsTheFirstTiers) {
     Step();
     EXPECT_EQ(ShipManager::Instance().DefaultPlayerShip(), &Hull("frigate"));
     EXPECT_EQ(ShipManager::Instance().DefaultPlayerShipsByTier().size(), 2u);
+}
+
+TEST_F(ShipManagerTest, InABattleTheDefaultHullIsTheLevelsTierClampedToTheList) {
+    Start();
+    AddContent("Prefabs/ShipManager", R"(
+        components: [ShipManager: {m_defaultPlayerShipsByTier: [Data/ItemData/Items/Hulls/frigate,
+                                                                Data/ItemData/Items/Hulls/hawk]}])");
+    ShipManager::SetInstance(nullptr);
+    AddContent("C/Factions",
+               "{asset: Faction, entries: {any: {Tier: Any}, one: {Tier: Tier1}, two: {Tier: Tier2}, "
+               "seven: {Tier: Tier7}}}");
+    AddContent("C/Locations",
+               "{asset: LocationQuest, entries: {any: {m_faction: C/Factions/any}, "
+               "one: {m_faction: C/Factions/one}, two: {m_faction: C/Factions/two}, "
+               "seven: {m_faction: C/Factions/seven}}}");
+    AddContent("C/Islands",
+               "{asset: IslandData, entries: {any: {m_location: C/Locations/any}, "
+               "one: {m_location: C/Locations/one}, two: {m_location: C/Locations/two}, "
+               "seven: {m_location: C/Locations/seven}}}");
+    AddContent("C/Levels",
+               "{asset: LevelQuest, entries: {any: {Island: C/Islands/any}, one: {Island: C/Islands/one}, "
+               "two: {Island: C/Islands/two}, seven: {Island: C/Islands/seven}}}");
+    auto& game = Spawn<TheGame>("components: [TheGame]");
+    Step();
+    for (const auto& [tier, hull] :
+         {std::pair{"one", "frigate"}, {"two", "hawk"}, {"seven", "hawk"}, {"any", "frigate"}}) {
+        game.SetLevel(Resources::Load<LevelQuest>(Format("C/Levels/{0}", tier)));
+        EXPECT_EQ(ShipManager::Instance().DefaultPlayerShip(), &Hull(hull)) << tier;
+    }
 }
 
 TEST_F(ShipManagerTest, EnemyShipsAreRelayedUntilTheyAreRemoved) {

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "framework/core/resetable.h"
 #include "framework/motion/projectile_utils.h"
 #include "framework/scripting/interaction/interaction_controller.h"
 #include "game/battle/the_game.h"
@@ -282,6 +283,61 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
         }
         Destroy(&turret);
         Step();
+    }
+}
+
+/// What a retry of the level does to a target: resets every resettable part of it, in hierarchy order.
+void ResetAsALevelDoes(GameObject& target) {
+    for (IResetable* resetable : target.GetComponentsInChildren<IResetable>(Inactive::Include)) resetable->Reset();
+}
+
+TEST_F(FortTest, TheAuthoredSeaCreatureComesBackWholeFromALevelResetAndFightsAgain) {
+    GameObject& kraken = Spawn("{template: Prefabs/Creatures/Kraken, position: [30, 0, 110]}");
+    Step(2);
+    auto& creature = Require(kraken.GetComponent<SeaTurret>());
+    auto& body = Require(Require(creature.GetTurret()).GetComponent<Destructable>());
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        ASSERT_TRUE(creature.Activate());
+        ASSERT_TRUE(StepUntil([&] { return State(kraken) == "active"; }, 4));
+        EXPECT_TRUE(PlayerHitWithin(20));
+        body.TestDestruct();
+        Step();
+        EXPECT_EQ(State(kraken), "destroyed");
+        EXPECT_FALSE(creature.Available());
+        EXPECT_TRUE(PlayerSpared(6)) << "its wreck";
+        ResetAsALevelDoes(kraken);
+        EXPECT_EQ(body.Damage(), 0);
+        EXPECT_EQ(State(kraken), "inactive");
+        ASSERT_TRUE(StepUntil([&] { return Require(creature.Platform()).Available(); }, 4)) << "back down, ready";
+    }
+}
+
+TEST_F(FortTest, TheAuthoredDefenceTurretComesBackWholeFromALevelResetAndShootsDownBallsAgain) {
+    GameObject& turret = Spawn("{template: Prefabs/Forts/DefenceTurret, position: [8, 0, 80]}");
+    auto& gun = Spawn<TestGun>("{position: [0, 2, 160], components: [TestGun]}");
+    Step(2);
+    auto& defence = Require(turret.GetComponent<SeaDefenceTurret>());
+    auto& body = Require(Require(defence.GetTurret()).GetComponent<Destructable>());
+    const auto& ball = Require(Resources::Load<Projectile>("Test/EnemyBall"));
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        ASSERT_TRUE(defence.Activate());
+        ASSERT_TRUE(StepUntil([&] { return State(turret) == "active"; }, 4));
+        StepSeconds(1.5f);
+        const float before = hull().Damage();
+        auto* shot = Cast<CannonBall>(&Projectile::FireAtTarget(&gun, ball, gun.GetTransform(), {0, 2, 0}));
+        ASSERT_TRUE(StepUntil([&] { return shot->State() != ProjectileState::Airbourne; }, 8));
+        EXPECT_EQ(shot->State(), ProjectileState::Destroyed) << "blown up in the air";
+        StepSeconds(4);
+        EXPECT_EQ(hull().Damage(), before);
+
+        body.TestDestruct();
+        Step();
+        EXPECT_EQ(State(turret), "destroyed");
+        ResetAsALevelDoes(turret);
+        EXPECT_EQ(body.Damage(), 0);
+        ASSERT_TRUE(StepUntil([&] { return Require(defence.Platform()).Available(); }, 4)) << "back down, ready";
     }
 }
 
