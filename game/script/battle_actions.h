@@ -27,6 +27,7 @@ private:
 class SetObjectiveStateAction final : public Kestrune::BT::ActionNode {
 public:
     void StartNode() override;
+    void TickNode() override {}
 
 private:
     REFLECTED(SetObjectiveStateAction);

@@ -1,3 +1,4 @@
+#include "framework/motion/paths/follow_script.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/scripting/trees/behaviour_tree.h"
 #include "game/battle/objectives/objective_data.h"
@@ -258,6 +259,24 @@ TEST_F(ObjectiveTest, BonusesArePercentagesAndTheTimeCountsDownFromTheDuration) 
     }
     auto& bare = Spawn<ObjectiveData>("components: [ObjectiveData]");
     EXPECT_EQ(bare.CalculateBonuses(stats).Time, 0);
+}
+
+TEST_F(ObjectiveTest, ANewPlayerPathReplacesTheOldOneAndDeletingItForgetsIt) {
+    auto& objective = Spawn<ObjectiveData>("{name: objective, components: [ObjectiveData]}");
+    objective.CreatePlayerPath();
+    FollowScript* first = objective.PlayerPath;
+    objective.CreatePlayerPath();
+    Step();
+    ASSERT_TRUE(objective.PlayerPath);
+    EXPECT_NE(objective.PlayerPath.Get(), first);
+    EXPECT_EQ(objective.PlayerPath->GetGameObject().Name(), "player_path");
+    EXPECT_EQ(objective.PlayerPath->GetTransform().Parent(), &objective.GetTransform());
+    EXPECT_TRUE(objective.PlayerPath->Path());
+    EXPECT_EQ(objective.GetTransform().ChildCount(), 1);
+    objective.DeletePlayerPath();
+    Step();
+    EXPECT_FALSE(objective.PlayerPath);
+    EXPECT_EQ(objective.GetTransform().ChildCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "framework/core/states/state_machine.h"
+#include "framework/scripting/quests/quest_manager.h"
+#include "framework/scripting/trees/behaviour_tree.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/objective_quest.h"
+#include "game/battle/scene_root.h"
+#include "game/battle/statistics.h"
+#include "game/battle/the_game.h"
+#include "game/combat/destructable.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+/// An objective whose script and quest decide it, in a level of one tagged target, fought until it is judged.
+class ObjectiveScript : public WorldTest {
+protected:
+    ObjectiveScript() {
+        AddContent("Tags/Forts", "asset: QuestTag");
+        AddContent("Graphs/TestScript", R"(
+            asset: StateDef
+            class: TheGame
+            m_disableGameObject: false
+            states:
+              find: TheGame+state_FindObjectives
+              obj:
+                class: TheGame+state_InitialiseObjective
+                out: [ended]
+                states: {listen: TheGame+state_BattleListener, tick: TheGame+state_TickBehaviourTree}
+                links: ["in -> listen + tick", "tick.success, .failure -> out.ended", "listen.* -> none"]
+              check: TheGame+state_CheckIfObjectiveComplete
+              end: TheGame+state_EndObjective
+              close: TheGame+state_CloseBehaviourTree
+              won: TheGame+state_ButtonThru
+              lost: TheGame+state_ButtonThru
+            links:
+              - in -> find -> obj
+              - obj.ended -> check
+              - check.success -> won
+              - check.failure -> end -> close -> lost
+              - won, lost -> none
+        )");
+        quests = &Spawn<QuestManager>("QuestManager");
+        quests->Initialise();
+    }
+
+    /// The level, with the objective's script as given and its quest made of `requirements`.
+    void Play(std::string_view script, std::string_view requirements, std::string_view quest = "Quests/Fight") {
+        Load<ObjectiveQuest>(std::string(quest),
+                             Format("{{asset: ObjectiveQuest, Duration: 60, Requirements: [{0}]}}", requirements));
+        auto& root = Spawn<SceneRoot>(Format(R"(
+            name: level
+            components: [SceneRoot]
+            children:
+              - {{name: fort, components: [Destructable, QuestTagList: {{m_tagList: [Tags/Forts]}}]}}
+              - name: objective
+                components: [ObjectiveData: {{Objective: {1}, PlayerPath: ./route}}, BehaviourTree]
+                children:
+                  - name: route
+                    components:
+                      - WeighPointFollow: {{m_locomotionSettings: {{}}}}
+                      - WeighPointGroup: {{m_pathPoints: [[0, 0, 0], [0, 0, 100]]}}
+                  - {{components: [RootNode], children: [{0}]}}
+        )",
+                                             script, quest));
+        Step();
+        root.Initialise();
+        objective = Require(FindObjectNamed("objective")).GetComponent<ObjectiveData>();
+        game = &Spawn<TheGame>("{name: game, components: [TheGame, StateMachine: {m_rootState: Graphs/TestScript}]}");
+        Step(2);
+    }
+    std::string Active() const {
+        std::vector<std::string> names;
+        const StateMachine& machine = Require(game->GetComponent<StateMachine>());
+        for (const StateRef* node : machine.RootRef()->ActiveRefs()) names.push_back(node->Name());
+        return Join(names, " ");
+    }
+
+    Ref<QuestManager> quests;
+    Ref<ObjectiveData> objective;
+    Ref<TheGame> game;
+};
+
+TEST_F(ObjectiveScript, AFinishedScriptWaitsForItsQuestWhoseCompletionWinsTheObjective) {
+    Play("{components: [WaitAction: {m_waitDuration: 0}]}",
+         "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}");
+    StepSeconds(2);
+    EXPECT_EQ(objective->Flow()->Root()->Result(), Kestrune::BT::NodeResult::Success);
+    EXPECT_EQ(Active(), "obj") << "the script is done, the quest is not";
+    Require(Require(FindObjectNamed("fort")).GetComponent<Destructable>()).TestDestruct();
+    Step(3);
+    EXPECT_EQ(objective->Objective->State(), QuestState::Complete);
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Success);
+    EXPECT_EQ(Active(), "won");
+}
+
+TEST_F(ObjectiveScript, WithoutRequirementsTheScriptsResultDecidesTheObjectiveAndCompletesItsQuestOnAWin) {
+    const struct {
+        std::string_view result;
+        std::string_view end;
+        QuestState quest;
+    } cases[] = {{"Success", "won", QuestState::Complete}, {"Failed_General", "lost", QuestState::Active}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.result);
+        for (std::string_view old : {"level", "game"})
+            if (GameObject* object = FindObjectNamed(old)) DestroyNow(object);
+        Play(Format("{{components: [SetObjectiveStateAction: {{m_desiredResult: {0}}}]}}", each.result), "",
+             Format("Quests/{0}", each.result));
+        Step(3);
+        EXPECT_EQ(Active(), each.end);
+        EXPECT_EQ(objective->Objective->State(), each.quest);
+    }
+}
+
+TEST_F(ObjectiveScript, TheLevelsBonusAddsUpWhatThePlayedObjectivesEarned) {
+    Play("{components: [WaitAction: {m_waitDuration: -1}]}",
+         "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}");
+    Statistics& stats = Require(TheGame::ObjectiveStats());
+    stats.Shots = {3, 4};
+    stats.SecondaryPiliged = {40, 100};
+    const BonusData one = objective->CalculateBonuses(stats);
+    const BonusData sum = game->LevelBonus();
+    EXPECT_EQ(sum.Shots, 75);
+    EXPECT_EQ(sum.PiligedSecondary, 40);
+    EXPECT_EQ(sum.TotalSecondary(), one.TotalSecondary());
+    EXPECT_FALSE(sum.DoubleRewards);
+}
+
+}  // namespace
