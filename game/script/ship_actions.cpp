@@ -6,8 +6,11 @@
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/paths/follow_script.h"
 #include "framework/ui/faders/fade_panel.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/harbour/boosts_manager.h"
 
 using enum Kestrune::BT::NodeResult;
 
@@ -91,6 +94,11 @@ void ShipIntroAction::HandlePhase(IntroPhase phase) {
                     ship->SetFocus(&tracked->GetTransform());
                 }
                 FadePanel::FadeIn();
+                const TheGame* game = TheGame::Instance();
+                const LevelQuest* level = game ? game->Level() : nullptr;
+                BoostsManager* boosts = BoostsManager::Instance();
+                if (boosts && !(level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial))
+                    boosts->RequestBoostFlow();
             } else if (controller->InterpNormalisedTime() > m_cutRatio || TapThru()) {
                 m_fsm->ChangeState(IntroPhase::Phase2);
             }
