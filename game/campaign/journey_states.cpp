@@ -41,6 +41,10 @@ class JourneyManager::state_PlayLevel final : public State<JourneyManager> {
         TheGame* game = TheGame::Instance();
         if (game && Scenes::Active().Name() != CoreScene) {
             if (SceneRoot* root = SceneRoot::Instance()) {
+                // No start-up loaded the quests of a level opened on its own: without this the quests of its
+                // objectives would never be polled, and the level could not be won.
+                QuestManager& quests = QuestManager::Instance();
+                if (!quests.Initialised()) quests.Initialise();
                 game->SetLevel(root->LevelQuest());
                 game->SetTestMode(true);
                 RequestExit("yes");

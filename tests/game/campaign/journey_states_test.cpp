@@ -53,10 +53,17 @@ TEST_F(JourneyStates, AFirstLevelThatWaitsForAnotherIsNotPlayedAtOnce) {
     EXPECT_EQ(game->Level(), nullptr);
 }
 
-TEST_F(JourneyStates, ALevelSceneOpenedOnItsOwnIsPlayedInTestMode) {
+TEST_F(JourneyStates, ALevelSceneOpenedOnItsOwnIsPlayedInTestModeWithItsQuestsPolled) {
     EXPECT_EQ(Ask("TestLevel"), "yes");
     EXPECT_EQ(game->Level(), Resources::Load<LevelQuest>("Quests/open"));
     EXPECT_TRUE(game->TestMode());
+    EXPECT_TRUE(QuestManager::Instance().Initialised()) << "or its objectives' quests never complete";
+}
+
+TEST_F(JourneyStates, AFirstStartLeavesTheQuestsToTheStartUp) {
+    first->SetState(QuestState::Active);
+    Ask("01-Core");
+    EXPECT_FALSE(QuestManager::Instance().Initialised());
 }
 
 TEST_F(JourneyStates, TheLocationIsTakenByNameInAnyCaseAndAnUnknownNameStopsTheFlow) {

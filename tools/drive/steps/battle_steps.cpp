@@ -5,7 +5,11 @@
 #include "engine/render/camera.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_def.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
+#include "game/combat/destructable.h"
+#include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
@@ -84,28 +88,47 @@ bool Deflect(Driver& driver) {
     return true;
 }
 
-/// Fires at the nearest enemy on screen, or turns towards the nearest one off it.
+/// What a player shoots at: the enemy ships, and whatever the objective wants destroyed, such as a fort's guns or a
+/// convoy.
+std::vector<Vector3> Targets() {
+    std::vector<Vector3> targets;
+    if (ShipManager::Available() && ShipManager::Instance().EnemyShips()) {
+        for (const Ref<Ship>& ship : *ShipManager::Instance().EnemyShips()) {
+            if (ship && !ship->Destroyed() && ship->GetGameObject().ActiveInHierarchy())
+                targets.push_back(ship->GetTransform().Position());
+        }
+    }
+    const TheGame* game = TheGame::Instance();
+    if (ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr) {
+        for (const Ref<Destructable>& target : objective->Destructables()) {
+            if (target && target->Health() > 0 && !target->Invulnerable() &&
+                target->GetGameObject().ActiveInHierarchy() && !target->GetComponent<Ship>())
+                targets.push_back(target->GetTransform().Position());
+        }
+    }
+    return targets;
+}
+
+/// Fires at the nearest target on screen, or turns towards the nearest one off it.
 bool Attack(Driver& driver) {
-    if (!ShipManager::Available() || !ShipManager::Instance().EnemyShips()) return false;
     const Camera* camera = Camera::Main();
     if (!camera) return false;
-    const Ship* nearest = nullptr;
+    std::optional<Vector3> nearest;
     float nearestDistance = 0;
-    for (const Ref<Ship>& ship : *ShipManager::Instance().EnemyShips()) {
-        if (!ship || ship->Destroyed() || !ship->GetGameObject().ActiveInHierarchy()) continue;
-        const float distance = Distance(ship->GetTransform().Position(), camera->GetTransform().Position());
+    for (const Vector3& target : Targets()) {
+        const float distance = Distance(target, camera->GetTransform().Position());
         if (!nearest || distance < nearestDistance) {
-            nearest = ship.Get();
+            nearest = target;
             nearestDistance = distance;
         }
     }
     if (!nearest) return false;
-    if (const std::optional<Vector2> at = OnScreen(nearest->GetTransform().Position())) {
+    if (const std::optional<Vector2> at = OnScreen(*nearest)) {
         driver.Tap(*at);
         return true;
     }
     // Off screen: a drag across the middle turns the view the way the ship lies.
-    const Vector3 toShip = nearest->GetTransform().Position() - camera->GetTransform().Position();
+    const Vector3 toShip = *nearest - camera->GetTransform().Position();
     const float side = Dot(toShip, camera->GetTransform().Right()) >= 0 ? 1.0f : -1.0f;
     const Vector2 middle = Screen::Size() * 0.5f;
     const Vector2 swing(side * Screen::Size().x * 0.2f, 0);
