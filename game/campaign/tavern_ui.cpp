@@ -231,6 +231,7 @@ class TavernUI::state_refreshMap final : public State<TavernUI> {
 /// Picking a location from the list, or one of its islands by its marker.
 class TavernUI::state_selectLocation final : public HandleButtonsState<TavernUI> {
     STATE(state_selectLocation, HandleButtonsState<TavernUI>) {
+        ENTRIES("enter", "resume");
         EXITS("level_selected", "need_sails", "harbour", "back");
     }
 
