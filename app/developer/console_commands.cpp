@@ -15,6 +15,7 @@
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
 #include "game/campaign/location_quest.h"
+#include "game/campaign/tavern_view_models.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ship_turret.h"
@@ -26,11 +27,13 @@
 #include "game/progress/item_serialization.h"
 #include "game/progress/quest_serialization.h"
 #include "game/progress/ui_global_data_store.h"
+#include "game/progress/ui_tavern_data_store.h"
 
 REFLECT(ConsoleCommands, Component) {
     FIELD(m_stateMachineWatch);
     FIELD(m_fpsPanel);
     FIELD(m_locations);
+    FIELD(m_tavernData);
     FIELD(m_offerCommands);
 }
 
@@ -201,8 +204,10 @@ void ConsoleCommands::ClearVip() {
 }
 
 void ConsoleCommands::Unlock() {
-    // The tavern map's selection is read here once its data store is part of the game; until then nothing is selected.
-    Unlock(nullptr, nullptr);
+    if (!m_tavernData) return;
+    const IslandViewModel* island = m_tavernData->SelectedIsland();
+    const LocationViewModel* location = m_tavernData->SelectedLocation();
+    Unlock(island ? island->Island() : nullptr, location ? Cast<LocationQuest>(location->SourceQuest()) : nullptr);
 }
 
 void ConsoleCommands::Unlock(IslandData* selectedIsland, LocationQuest* selectedLocation) {

@@ -6,6 +6,7 @@
 class IslandData;
 class LocationQuest;
 class StateMachineWatch;
+class UITavernDataStore;
 
 /// The developer console's commands on the running game: currencies, sails, resolutions, saves, unlocks. As the game
 /// ships it removes itself when it wakes, so that no command is ever offered; a developer scene that sets
@@ -34,9 +35,8 @@ public:
     void AddSecondary(int amount);
     void SetAsVip();
     void ClearVip();
+    /// Completes the open levels of the tavern map's selected island, then the location before the selected one.
     void Unlock();
-    /// Completes the selected island's open levels, then the location before the selected one.
-    void Unlock(IslandData* selectedIsland, LocationQuest* selectedLocation);
     void EnableTelescope();
     void MinPressure(float pressure);
     void MaxPressure(float pressure);
@@ -58,10 +58,12 @@ private:
     REFLECTED(ConsoleCommands);
     void Awake() override;
     void OnDestroy() override;
+    void Unlock(IslandData* selectedIsland, LocationQuest* selectedLocation);
 
     Ref<StateMachineWatch> m_stateMachineWatch;
     Ref<RectTransform> m_fpsPanel;
     std::vector<Ref<LocationQuest>> m_locations;  ///< In map order.
+    Ref<UITavernDataStore> m_tavernData;
     bool m_offerCommands = false;
     bool m_registered = false;
 };

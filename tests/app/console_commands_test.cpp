@@ -10,6 +10,7 @@
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
 #include "game/campaign/location_quest.h"
+#include "game/campaign/tavern_view_models.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ship_turret.h"
@@ -18,6 +19,7 @@
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/ui_global_data_store.h"
+#include "game/progress/ui_tavern_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -178,7 +180,7 @@ TEST_F(ConsoleCommandsTest, ShowWritesTheScreenTheRenderTheDensityTheModesAndThe
                                          "1 = 640 x 360  0Hz", "model desktop, name , type Desktop"));
 }
 
-TEST_F(ConsoleCommandsTest, UnlockCompletesTheIslandsOpenLevelsAndTheLocationBeforeTheSelectedOne) {
+TEST_F(ConsoleCommandsTest, UnlockCompletesTheTavernIslandsOpenLevelsAndTheLocationBeforeTheSelectedOne) {
     AddContent("C/Locations", R"({asset: LocationQuest, entries: {
         first: {m_islands: [C/Islands/east]}, second: {}, third: {}}})");
     AddContent("C/Islands", R"({asset: IslandData, entries: {
@@ -191,15 +193,28 @@ TEST_F(ConsoleCommandsTest, UnlockCompletesTheIslandsOpenLevelsAndTheLocationBef
     const auto level = [](std::string_view name) {
         return &Require(Resources::Load<LevelQuest>(Format("C/Levels/{0}", name)));
     };
+    auto& tavern = Load<UITavernDataStore>("Stores/Tavern", "asset: UITavernDataStore");
+    const auto select = [&](std::string_view name) {
+        auto entry = std::make_shared<LocationViewModel>();
+        entry->UpdateData(location(name));
+        tavern.SetSelectedLocation(entry);
+    };
     Spawn("components: [QuestManager]");
-    auto& commands = Offer(", m_locations: [C/Locations/first, C/Locations/second, C/Locations/third]");
-    auto& east = Require(Resources::Load<IslandData>("C/Islands/east"));
+    Offer(", m_locations: [C/Locations/first, C/Locations/second, C/Locations/third], m_tavernData: Stores/Tavern");
 
-    commands.Unlock(nullptr, location("first"));
+    EXPECT_TRUE(Run("unlock").ran) << "nothing selected: nothing to do";
+    select("first");
+    EXPECT_TRUE(Run("unlock").ran);
     for (std::string_view name : {"first", "second", "third"}) {
         EXPECT_NE(location(name)->State(), QuestState::Complete) << "the first has none before it: " << name;
     }
-    commands.Unlock(&east, location("third"));
+    EXPECT_NE(level("one")->State(), QuestState::Complete) << "no island selected";
+
+    select("third");
+    auto island = std::make_shared<IslandViewModel>();
+    island->UpdateData(&Require(Resources::Load<IslandData>("C/Islands/east")));
+    tavern.SetSelectedIsland(island);
+    EXPECT_TRUE(Run("unlock").ran);
     EXPECT_EQ(level("one")->State(), QuestState::Complete);
     EXPECT_EQ(level("two")->State(), QuestState::Complete);
     EXPECT_EQ(location("second")->State(), QuestState::Complete);

@@ -35,6 +35,7 @@ void Building::Awake() {
         m_destructable->OnReset.Add(this, &Building::HandleReset);
     }
     m_rubbleDefaultActiveState = m_rubble && m_rubble->ActiveSelf();
+    if (m_buildingPieces) m_piecePoses = RigidBodyData::FindRigidBodies(m_buildingPieces->GetTransform(), "");
     m_materialInstances = std::make_unique<MaterialInstances>();
     m_materialInstances->UpdateMeshRendererMaterials(GetGameObject());
     Reset();
@@ -77,6 +78,8 @@ void Building::Reset() {
     if (m_collider) m_collider->SetEnabled(true);
     SetActive(m_building, true);
     SetActive(m_rubble, m_rubbleDefaultActiveState);
+    // The pieces of the last collapse lie wherever they fell; the next one flings them from the building again.
+    RigidBodyData::Reset(m_piecePoses);
     SetActive(m_buildingPieces, false);
     SetActive(m_onDestroyed, false);
     m_isDestroyed = false;

@@ -5,6 +5,7 @@
 #include "engine/core.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/combat/damage/explosions.h"
 #include "game/combat/damage/hit_flash.h"
 
 class Destructable;
@@ -47,6 +48,7 @@ private:
     float m_destructionForce = 200;
     Ref<BoxCollider> m_collider;
     std::vector<Ref<Rigidbody>> m_pieces;
+    std::vector<RigidBodyData> m_piecePoses;  ///< The authored pieces as they stand, put back by every reset.
     Ref<GameObject> m_onDestroyed;
     Ref<Destructable> m_destructable;
     Ref<MaterialSwapper> m_swapper;

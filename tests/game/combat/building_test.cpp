@@ -111,4 +111,38 @@ TEST_F(BuildingTest, ADestroyedModelShowsInTheBuildingsMaterialAndMayHideTheRubb
     }
 }
 
+TEST_F(BuildingTest, TheAuthoredHutFallsToRubbleFlingsItsPiecesAndAfterEachResetStandsWholeAgain) {
+    GameObject& hut = Spawn("{template: Prefabs/Buildings/Hut, position: [0, 1, 0]}");
+    Step();
+    auto& building = Require(hut.GetComponent<Building>());
+    auto& destructable = Require(hut.GetComponent<Destructable>());
+    GameObject& intact = Require(Find(hut.GetTransform(), "intact"));
+    GameObject& rubble = Require(Find(hut.GetTransform(), "rubble"));
+    GameObject& roof = Require(Find(hut.GetTransform(), "fragment_5"));
+    const Vector3 roofAt = roof.GetTransform().LocalPosition();
+    EXPECT_EQ(
+        CountOf(Require(Find(hut.GetTransform(), "fragments")).GetComponentsInChildren<Rigidbody>(Inactive::Include)),
+        10);
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        EXPECT_TRUE(intact.ActiveSelf());
+        EXPECT_FALSE(rubble.ActiveSelf());
+        destructable.GetGameObject().SendMessage("OnHitByProjectile", HitByEvent(nullptr, nullptr, 1000));
+        EXPECT_TRUE(building.IsDestroyed());
+        EXPECT_FALSE(intact.ActiveSelf());
+        EXPECT_TRUE(rubble.ActiveSelf());
+        // Pushed from below the blow, then falling under gravity into the sea.
+        StepSeconds(0.2f);
+        EXPECT_GT(Length(Require(roof.GetComponent<Rigidbody>()).Velocity()), 0.5f) << "flying";
+        StepSeconds(3);
+        EXPECT_LT(roof.GetTransform().Position().y, 0) << "fallen into the sea";
+
+        destructable.Reset();
+        EXPECT_FALSE(building.IsDestroyed());
+        EXPECT_EQ(destructable.Damage(), 0);
+        EXPECT_THAT(roof.GetTransform().LocalPosition(), IsWithin(1e-3f, roofAt)) << "back in place";
+        Step();
+    }
+}
+
 }  // namespace
