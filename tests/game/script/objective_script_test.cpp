@@ -44,7 +44,9 @@ protected:
     }
 
     /// The level, with the objective's script as given and its quest made of `requirements`.
-    void Play(std::string_view script, std::string_view requirements, std::string_view quest = "Quests/Fight") {
+    /// `extra`: more objects of the level.
+    void Play(std::string_view script, std::string_view requirements, std::string_view quest = "Quests/Fight",
+              std::string_view extra = "") {
         Load<ObjectiveQuest>(std::string(quest),
                              Format("{{asset: ObjectiveQuest, Duration: 60, Requirements: [{0}]}}", requirements));
         auto& root = Spawn<SceneRoot>(Format(R"(
@@ -60,8 +62,9 @@ protected:
                       - WeighPointFollow: {{m_locomotionSettings: {{}}}}
                       - WeighPointGroup: {{m_pathPoints: [[0, 0, 0], [0, 0, 100]]}}
                   - {{components: [RootNode], children: [{0}]}}
+              {2}
         )",
-                                             script, quest));
+                                             script, quest, extra));
         Step();
         root.Initialise();
         objective = Require(FindObjectNamed("objective")).GetComponent<ObjectiveData>();
@@ -111,9 +114,19 @@ TEST_F(ObjectiveScript, WithoutRequirementsTheScriptsResultDecidesTheObjectiveAn
     }
 }
 
-TEST_F(ObjectiveScript, TheLevelsBonusAddsUpWhatThePlayedObjectivesEarned) {
+TEST_F(ObjectiveScript, TheLevelsBonusAddsUpWhatThePlayedObjectivesEarnedAndNothingForOneNotPlayed) {
     Play("{components: [WaitAction: {m_waitDuration: -1}]}",
-         "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}");
+         "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}", "Quests/Fight",
+         R"(- name: objective_later
+                components: [ObjectiveData: {PlayerPath: ./route}]
+                children:
+                  - name: route
+                    components:
+                      - WeighPointFollow: {m_locomotionSettings: {}}
+                      - WeighPointGroup: {m_pathPoints: [[0, 0, 0], [0, 0, 100]]})");
+    ASSERT_EQ(CountOf(game->Objectives()), 2);
+    ASSERT_EQ(CountOf(Require(TheGame::LevelStats()).ObjectiveStats()), 2);
+    EXPECT_FALSE(Require(TheGame::LevelStats()).ObjectiveStats()[1]) << "the later objective has not been played";
     Statistics& stats = Require(TheGame::ObjectiveStats());
     stats.Shots = {3, 4};
     stats.SecondaryPiliged = {40, 100};
