@@ -7,6 +7,7 @@
 #include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
+#include "tests/game/reporting/event_lines.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
             children:
               - {{name: fort, components: [Destructable, QuestTagList: {{m_tagList: [Tags/Forts]}}]}}
               - name: objective
-                components: [ObjectiveData: {{Objective: {1}, PlayerPath: ./route}}, BehaviourTree]
+                components: [ObjectiveData: {{Objective: {1}, PlayerPath: ./route}}, {3}]
                 children:
                   - name: route
                     components:
@@ -64,7 +65,7 @@ protected:
                   - {{components: [RootNode], children: [{0}]}}
               {2}
         )",
-                                             script, quest, extra));
+                                             script, quest, extra, tree));
         Step();
         root.Initialise();
         objective = Require(FindObjectNamed("objective")).GetComponent<ObjectiveData>();
@@ -78,6 +79,7 @@ protected:
         return Join(names, " ");
     }
 
+    std::string tree = "BehaviourTree";  ///< The objective's tree component as written.
     Ref<QuestManager> quests;
     Ref<ObjectiveData> objective;
     Ref<TheGame> game;
@@ -136,6 +138,27 @@ TEST_F(ObjectiveScript, TheLevelsBonusAddsUpWhatThePlayedObjectivesEarnedAndNoth
     EXPECT_EQ(sum.PiligedSecondary, 40);
     EXPECT_EQ(sum.TotalSecondary(), one.TotalSecondary());
     EXPECT_FALSE(sum.DoubleRewards);
+}
+
+TEST_F(ObjectiveScript, ATreeThatAsksForItReportsEachNodeItStartsAndStopsWithItsDepthAndResult) {
+    EventLines heard;
+    AnalyticManager::Loggers().push_back(&heard);
+    tree = "BehaviourTree: {m_logAnalyticEvents: true}";
+    Play(
+        "{name: shout, components: [SequenceNode], children: [{name: hush, components: [WaitAction: {m_waitDuration: "
+        "0}]}]}",
+        "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}");
+    StepSeconds(1);
+    AnalyticManager::RemoveLogger(&heard);
+    std::vector<std::string> nodes;
+    for (const std::string& line : heard.lines)
+        if (line.find("gameNode") != std::string::npos) nodes.push_back(line);
+    EXPECT_EQ(nodes, (std::vector<std::string>{
+                         "255 gameNodeStart missionName= nodeName=shout nodeDepth=1",
+                         "255 gameNodeStart missionName= nodeName=hush nodeDepth=2",
+                         "255 gameNodeStop missionName= nodeName=hush nodeDepth=2 nodeResult=Success",
+                         "255 gameNodeStop missionName= nodeName=shout nodeDepth=1 nodeResult=Success",
+                     }));
 }
 
 }  // namespace
