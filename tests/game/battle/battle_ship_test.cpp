@@ -2,6 +2,7 @@
 #include "game/battle/the_game.h"
 #include "game/campaign/level_quest.h"
 #include "game/combat/ship_manager.h"
+#include "game/items/faction.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "tests/support/world_test.h"
@@ -60,6 +61,20 @@ TEST_F(BattleShip, TestModeSailsTheDefaultHullOfTheLevelsTierAndEachPassBuildsAN
     EXPECT_EQ(game->PlayerShip(), fleet->PlayerShip());
     EXPECT_EQ(created.size(), 2u);
     EXPECT_EQ(FindObjectsOfType<Ship>().size(), 1u);
+}
+
+TEST_F(BattleShip, ATierOutsideTheDefaultsTakesTheNearestDefaultHull) {
+    const std::pair<ItemTier, const char*> cases[] = {
+        {ItemTier::Any, "hawk_t1"}, {ItemTier::Tier1, "hawk_t1"}, {ItemTier::Tier7, "swift_t2"}};
+    Faction& faction = Require(Resources::Load<Faction>("Data/TestFaction"));
+    Start();
+    for (const auto& [tier, hull] : cases) {
+        faction.Tier = tier;
+        game->SetTestMode(true);
+        Require(game->GetComponent<StateMachine>()->RootRef()->GetStateReference("wait")).RequestExit("exit");
+        Step();
+        EXPECT_EQ(Hull(), hull) << static_cast<int>(tier);
+    }
 }
 
 }  // namespace

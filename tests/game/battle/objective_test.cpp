@@ -7,6 +7,7 @@
 #include "game/battle/objectives/scene_objects.h"
 #include "game/battle/scene_root.h"
 #include "game/battle/statistics.h"
+#include "game/battle/the_game.h"
 #include "game/combat/damage/destructable_group.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
@@ -277,6 +278,35 @@ TEST_F(ObjectiveTest, ANewPlayerPathReplacesTheOldOneAndDeletingItForgetsIt) {
     Step();
     EXPECT_FALSE(objective.PlayerPath);
     EXPECT_EQ(objective.GetTransform().ChildCount(), 0);
+}
+
+TEST_F(ObjectiveTest, AShipSlotWithoutARouteIsToldOfAndBringsNoShip) {
+    AddContent("Data/TestCaptain", "asset: Captain\nship: Data/ItemData/Items/Ships/hawk_t1");
+    Level(0);
+    auto& objective = Spawn<ObjectiveData>(R"(
+        name: objective
+        components: [ObjectiveData: {EnemyPaths: [./route]}]
+        children:
+          - name: route
+            components:
+              - WeighPointFollow: {m_mode: Loop, m_locomotionSettings: {m_defaultSpeed: 5}}
+              - WeighPointGroup: {m_type: ClosedPath, m_pathPoints: [[0, 0, 100], [200, 0, 100], [100, 0, 250]]}
+    )");
+    auto& game = Spawn<TheGame>("components: [TheGame]");
+    game.SetObjectives({&objective});
+    game.SetObjectiveIndex(0);
+    Step();
+    ObjectiveQuest& quest =
+        Quest("RequirementDestroyShips: {m_enemyShipCaptains: [Data/TestCaptain, Data/TestCaptain]}");
+    auto& ships = Require(Cast<RequirementDestroyShips>(quest.Requirements.front()));
+    ships.Initialise();
+    ASSERT_EQ(CountOf(ships.EnemyShips()), 2);
+    EXPECT_TRUE(ships.EnemyShips()[0]);
+    EXPECT_FALSE(ships.EnemyShips()[1]) << "the second slot has no route";
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("ship 1 has no route")));
+    EXPECT_EQ(CountOf(ships.Destructables()), 1);
+    const auto enemies = ShipManager::Instance().EnemyShips();
+    EXPECT_EQ(enemies ? CountOf(*enemies) : 0, 1) << "only the ship with a route joins the fleet's enemies";
 }
 
 }  // namespace
