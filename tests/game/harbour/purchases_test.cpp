@@ -235,6 +235,14 @@ TEST_F(ItemsMenu, OpensOnTheSourceOfTheFittedVariationWithItsSwatchPicked) {
     EXPECT_EQ(menu->SelectedButton(), nullptr);
 }
 
+TEST_F(ItemsMenu, WithoutAShipListsNothingAndPicksNothing) {
+    ui->SetLoadout(nullptr);
+    menu->Enter();
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+    menu->Exit();
+    EXPECT_EQ(hawk->PreviewItem(), nullptr);
+}
+
 TEST_F(ItemsMenu, OpensWithNothingPickedForAGroupWithNothingFitted) {
     hawk->EquippedItems().clear();
     menu->Enter();
@@ -274,6 +282,16 @@ protected:
     Ref<HarborUI> ui;
     Ref<UpgradesUI> menu;
 };
+
+TEST_F(UpgradesMenu, WithoutAShipAGroupPickedShowsNoStagesAndTouchesNoStats) {
+    const float rating = hawk->LoadoutProperties()->Rating();
+    ui->SetLoadout(nullptr);
+    menu->SetSelectedButton(Button("armour"));
+    menu->SetSelectedButton(Button("crew"));
+    menu->Exit();
+    EXPECT_FLOAT_EQ(hawk->LoadoutProperties()->Rating(), rating);
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+}
 
 TEST_F(UpgradesMenu, PreviewsTheNextStageOfTheGroupPickedAndRestoresTheFittedStatsOnTheNext) {
     const float fitted = hawk->LoadoutProperties()->Rating() / 100;
