@@ -1,4 +1,6 @@
+#include "framework/core/game_object_groups.h"
 #include "game/harbour/harbor_button.h"
+#include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/items_ui.h"
 #include "game/harbour/ship_view_models.h"
@@ -282,6 +284,25 @@ protected:
     Ref<HarborUI> ui;
     Ref<UpgradesUI> menu;
 };
+
+TEST_F(UpgradesMenu, ShowsTheCrewOfTheStageLookedAtOnTheQuay) {
+    auto& scene = Spawn<HarborScene>(
+        "{components: [HarborScene: {m_crew: ./crew}], children: [{name: crew, components: [GameObjectGroups: "
+        "{m_groups: [{Name: g0, Objects: [./s0]}, {Name: g1, Objects: [./s1]}, {Name: g2, Objects: [./s2]}]}], "
+        "children: [{name: s0}, {name: s1}, {name: s2}]}]}");
+    hawk->AddOwnedItem(Get("hands"));
+    hawk->EquipItem(Get("hands"));
+    Step();
+    auto& crew = Require(Require(scene.GetTransform().Find("crew")).GetComponent<GameObjectGroups>());
+    EXPECT_EQ(crew.SelectedIndex(), 0);
+    menu->SetSelectedButton(Button("crew"));
+    EXPECT_EQ(harbour->UpgradePanelData()->SelectedStage(), 1);
+    EXPECT_EQ(crew.SelectedIndex(), 1) << "the stage looked at stands on the quay";
+    Step();
+    EXPECT_EQ(crew.SelectedIndex(), 1);
+    menu->SetSelectedButton(nullptr);
+    EXPECT_EQ(crew.SelectedIndex(), 0) << "back to the stage fitted";
+}
 
 TEST_F(UpgradesMenu, WithoutAShipAGroupPickedShowsNoStagesAndTouchesNoStats) {
     const float rating = hawk->LoadoutProperties()->Rating();
