@@ -292,10 +292,15 @@ TEST_F(UpgradesMenu, ShowsTheCrewOfTheStageLookedAtOnTheQuay) {
         "children: [{name: s0}, {name: s1}, {name: s2}]}]}");
     hawk->AddOwnedItem(Get("hands"));
     hawk->EquipItem(Get("hands"));
+    // Fitted after the crew, so that the crew is not the last of the fitted items.
+    hawk->AddOwnedItem(Get("black"));
+    hawk->EquipItem(Get("black"));
     Step();
     auto& crew = Require(Require(scene.GetTransform().Find("crew")).GetComponent<GameObjectGroups>());
     EXPECT_EQ(crew.SelectedIndex(), 0);
     menu->SetSelectedButton(Button("crew"));
+    ASSERT_NE(harbour->UpgradePanelData()->ItemRef(), nullptr);
+    EXPECT_EQ(harbour->UpgradePanelData()->ItemRef()->GetItem(), &Get("hands")) << "the crew's own reference is shown";
     EXPECT_EQ(harbour->UpgradePanelData()->SelectedStage(), 1);
     EXPECT_EQ(crew.SelectedIndex(), 1) << "the stage looked at stands on the quay";
     Step();
