@@ -57,7 +57,9 @@ void UpgradePanelViewModel::UpdateData(Kestrune::ItemGroup& group) {
     if (loadout) {
         for (const std::shared_ptr<Kestrune::ItemReference>& reference : loadout->EquippedItems()) {
             if (reference && reference->GetItem() && reference->GetItem()->GetItemGroup() == &group) {
-                UpdateData(reference);
+                // A copy: working out the ratings reorders the fitted items, and with them this slot of the list.
+                const std::shared_ptr<Kestrune::ItemReference> fitted = reference;
+                UpdateData(fitted);
                 return;
             }
         }

@@ -1,3 +1,5 @@
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "game/harbour/harbor_button.h"
@@ -165,6 +167,16 @@ TEST_F(HarbourQuay, ShowsTheCrewOfTheFittedStageAndKeepsWhatTheShipDoesNotSay) {
     EXPECT_EQ(Showing("crew"), "010");
     scene->EquipItem(std::make_shared<Kestrune::ItemReference>(&Get("plate"), 1, 1));
     EXPECT_EQ(Showing("crew"), "010") << "armour goes onto the ship model, and there is none";
+}
+
+TEST_F(HarbourTest, AHarbourSceneWithoutAControllerOfItsOwnDrivesTheMainCamerasToTheShipView) {
+    auto& main =
+        Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
+    auto& scene = Spawn<HarborScene>(
+        "{components: [HarborScene: {m_cameraLocator: ./view}], children: [{name: view, components: [CameraPos]}]}");
+    Step();
+    EXPECT_EQ(scene.CamController(), &main);
+    EXPECT_EQ(main.Current(), Require(scene.GetTransform().Find("view")).GetComponent<CameraPos>());
 }
 
 }  // namespace

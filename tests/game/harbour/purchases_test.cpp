@@ -1,4 +1,6 @@
+#include "framework/core/game_object_groups.h"
 #include "game/harbour/harbor_button.h"
+#include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/items_ui.h"
 #include "game/harbour/ship_view_models.h"
@@ -235,6 +237,14 @@ TEST_F(ItemsMenu, OpensOnTheSourceOfTheFittedVariationWithItsSwatchPicked) {
     EXPECT_EQ(menu->SelectedButton(), nullptr);
 }
 
+TEST_F(ItemsMenu, WithoutAShipListsNothingAndPicksNothing) {
+    ui->SetLoadout(nullptr);
+    menu->Enter();
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+    menu->Exit();
+    EXPECT_EQ(hawk->PreviewItem(), nullptr);
+}
+
 TEST_F(ItemsMenu, OpensWithNothingPickedForAGroupWithNothingFitted) {
     hawk->EquippedItems().clear();
     menu->Enter();
@@ -274,6 +284,40 @@ protected:
     Ref<HarborUI> ui;
     Ref<UpgradesUI> menu;
 };
+
+TEST_F(UpgradesMenu, ShowsTheCrewOfTheStageLookedAtOnTheQuay) {
+    auto& scene = Spawn<HarborScene>(
+        "{components: [HarborScene: {m_crew: ./crew}], children: [{name: crew, components: [GameObjectGroups: "
+        "{m_groups: [{Name: g0, Objects: [./s0]}, {Name: g1, Objects: [./s1]}, {Name: g2, Objects: [./s2]}]}], "
+        "children: [{name: s0}, {name: s1}, {name: s2}]}]}");
+    hawk->AddOwnedItem(Get("hands"));
+    hawk->EquipItem(Get("hands"));
+    // Fitted after the crew, so that the crew is not the last of the fitted items.
+    hawk->AddOwnedItem(Get("black"));
+    hawk->EquipItem(Get("black"));
+    Step();
+    auto& crew = Require(Require(scene.GetTransform().Find("crew")).GetComponent<GameObjectGroups>());
+    EXPECT_EQ(crew.SelectedIndex(), 0);
+    menu->SetSelectedButton(Button("crew"));
+    ASSERT_NE(harbour->UpgradePanelData()->ItemRef(), nullptr);
+    EXPECT_EQ(harbour->UpgradePanelData()->ItemRef()->GetItem(), &Get("hands")) << "the crew's own reference is shown";
+    EXPECT_EQ(harbour->UpgradePanelData()->SelectedStage(), 1);
+    EXPECT_EQ(crew.SelectedIndex(), 1) << "the stage looked at stands on the quay";
+    Step();
+    EXPECT_EQ(crew.SelectedIndex(), 1);
+    menu->SetSelectedButton(nullptr);
+    EXPECT_EQ(crew.SelectedIndex(), 0) << "back to the stage fitted";
+}
+
+TEST_F(UpgradesMenu, WithoutAShipAGroupPickedShowsNoStagesAndTouchesNoStats) {
+    const float rating = hawk->LoadoutProperties()->Rating();
+    ui->SetLoadout(nullptr);
+    menu->SetSelectedButton(Button("armour"));
+    menu->SetSelectedButton(Button("crew"));
+    menu->Exit();
+    EXPECT_FLOAT_EQ(hawk->LoadoutProperties()->Rating(), rating);
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+}
 
 TEST_F(UpgradesMenu, PreviewsTheNextStageOfTheGroupPickedAndRestoresTheFittedStatsOnTheNext) {
     const float fitted = hawk->LoadoutProperties()->Rating() / 100;
