@@ -4,6 +4,8 @@
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/base_quest.h"
 #include "framework/scripting/quests/quest_manager.h"
+#include "game/campaign/item_reward.h"
+#include "game/campaign/location_reward.h"
 #include "game/progress/data_utils.h"
 
 using Services::Record;
@@ -60,6 +62,19 @@ void QuestSerialization::HandleManagerInitialisation(QuestManager& manager) {
     if (&manager != m_manager.Get()) return;
     for (const Ref<Quest>& quest : std::vector(manager.Quests())) {
         if (auto* saved = Cast<BaseQuest>(quest.Get())) Load(*saved);
+    }
+    // The rewards still waiting to be shown lived only in memory: announce them again, so that they are queued and
+    // their quest can complete. Nothing is granted again.
+    for (const Ref<Quest>& quest : std::vector(manager.Quests())) {
+        if (!Cast<AwardQuest>(quest.Get()) || quest->State() != QuestState::Active) continue;
+        for (const Ref<QuestReward>& reward : std::vector(quest->TriggerRewards)) {
+            if (!reward || reward->Processed()) continue;
+            if (auto* item = Cast<ItemReward>(reward.Get()); item && !item->Items().empty()) {
+                (*ItemReward::OnItemReward)(*item);
+            } else if (auto* location = Cast<LocationReward>(reward.Get())) {
+                (*LocationReward::OnLocationReward)(*location);
+            }
+        }
     }
 }
 

@@ -111,9 +111,9 @@ TEST_P(TavernSails, SettingSailHandsTheLevelOnAndLeavesByWhetherTheSailsCoverIt)
     EXPECT_EQ(game->Level(), &Level("first"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TavernSails,
-                         testing::Values(Sails{2, "level_selected"}, Sails{1, "need_sails"},
-                                         Sails{3, "level_selected"}));
+INSTANTIATE_TEST_SUITE_P(
+    , TavernSails, testing::Values(Sails{2, "level_selected"}, Sails{1, "need_sails"}, Sails{3, "level_selected"}),
+    [](const testing::TestParamInfo<Sails>& info) { return Format("{0}Sails", info.param.sails); });
 
 TEST_F(TavernScreen, SettingSailWithNothingToSailToIsTakenAndDoesNothing) {
     EXPECT_EQ(Active(), "location");

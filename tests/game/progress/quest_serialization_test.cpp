@@ -3,7 +3,12 @@
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/base_quest.h"
 #include "framework/scripting/quests/quest_manager.h"
+#include "game/campaign/item_reward.h"
+#include "game/campaign/journey_manager.h"
+#include "game/campaign/location_reward.h"
 #include "game/progress/data_utils.h"
+#include "game/progress/game_manager.h"
+#include "game/progress/ui_global_data_store.h"
 #include "tests/services/cloud_test.h"
 
 namespace {
@@ -117,6 +122,64 @@ TEST_F(QuestSerializationTest, OfTwoDevicesTheFurtherStateWinsAndBadRecordsAreSk
     EXPECT_FALSE(Get("a").Saved());
     EXPECT_FALSE(Get("b").Saved());
     EXPECT_EQ(TakeWarnings().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+/// An award quest that opens a location and unlocks an item as it activates, and completes once both are shown.
+class PendingRewards : public CloudTest {
+protected:
+    void Start() {
+        Launch("phone");
+        credentials->AddLogin("social", "anne");
+        AddContent("Things", "{asset: Item, entries: {anchor: {m_shortId: anchor}}}");
+        AddContent("Q/Award", R"({asset: AwardQuest, entries: {
+            welcome: {m_uniqueId: qw, Triggers: [TriggerAlways: {}],
+                      TriggerRewards: [LocationReward: {}, null, ItemReward: {m_items: [Things/anchor]}],
+                      Requirements: [RequirementTriggerAwardsProcessed: {}]}}})");
+        Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
+        game = &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
+        manager = &Spawn<QuestManager>("components: [QuestManager: {m_questPaths: [Q]}, QuestSerialization]");
+        QuestSerialization& owner = QuestSerialization::Instance();
+        owner.CreateDataset(Services::CognitoSyncManager(credentials));
+        Spawn("components: [JourneyManager]");
+        owner.LoadDataset();
+        Step(2);
+    }
+    static AwardQuest& Welcome() { return Require(Resources::Load<AwardQuest>("Q/Award/welcome")); }
+
+    Ref<GameManager> game;
+    Ref<QuestManager> manager;
+};
+
+TEST_F(PendingRewards, ARestartQueuesTheRewardsNotYetShownAgainAndNoneThatWas) {
+    Start();
+    ASSERT_EQ(Welcome().State(), QuestState::Active);
+    ASSERT_EQ(game->LocationRewards().size(), 1u);
+    ASSERT_EQ(game->ItemRewards().size(), 1u);
+
+    // The location is shown, and the quest saved with it, before the game stops.
+    game->SetCurrentReward(game->LocationRewards().front());
+    game->CurrentReward()->SetProcessed(true);
+    game->RemoveCurrentReward();
+    manager->Save(Welcome());
+    Step();
+
+    Start();
+    EXPECT_EQ(Welcome().State(), QuestState::Active);
+    EXPECT_TRUE(game->LocationRewards().empty());
+    ASSERT_EQ(game->ItemRewards().size(), 1u);
+    EXPECT_FALSE(game->ItemRewards().front()->Processed());
+
+    // Shown now, it lets the quest complete.
+    game->SetCurrentReward(game->ItemRewards().front());
+    game->CurrentReward()->SetProcessed(true);
+    game->RemoveCurrentReward();
+    JourneyManager::Instance().SetHasUpdated(true);
+    Step(3);
+    EXPECT_EQ(Welcome().State(), QuestState::Complete);
 }
 
 }  // namespace
