@@ -25,6 +25,7 @@
 #include "game/combat/throwables/deflector_swipe.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/harbour/harbor_scene.h"
 #include "game/items/attachment_points.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/equipment_items.h"
@@ -39,6 +40,7 @@ REFLECT(Ship, StateBehaviour) {
     FIELD(m_modelInfo);
     FIELD(m_birdsEyeView);
     FIELD(m_sinkCamera);
+    FIELD_AS(m_cameraPoints, "CameraPoints");
     FIELD(m_stateMachine);
     FIELD(m_shipWake);
     FIELD(m_shipTurret);

@@ -12,6 +12,7 @@ class AmmoManager;
 class AttachmentPoints;
 struct AttachmentData;
 class CameraPos;
+class ShipCameraPoints;
 class Captain;
 class Destructable;
 class FollowScript;
@@ -119,6 +120,8 @@ public:
     CameraPos* BirdsEyeCam() const { return m_birdsEyeView.Get(); }
     /// Shown while the player ship sinks.
     CameraPos* SinkCamera() const { return m_sinkCamera.Get(); }
+    /// The harbour's camera frames of the model, put away when the battle's approach begins; none when not authored.
+    ShipCameraPoints* CameraPoints() const { return m_cameraPoints.Get(); }
     ShipModelInfo* ShipModel() const { return m_modelInfo.Get(); }
     /// The template hull material of the model; none without a model.
     Material* DefaultMaterial() const;
@@ -265,6 +268,7 @@ private:
     Ref<ShipBob> m_bob;  ///< Found among the children when the object wakes.
     Ref<CameraPos> m_birdsEyeView;
     Ref<CameraPos> m_sinkCamera;
+    Ref<ShipCameraPoints> m_cameraPoints;
     Ref<StateMachine> m_stateMachine;
     Ref<GameObject> m_shipWake;  ///< Shown while the ship moves.
 

@@ -23,6 +23,7 @@
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
 #include "game/combat/turrets/telescope_cam.h"
+#include "game/harbour/harbor_scene.h"
 #include "game/items/economy_data.h"
 #include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
@@ -44,6 +45,8 @@ class Ship::state_PreBattle final : public State<Ship> {
     void Enter() override {
         Ship& ship = *Owner();
         m_wpf = Cast<WeighPointFollow>(ship.Following());
+        ship.ShowShip(true);
+        if (ShipCameraPoints* points = ship.CameraPoints()) points->GetGameObject().SetActive(false);
         if (FollowScript* follow = ship.Following()) follow->Reset(ship.Locomotion);
         if (m_wpf && !m_wpf->Snapshots().empty() && m_wpf->Path()) {
             m_introLength = m_wpf->Path()->GetNormalizedDistance(m_wpf->Snapshots().front().position, nullptr);

@@ -12,6 +12,7 @@
 #include "game/combat/ship_manager.h"
 #include "game/combat/ships/ship_model_info.h"
 #include "game/combat/ships/ship_zones.h"
+#include "game/harbour/harbor_scene.h"
 #include "game/items/item_manager.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_item.h"
@@ -241,6 +242,28 @@ TEST_F(ShipTest, ThePlayerShipsZonesNeverChangeWithDamageNorShowMarkers) {
     EXPECT_FLOAT_EQ(Require(ship.GetDestructable()).Damage(), 50) << "full damage everywhere";
     EXPECT_EQ(ship.CurrentZoneGroup(), 0);
     EXPECT_EQ(ShownMarkers(ship), std::vector<int>{});
+}
+
+TEST_F(ShipTest, TheApproachShowsTheWholeShipAndPutsItsHarbourCameraFramesAway) {
+    auto& ship = Spawn<Ship>(R"(
+        components: [Ship: {m_stateMachine: ., m_modelInfo: ./model, CameraPoints: ./frames}, Destructable,
+                     StateMachine: {m_rootState: Graphs/Ship}]
+        children:
+          - name: model
+            components: [ShipModelInfo: {m_mainShip: ./hull, m_sails: ./sails, m_masts: ./masts, m_deckOnly: ./deck}]
+            children: [{name: hull}, {name: sails}, {name: masts}, {name: deck}]
+          - {name: frames, components: [ShipCameraPoints]}
+    )");
+    Step();
+    ship.ShowShip(false);
+    GameObject& sails = Require(ship.GetTransform().Find("model/sails")).GetGameObject();
+    GameObject& frames = Require(ship.GetTransform().Find("frames")).GetGameObject();
+    ASSERT_FALSE(sails.ActiveSelf());
+    ship.Activate();
+    ASSERT_TRUE(InState(ship, "preBattle"));
+    EXPECT_TRUE(sails.ActiveSelf());
+    EXPECT_FALSE(Require(ship.GetTransform().Find("model/deck")).GetGameObject().ActiveSelf());
+    EXPECT_FALSE(frames.ActiveSelf());
 }
 
 TEST_F(ShipTest, ItsStatesRunInTheGraphsOrderAndItSinksWhenItsHealthIsGone) {
