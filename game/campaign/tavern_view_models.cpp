@@ -4,7 +4,9 @@
 
 #include "engine/reflection/reflect.h"
 #include "framework/ui/binding/data_store_provider.h"
+#include "framework/ui/localisation/label.h"
 #include "framework/ui/localisation/localization.h"
+#include "game/battle/hud/objective_panel.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/location_quest.h"
 #include "game/items/economy_data.h"
@@ -52,6 +54,14 @@ REFLECT(IslandViewModel, Kestrune::DataStore) {
     PROPERTY(Completed);
     PROPERTY(InProgress);
     PROPERTY(SelectedLevel);
+}
+
+REFLECT(LevelPanel, Component) {
+    FIELD(m_availableGold);
+    FIELD(m_previousBest);
+    FIELD(m_numObjectives);
+    FIELD(m_panels);
+    FIELD(m_objectivePanels);
 }
 
 REFLECT(LevelLocation, Component) {
@@ -185,4 +195,23 @@ void IslandViewModel::UpdateData(const BoundValue& source) {
 
 void IslandViewModel::UpdateListItem() {
     if (m_island) UpdateData(BoundValue(*m_island));
+}
+
+void LevelPanel::SetLevel(LevelQuest* level) {
+    m_level = level;
+    if (!level) return;
+    const int count = CountOf(level->Objectives);
+    // The first panel always shows and the second only with two objectives or more; the third is shown with three or
+    // more, and otherwise left as it was.
+    const auto show = [&](int i, bool shown) {
+        if (HasIndex(m_panels, i) && m_panels[i]) m_panels[i]->GetGameObject().SetActive(shown);
+    };
+    show(0, true);
+    show(1, count > 1);
+    if (count > 2) show(2, true);
+    for (int i = 0; i < std::min(count, CountOf(m_objectivePanels)); ++i) {
+        if (m_objectivePanels[i]) m_objectivePanels[i]->SetObjective(level->Objectives[i]);
+    }
+    if (m_numObjectives) m_numObjectives->SetText(Format("{0}", count));
+    if (m_availableGold) m_availableGold->SetText("0");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/assets/prefab_resource.h"
 #include "framework/ui/binding/observable_list.h"
 #include "framework/ui/currencies_view_model.h"
@@ -9,6 +10,10 @@
 
 class IslandData;
 class LevelQuest;
+class ObjectivePanel;
+namespace Kestrune {
+class Label;
+}
 
 /// One map location in the tavern's list, coloured and named after its faction.
 class LocationViewModel final : public QuestViewModel {
@@ -116,6 +121,23 @@ private:
     std::vector<std::shared_ptr<LevelViewModel>> m_levels;
     std::shared_ptr<Levels> m_observableLevels;
     std::shared_ptr<LevelViewModel> m_selectedLevel;
+};
+
+/// A level's summary: up to three panels shown by its number of objectives, each objective's numbers, and the count.
+class LevelPanel final : public Component {
+public:
+    LevelQuest* Level() const { return m_level; }
+    void SetLevel(LevelQuest* level);
+
+private:
+    REFLECTED(LevelPanel);
+
+    Ref<Kestrune::Label> m_availableGold;
+    Ref<Kestrune::Label> m_previousBest;  ///< Nothing writes it.
+    Ref<Kestrune::Label> m_numObjectives;
+    std::vector<Ref<RectTransform>> m_panels;
+    std::vector<Ref<ObjectivePanel>> m_objectivePanels;
+    Ref<LevelQuest> m_level;
 };
 
 /// An island marker over the map, bound by the tavern to its island's entry.

@@ -1,4 +1,7 @@
 #include "framework/scripting/quests/quest_manager.h"
+#include "framework/ui/localisation/label.h"
+#include "game/battle/hud/objective_panel.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/campaign/location_quest.h"
 #include "game/campaign/tavern_view_models.h"
 #include "game/items/economy_data.h"
@@ -172,6 +175,44 @@ TEST_F(TavernEntries, ReselectingTheSelectedIslandGoesThroughNormalBackToSelecte
     EXPECT_THAT(states, ElementsAre("normal", "selected"));
     EXPECT_TRUE(east->Selected());
     ASSERT_TRUE(east->ObsevableLevels());
+}
+
+TEST_F(TavernEntries, ALevelsSummaryShowsAPanelPerObjectiveUpToThreeAndTheirNumbers) {
+    AddContent("O", "{asset: ObjectiveQuest, entries: {first: {Crew: 12}, second: {Crew: 30}}}");
+    Level("e1").Objectives = {Resources::Load<ObjectiveQuest>("O/first"), Resources::Load<ObjectiveQuest>("O/second")};
+    LevelPanel& panel = Spawn<LevelPanel>(R"(
+        components: [LevelPanel: {m_availableGold: ./gold, m_numObjectives: ./count, m_panels: [./p0, ./p1, ./p2],
+                                  m_objectivePanels: [./o0, ./o1, ./o2]}]
+        children:
+          - {name: gold, components: [Text, Label]}
+          - {name: count, components: [Text, Label]}
+          - {name: p0, active: false, components: [RectTransform]}
+          - {name: p1, active: false, components: [RectTransform]}
+          - {name: p2, components: [RectTransform]}
+          - name: o0
+            components: [ObjectivePanel: {m_numCrew: ./crew, m_numCannonBalls: ./balls}]
+            children: [{name: crew, components: [Text, Label]}, {name: balls, components: [Text, Label]}]
+          - name: o1
+            components: [ObjectivePanel: {m_numCrew: ./crew, m_numCannonBalls: ./balls}]
+            children: [{name: crew, components: [Text, Label]}, {name: balls, components: [Text, Label]}]
+          - {name: o2, components: [ObjectivePanel]}
+    )");
+    panel.SetLevel(&Level("e1"));
+    const auto child = [&](std::string_view name) -> GameObject& {
+        return Require(panel.GetTransform().Find(name)).GetGameObject();
+    };
+    EXPECT_TRUE(child("p0").ActiveSelf());
+    EXPECT_TRUE(child("p1").ActiveSelf());
+    EXPECT_TRUE(child("p2").ActiveSelf()) << "two objectives leave the third panel as it was";
+    EXPECT_EQ(Require(child("count").GetComponent<Kestrune::Label>()).Text(), "2");
+    EXPECT_EQ(Require(child("gold").GetComponent<Kestrune::Label>()).Text(), "0");
+    EXPECT_EQ(Require(child("o1").GetComponent<ObjectivePanel>()).Objective(),
+              Resources::Load<ObjectiveQuest>("O/second"));
+    EXPECT_EQ(Require(child("o2").GetComponent<ObjectivePanel>()).Objective(), nullptr);
+
+    Level("e1").Objectives.pop_back();
+    panel.SetLevel(&Level("e1"));
+    EXPECT_FALSE(child("p1").ActiveSelf());
 }
 
 }  // namespace
