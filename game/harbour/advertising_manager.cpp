@@ -10,7 +10,7 @@ REFLECT(AdvertisingManager, MonoSingleton<AdvertisingManager>) {
     PROPERTY(Context);
 }
 
-void AdvertisingManager::Start() {
+void AdvertisingManager::AwakeSingleton() {
     if (Services::Adverts().IsSupported()) Services::Adverts().Initialise(m_googleId, false);
 }
 

@@ -31,7 +31,8 @@ public:
 
 private:
     REFLECTED(AdvertisingManager);
-    void Start() override;
+    /// Starts the service as soon as it wakes, so that an advert asked for in the frame that made it can be had.
+    void AwakeSingleton() override;
     void Report(AdvertResult result);
 
     std::string m_googleId;

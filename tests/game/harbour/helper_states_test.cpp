@@ -9,6 +9,7 @@
 #include "game/battle/the_game.h"
 #include "game/campaign/level_quest.h"
 #include "game/frontend/nav_bar_ui.h"
+#include "services/adverts/adverts.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -188,6 +189,21 @@ TEST_F(Helpers, AudioFadeReadsItsVolumeTheSameInEveryLanguageAndIgnoresABadOne) 
         Restart();
     }
     Audio::SetMasterVolume(1);
+}
+
+TEST_F(Helpers, TheFirstAdvertOfARunWorksAlsoWhereNoSceneMadeTheAdvertManagerBeforehand) {
+    MountGameContent();
+    Run(R"(
+        asset: StateDef
+        m_disableGameObject: false
+        states:
+          watch: {state: HelperStates+state_WatchAdvert, data: {context: sails}}
+          failed: {states: {}}
+          success: {states: {}}
+        links: [in -> watch, "watch.failed, .timeout -> failed", "watch.success, .skipped -> success"])");
+    StepSeconds(Services::AdvertSeconds + 1);
+    EXPECT_TRUE(In("success"));
+    EXPECT_FALSE(In("failed"));
 }
 
 }  // namespace
