@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/text.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
@@ -523,7 +524,7 @@ void GameManager::LoadSettings() {
         Log::Warning("The saved record \"{0}\" is not of the kind expected, and is left out", c_cognito_settings);
     }
     // The options say what was applied, so that the language menu and the next save keep it.
-    const SystemLanguage device = EnvironmentLanguage();
+    const SystemLanguage device = Device::Current().language;
     const bool supported = Kestrune::Language::SetLanguage(device, true) != Kestrune::Language::Code::INVALID;
     options->SetLanguage(supported ? device : SystemLanguage::English);
 }

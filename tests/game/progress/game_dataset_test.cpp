@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/device/device.h"
 #include "engine/reflection/json.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
@@ -25,6 +26,7 @@ protected:
         AddContent("Data/Identifiers/Buttons/shop", "asset: Identifier");
         AddContent("Data/Identifiers/Buttons/map", "asset: Identifier");
         AddContent("Data/options", options);
+        AddContent("Localization/settings", "{asset: LocalizationSettings, SupportedLanguages: [EN, FR]}");
         Spawn("components: [DataAccess: {m_globalData: Data/global, m_optionsDataStore: Data/options}]");
     }
 
@@ -259,10 +261,15 @@ TEST_F(GameDataset, SettingsSurviveARestartAndABadSettingsRecordIsLoggedAndSkipp
         EXPECT_TRUE(Require(DataAccess::OptionsData()).MusicOn()) << bad;
     }
 
-    // Without stored settings the options take the language that was applied, here English for a device whose
-    // language has no texts, whatever the asset held.
+    // Without stored settings the options take the device's language when it has texts, else English, whatever
+    // the asset held.
     Start("fresh", false, "{asset: UIOptionsDataStore, m_language: 16}");
-    EXPECT_EQ(Require(DataAccess::OptionsData()).Language(), SystemLanguage::English);
+    for (const auto& [device, applied] : {std::pair{SystemLanguage::German, SystemLanguage::English},
+                                          std::pair{SystemLanguage::French, SystemLanguage::French}}) {
+        Device::Current().language = device;
+        manager->LoadDataset();
+        EXPECT_EQ(Require(DataAccess::OptionsData()).Language(), applied) << static_cast<int>(device);
+    }
 }
 
 TEST_F(GameDataset, UsingSailsSchedulesThreeNotificationsUnlessThePlayerSwitchedThemOff) {
