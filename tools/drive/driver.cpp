@@ -98,7 +98,15 @@ void Driver::StepFrame() {
     ThrowIfErrorLogged();
 }
 
-void Driver::StartTiming() { m_updateTimes.emplace(); }
+void Driver::StartTiming() {
+    m_updateTimes.emplace();
+    m_timedFrom = m_frameTimes.size();
+}
+
+std::vector<double> Driver::DrawnSinceTiming() const {
+    const auto from = m_frameTimes.begin() + static_cast<std::ptrdiff_t>(std::min(m_timedFrom, m_frameTimes.size()));
+    return {from, m_frameTimes.end()};
+}
 
 std::vector<double> Driver::StopTiming() {
     if (!m_updateTimes) throw Failure("timing was not started");

@@ -58,6 +58,8 @@ public:
     void StartTiming();
     /// The update times since `StartTiming`; timing stops.
     std::vector<double> StopTiming();
+    /// The whole frame times, drawing included, since `StartTiming`; empty unless every frame is drawn.
+    std::vector<double> DrawnSinceTiming() const;
 
 private:
     void ThrowIfErrorLogged() const;
@@ -73,6 +75,7 @@ private:
     std::optional<GameRun> m_run;
     std::vector<double> m_frameTimes;
     std::optional<std::vector<double>> m_updateTimes;
+    std::size_t m_timedFrom = 0;  ///< Where the drawn frames of the timing begin.
     bool m_savesWritten = false;
     /// A phone keeps what the player granted from one launch to the next.
     bool m_storageGranted = false;

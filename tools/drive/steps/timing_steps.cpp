@@ -1,5 +1,5 @@
 // How long the game's own work takes, without drawing: `timing start`, then `timing report NAME` prints the frames
-// since then, with the real time they took in all and their spread.
+// since then, with the real time they took in all and their spread; with every frame drawn, also the whole frames'.
 
 #include <algorithm>
 #include <iostream>
@@ -18,6 +18,7 @@ void Timing(Driver& driver, Words& words) {
     }
     if (what != "report") throw Failure("expected start or report");
     const std::string name = words.Word("a name for the figures");
+    std::vector<double> drawn = driver.DrawnSinceTiming();
     std::vector<double> times = driver.StopTiming();
     if (times.empty()) throw Failure("no frame ran since timing started");
     const double total = std::accumulate(times.begin(), times.end(), 0.0);
@@ -27,6 +28,11 @@ void Timing(Driver& driver, Words& words) {
         "{0}: {1} frames in {2:0.0} ms; update median {3:0.00} ms, 90% {4:0.00} ms, 99% {5:0.00} ms, "
         "longest {6:0.00} ms\n",
         name, times.size(), total, at(50), at(90), at(99), at(100));
+    if (!drawn.empty()) {
+        std::ranges::sort(drawn);
+        std::cout << Format("{0}: drawn, median {1:0.0} ms, longest {2:0.0} ms\n", name, drawn[(drawn.size() - 1) / 2],
+                            drawn.back());
+    }
 }
 
 const Step timing("timing", &Timing);
