@@ -126,10 +126,15 @@ float Hud::NormalizedFireDistance(const Vector2& screenPoint) const {
 
 void Hud::AnimationEvent(const std::string& id) { OnAnimationEvent(id); }
 
-void Hud::ShowTelescope() { m_teleScopeRoot->Show(); }
-void Hud::HideTelescope() { m_teleScopeRoot->Hide(); }
+void Hud::ShowTelescope() {
+    if (m_teleScopeRoot) m_teleScopeRoot->Show();
+}
+void Hud::HideTelescope() {
+    if (m_teleScopeRoot) m_teleScopeRoot->Hide();
+}
 
 void Hud::SetTelescope(float x, float y, float size, bool targetAcquired) {
+    if (!m_primaryCanvas) return;
     const Vector2 pixel(std::nearbyint(x), std::nearbyint(y));
     if (m_telescopeRect) {
         if (const std::optional<Vector2> local = m_primaryCanvas->ScreenToLocal(pixel))
@@ -137,8 +142,8 @@ void Hud::SetTelescope(float x, float y, float size, bool targetAcquired) {
     }
     const float scale = m_primaryCanvas->GetTransform().LocalScale().x;
     const float side = scale != 0 ? size / scale : 0;
-    m_teleScopeLens->SetMinSize({side, side});
-    m_telescopeLockedOn->SetActive(targetAcquired);
+    if (m_teleScopeLens) m_teleScopeLens->SetMinSize({side, side});
+    if (m_telescopeLockedOn) m_telescopeLockedOn->SetActive(targetAcquired);
 }
 
 void Hud::ShowObjectResultMessage() {

@@ -11,6 +11,7 @@
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "framework/motion/projectile_utils.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
+#include "framework/ui/faders/fade_controller.h"
 #include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/game_extension_methods.h"
 #include "game/battle/hud/hud.h"
@@ -281,6 +282,12 @@ class Ship::state_Telescope final : public State<Ship> {
         m_fireAtPos = Screen::Size() * 0.5f;
         m_zoom = 0;
         m_zoomSpeed = 0;
+        // The lens, as wide as the screen is high, over the sight; the weapons are put away behind it.
+        if (Hud* hud = Hud::Instance()) {
+            hud->ShowTelescope();
+            hud->SetTelescope(m_fireAtPos.x, m_fireAtPos.y, Screen::Size().y, false);
+            if (FadeController* weapons = hud->WeaponsPanel()) weapons->Hide();
+        }
         m_active = false;
         if (turret) turret->CancelCannonRotationDelay();
         m_currentTarget = nullptr;
@@ -304,6 +311,8 @@ class Ship::state_Telescope final : public State<Ship> {
         Ship& ship = *Owner();
         ShipTurret* turret = ship.Turret();
         AmmoManager* ammo = ship.Ammo();
+        Hud* hud = Hud::Instance();
+        if (FadeController* weapons = hud ? hud->WeaponsPanel() : nullptr) weapons->Show();
         // Only the player's release fires, and only with a shot to spend; any other way out spends nothing.
         const bool canFire = !ammo || ammo->CanFire();
         if (turret && m_released && canFire && m_currentTarget && m_zoom >= 0.9f) {
@@ -328,6 +337,7 @@ class Ship::state_Telescope final : public State<Ship> {
             if (boosts->SelectedWeapon()) boosts->SetSelectedWeapon(nullptr);
         }
         if (m_controller && turret && turret->CameraView()) m_controller->SetCamera(*turret->CameraView(), 0.5f);
+        if (hud) hud->HideTelescope();
         m_released = false;
     }
 
@@ -360,6 +370,11 @@ class Ship::state_Telescope final : public State<Ship> {
             m_currentTarget = ship.FindTarget(second, 300, m_targetPosition);
         }
         m_fireAtPos = SmoothDamp(m_fireAtPos, sight, m_telescopVelocity, 0.2f, dt);
+        // The lens narrows as the glass zooms in, and shows when it holds a target that a shot would reach.
+        if (Hud* hud = Hud::Instance()) {
+            hud->SetTelescope(m_fireAtPos.x, m_fireAtPos.y, Lerp(size.y, 0.4f * size.y, m_zoom),
+                              m_zoom > 0.9f && m_currentTarget);
+        }
     }
     void UpdateZoom(ShipTurret& turret, float dt) {
         // Full zoom unless the device can tell how hard the finger presses.
