@@ -1,21 +1,15 @@
 #pragma once
 
 #include "engine/core.h"
+#include "game/combat/threatened_ship.h"
 
-/// What the battle music follows of the player ship.
-class IThreatenedShip {
-public:
-    virtual ~IThreatenedShip() = default;
-    /// Health points left.
-    virtual float Health() const = 0;
-    /// The share of its health lost, 0 to 1.
-    virtual float NormalisedDamage() const = 0;
-};
+class Ship;
 
 /// Chooses the battle music from the threat to the player ship: calm, cautious once it is hit, danger once it is badly
 /// hit. The threat falls a step at a time when nothing happens, and to calm when every enemy ship is destroyed.
 ///
-/// The battle controller and the fleet manager report to it through the `Handle` calls.
+/// It follows the battle controller's and the fleet manager's events from its start, and passes them to the `Handle`
+/// calls.
 class InGameMusic final : public Component {
 public:
     static constexpr std::string_view Playlist = "music_ig";
@@ -30,14 +24,18 @@ public:
     void HandleBattleStarted();
     void HandleBattleComplete();
     void HandlePlayerShipCreated(IThreatenedShip& ship);
-    void HandlePlayerShipDamaged();
+    void HandlePlayerShipDamaged(const IThreatenedShip& ship);
     /// An enemy ship destroyed, with how many of the fleet's enemy ships are now destroyed.
     void HandleEnemyShipDestroyed(int destroyed, int enemyShips);
 
 private:
     REFLECTED(InGameMusic);
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
+    void HandleShipCreated(Ship* ship);
+    void HandleShipDamaged(Ship* ship);
+    void HandleShipDestroyed(Ship* ship);
     void PlayClip(std::string_view clip);
 
     std::string m_currentPlaylist;

@@ -566,6 +566,16 @@ void Ship::SetShipCaptain(Captain* captain) { m_shipCaptain = captain; }
 void Ship::SetAmmo(AmmoManager* ammo) { m_ammo = ammo; }
 void Ship::SetDestructable(Destructable* destructable) { m_destructable = destructable; }
 
+float Ship::Health() const {
+    const Destructable* hull = m_destructable ? m_destructable.Get() : GetComponent<Destructable>();
+    return hull ? hull->Health() : 0;
+}
+
+float Ship::NormalisedDamage() const {
+    const Destructable* hull = m_destructable ? m_destructable.Get() : GetComponent<Destructable>();
+    return hull ? hull->NormalisedDamage() : 0;
+}
+
 void Ship::BakeMaterial() {
     // A ship that was never given its own materials has no paint to bake.
     if (m_materialInstance) ShipCompositor::Instance().Composite(*this);

@@ -6,6 +6,7 @@
 #include "framework/core/states/state_behaviour.h"
 #include "framework/motion/steering/locomotion.h"
 #include "game/combat/projectiles/shot_roles.h"
+#include "game/combat/threatened_ship.h"
 #include "game/items/item_types.h"
 
 class AmmoManager;
@@ -53,7 +54,8 @@ class Ship : public StateBehaviour,
              public ILocomotionAgent,
              public IShotBy,
              public IShotTarget,
-             public IShipClassProvider {
+             public IShipClassProvider,
+             public IThreatenedShip {
 public:
     class state_Harbour;
     class state_PreBattle;
@@ -155,6 +157,10 @@ public:
     Vector3 TargetVelocity() const;
 
     ::ShipClass ShipClass() const override { return m_shipClass; }
+
+    // IThreatenedShip: the hull's health, none without a destructible.
+    float Health() const override;
+    float NormalisedDamage() const override;
 
     /// Prepares the ship for an objective: whole, refilled, its graph from the start and its zones drawn anew.
     void Reset();

@@ -2,6 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"
+#include "game/battle/the_game.h"
+#include "game/combat/destructable.h"
+#include "game/combat/ship.h"
+#include "game/combat/ship_manager.h"
 #include "game/progress/data_access.h"
 #include "tests/support/world_test.h"
 
@@ -43,7 +47,7 @@ protected:
     }
     void Hit(float lost) {
         hull->lost = lost;
-        music->HandlePlayerShipDamaged();
+        music->HandlePlayerShipDamaged(*hull);
     }
 
     Ref<InGameMusic> music;
@@ -117,6 +121,84 @@ TEST_F(InGameMusicTest, BattleCompleteFadesOutAndTheNextObjectiveStartsThePlayli
     EXPECT_EQ(Clip(), "happy");
     StepSeconds(1.2f);
     EXPECT_NEAR(Audio::PlaylistVolume(), 0.7f, 1e-3f);
+}
+
+/// The music as a battle hears it: from the battle controller's and the fleet's own events, about real ships.
+class BattleMusicTest : public WorldTest {
+protected:
+    BattleMusicTest() {
+        MountGameContent();
+        game = &Spawn<TheGame>("components: [TheGame]");
+        player = &ShipWithHull("player");
+        first = &ShipWithHull("first");
+        second = &ShipWithHull("second");
+        fleet().SetPlayerShip(player);
+        fleet().AddEnemyShip(*first);
+        fleet().AddEnemyShip(*second);
+        music = &Spawn<InGameMusic>("components: [InGameMusic]");
+        Step();
+    }
+    static ShipManager& fleet() { return ShipManager::Instance(); }
+    Ship& ShipWithHull(std::string_view name) {
+        GameObject& root = Spawn(Format("name: {0}\ncomponents: [Ship, Destructable]", name));
+        Step();
+        Require(root.GetComponent<Destructable>()).SetTotalHealth(100);
+        return Require(root.GetComponent<Ship>());
+    }
+    /// The player ship's hull takes the damage, and the fleet reports it as it does for its own ships.
+    void HitPlayer(float damage) {
+        Require(player->GetDestructable()).ApplyDamage(damage, nullptr);
+        fleet().OnShipDamaged(player);
+    }
+    static void Sink(Ship& enemy) { Require(enemy.GetDestructable()).ApplyDamage(1000, nullptr); }
+    std::string Clip() const { return Audio::CurrentPlaylistClip(); }
+
+    Ref<TheGame> game;
+    Ref<Ship> player, first, second;
+    Ref<InGameMusic> music;
+};
+
+TEST_F(BattleMusicTest, TheBattlesEventsAndThePlayerShipsHitsChooseTheMusic) {
+    game->OnLevelBegins();
+    EXPECT_EQ(Audio::CurrentPlaylist(), "music_ig");
+    EXPECT_EQ(Clip(), "happy");
+    HitPlayer(10);  // during the intro: counted, not heard
+    EXPECT_EQ(music->Threat(), 1);
+    EXPECT_EQ(Clip(), "happy");
+    game->OnLevelBegins();
+    game->OnBattleStarted();
+    EXPECT_TRUE(music->BattleStarted());
+
+    Require(first->GetDestructable()).ApplyDamage(50, nullptr);
+    EXPECT_EQ(music->Threat(), 0) << "an enemy's damage is no threat";
+    HitPlayer(10);
+    EXPECT_EQ(Clip(), "cautious");
+    HitPlayer(20);
+    EXPECT_EQ(Clip(), "danger") << "30 of 100 lost";
+
+    // Ships count as destroyed from the fleet's report, though they have not sunk yet.
+    Sink(*first);
+    EXPECT_EQ(Clip(), "danger");
+    Sink(*second);
+    EXPECT_EQ(Clip(), "happy");
+
+    game->OnBattleComplete();
+    EXPECT_FALSE(music->BattleStarted());
+    HitPlayer(10);
+    EXPECT_EQ(music->Threat(), 1);
+    EXPECT_EQ(Clip(), "happy") << "no longer heard";
+}
+
+TEST_F(BattleMusicTest, TheThreatFallsOnlyOnceThePlayerShipIsCreatedAndOnlyItsCreationCounts) {
+    game->OnLevelBegins();
+    game->OnBattleStarted();
+    HitPlayer(10);
+    fleet().OnCreateShip(first);
+    StepSeconds(12);
+    EXPECT_EQ(music->Threat(), 1) << "no player ship remembered, so nothing tells how it fares";
+    fleet().OnCreateShip(player);
+    StepSeconds(0.1f);
+    EXPECT_EQ(Clip(), "happy");
 }
 
 }  // namespace
