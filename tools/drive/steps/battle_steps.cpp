@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_def.h"
+#include "framework/ui/game_settings.h"
 #include "game/battle/objectives/objective_data.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr float BattleTimeLimit = 600;
 /// How long a player takes to see what is new and act on it.
 constexpr float ReactionSeconds = 0.5f;
+/// How far a player swipes to bring round a ship that is off screen: a short stroke of the thumb, which turns the
+/// deck view by a fraction of a turn. A longer one spins it all the way round to where it began.
+constexpr float TurnSwipeInches = 0.8f;
 /// What the thrown things and enemy shots that a swipe can knock back carry.
 constexpr std::string_view IncomingTag = "player_projectile";
 
@@ -127,12 +131,13 @@ bool Attack(Driver& driver) {
         driver.Tap(*at);
         return true;
     }
-    // Off screen: a drag across the middle turns the view the way the ship lies.
+    // Off screen: a short stroke across the middle, towards the side the ship lies on, turns the view that way.
     const Vector3 toShip = *nearest - camera->GetTransform().Position();
     const float side = Dot(toShip, camera->GetTransform().Right()) >= 0 ? 1.0f : -1.0f;
     const Vector2 middle = Screen::Size() * 0.5f;
-    const Vector2 swing(side * Screen::Size().x * 0.2f, 0);
-    driver.Drag(middle + swing, middle - swing, 0.3f);
+    const float dpi = GameSettings::DPI() > 0 ? GameSettings::DPI() : 96;
+    const Vector2 swing(side * TurnSwipeInches * dpi * 0.5f, 0);
+    driver.Drag(middle - swing, middle + swing, 0.3f);
     return true;
 }
 
