@@ -31,6 +31,7 @@
 #include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/mission_record.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
 
@@ -82,50 +83,15 @@ class TheGame::state_InitialiseObjective final : public State<TheGame> {
     /// Told only of a battle in a loadout with every kind of equipment.
     static void ReportMissionStarted(const LevelQuest& level) {
         const std::shared_ptr<ShipLoadout> loadout = ShipManager::Instance().BattleLoadout();
-        const ShipItem* hull = loadout ? loadout->ShipItem() : nullptr;
-        const auto* cannon = loadout ? loadout->GetEquipped<CannonItem>() : nullptr;
-        const auto* ammo = loadout ? loadout->GetEquipped<AmmoItem>() : nullptr;
-        const auto* armour = loadout ? loadout->GetEquipped<ArmourItem>() : nullptr;
-        const auto* turret = loadout ? loadout->GetEquipped<TurretItem>() : nullptr;
-        const auto* crew = loadout ? loadout->GetEquipped<CrewItem>() : nullptr;
-        if (!hull || !cannon || !ammo || !armour || !turret || !crew) return;
-        const auto tier = [](const BaseItem& item) { return static_cast<int>(item.Tier()); };
-        const IslandData* island = level.Island.Get();
-        const LocationQuest* location = island ? island->Location() : nullptr;
         const UIGlobalDataStore* store = DataAccess::Available() ? DataAccess::GlobalData() : nullptr;
         const int sails = store ? store->NumSails() : 0;
         const std::string kind = EnumName(level.Category);
-        AnalyticManager::logEvent(2, "missionStarted",
-                                  {"missionName",
-                                   level.Name(),
-                                   "missionType",
-                                   kind,
-                                   "missionID",
-                                   level.UniqueId(),
-                                   "missionArea",
-                                   location ? location->Name() : std::string(),
-                                   "shipName",
-                                   hull->Name(),
-                                   "shipTier",
-                                   tier(*hull),
-                                   "cannonsName",
-                                   cannon->Name(),
-                                   "cannonsTier",
-                                   tier(*cannon),
-                                   "ammoTier",
-                                   tier(*ammo),
-                                   "armourTier",
-                                   tier(*armour),
-                                   "turretsTier",
-                                   tier(*turret),
-                                   "crewTier",
-                                   tier(*crew),
-                                   "sailHealth",
-                                   sails,
-                                   "rewardGoldAvailable",
-                                   level.SecondaryCurrencyReward(),
-                                   "rewardGemsAvailable",
-                                   level.PrimaryCurrencyReward()});
+        const std::optional<std::vector<Value>> record = MissionRecord(level, kind, loadout.get(), sails);
+        if (!record) return;
+        AnalyticManager::logEvent(2, "missionStarted", *record);
+        const ShipItem* hull = loadout->ShipItem();
+        const auto tier = [](const BaseItem& item) { return static_cast<int>(item.Tier()); };
+        const auto* cannon = loadout->GetEquipped<CannonItem>();
         AnalyticManager::logEvent(
             1, "missionStarted",
             {"missionName", level.Name(), "missionType", kind, "shipName", hull->Name(), "shipTier", tier(*hull),

@@ -33,6 +33,7 @@
 #include "game/items/ship_properties.h"
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
+#include "game/progress/mission_record.h"
 #include "game/progress/requirement_buy_sails.h"
 #include "game/progress/ui_global_data_store.h"
 #include "game/reporting/game_analytics.h"
@@ -422,63 +423,13 @@ void GameManager::RegisterLevelCompleted(LevelQuest& level, const BonusData& bon
 
     const std::shared_ptr<ShipLoadout> loadout =
         ShipManager::Available() ? ShipManager::Instance().BattleLoadout() : nullptr;
-    const ShipItem* ship = loadout ? loadout->ShipItem() : nullptr;
-    const auto* cannon = loadout ? loadout->GetEquipped<CannonItem>() : nullptr;
-    const auto* ammo = loadout ? loadout->GetEquipped<AmmoItem>() : nullptr;
-    const auto* armour = loadout ? loadout->GetEquipped<ArmourItem>() : nullptr;
-    const auto* turret = loadout ? loadout->GetEquipped<TurretItem>() : nullptr;
-    const auto* crew = loadout ? loadout->GetEquipped<CrewItem>() : nullptr;
-    if (!ship || !cannon || !ammo || !armour || !turret || !crew) return;
-    const auto tier = [](const BaseItem& item) { return static_cast<int>(item.Tier()); };
-    const IslandData* island = level.Island.Get();
-    const LocationQuest* location = island ? island->Location() : nullptr;
-    AnalyticManager::logEvent(2, "missionCompleted",
-                              {"missionName",
-                               level.Name(),
-                               "missionType",
-                               mode,
-                               "missionID",
-                               level.UniqueId(),
-                               "missionArea",
-                               location ? location->Name() : std::string(),
-                               "shipName",
-                               ship->Name(),
-                               "shipTier",
-                               tier(*ship),
-                               "cannonsName",
-                               cannon->Name(),
-                               "cannonsTier",
-                               tier(*cannon),
-                               "ammoTier",
-                               tier(*ammo),
-                               "armourTier",
-                               tier(*armour),
-                               "turretsTier",
-                               tier(*turret),
-                               "crewTier",
-                               tier(*crew),
-                               "sailHealth",
-                               DataStore().NumSails(),
-                               "rewardGoldAvailable",
-                               level.SecondaryCurrencyReward(),
-                               "rewardGemsAvailable",
-                               level.PrimaryCurrencyReward(),
-                               "plunderedReward",
-                               bonus.PiligedSecondary,
-                               "shootingReward",
-                               bonus.Shots,
-                               "throwingReward",
-                               bonus.Throws,
-                               "damageReward",
-                               bonus.Damage,
-                               "timeReward",
-                               bonus.Time,
-                               "coinsReward",
-                               bonus.AwardSecondary,
-                               "totalReward",
-                               totalSecondary,
-                               "outcome",
-                               outcome});
+    std::optional<std::vector<Value>> record = MissionRecord(level, mode, loadout.get(), DataStore().NumSails());
+    if (!record) return;
+    record->insert(record->end(),
+                   {"plunderedReward", bonus.PiligedSecondary, "shootingReward", bonus.Shots, "throwingReward",
+                    bonus.Throws, "damageReward", bonus.Damage, "timeReward", bonus.Time, "coinsReward",
+                    bonus.AwardSecondary, "totalReward", totalSecondary, "outcome", outcome});
+    AnalyticManager::logEvent(2, "missionCompleted", *record);
     if (GameAnalytics* logger = m_analytics ? m_analytics.Get() : GameAnalytics::Instance()) {
         logger->TotalShootingReward = SaturatingAdd(logger->TotalShootingReward, bonus.Shots);
     }
