@@ -10,6 +10,7 @@
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/ui_global_data_store.h"
+#include "services/adverts/adverts.h"
 #include "tests/services/cloud_test.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
     EXPECT_FALSE(asks(1000)) << "the yes still stands";
 }
 
-TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogUntilTheRepairIsPaidOrLeft) {
+TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogAfterEachWayOfMendingUntilTheRepairIsPaidOrLeft) {
     store->SetNumSails(1);
     Run("Graphs/Core/Repair", {"exit"});
     // The step inside the flow.
@@ -250,6 +251,11 @@ TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogUntilTheRepairIsPaidOrLef
     Press("button0");
     EXPECT_EQ(active(), "ask");
     Press("watch_video");
+    EXPECT_EQ(active(), "advert");
+    StepSeconds(Services::AdvertSeconds + 0.5f);
+    EXPECT_EQ(active(), "result");
+    EXPECT_EQ(store->NumSails(), 1 + store->AdvertRepairQuantity()) << "a notice watched to the end mends sails";
+    Press("button0");
     EXPECT_EQ(active(), "ask");
     store->CurrencyData()->SetPrimaryCurrency(5);
     Press("full_repair");
