@@ -30,6 +30,7 @@
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
 #include "game/progress/ui_boost_data_store.h"
+#include "game/script/dialog_manager.h"
 
 /// Waits in the harbour, or before the battle, until the ship is activated.
 class Ship::state_Harbour final : public State<Ship> {
@@ -315,6 +316,7 @@ class Ship::state_Telescope final : public State<Ship> {
         if (FadeController* weapons = hud ? hud->WeaponsPanel() : nullptr) weapons->Show();
         // Only the player's release fires, and only with a shot to spend; any other way out spends nothing.
         const bool canFire = !ammo || ammo->CanFire();
+        bool fired = false;
         if (turret && m_released && canFire && m_currentTarget && m_zoom >= 0.9f) {
             Vector3 relative = ship.Velocity();
             if (auto* target = m_currentTarget->GetComponent<Ship>()) {
@@ -332,13 +334,25 @@ class Ship::state_Telescope final : public State<Ship> {
             aim += Random().OnUnitSphere() * ((1 - m_zoom) * 5);
             turret->FireWorldPos(&ship, aim, false);
             ship.ShotFired();
+            fired = true;
         } else if (UIBoostDataStore* boosts = Hud::Instance() ? Hud::Instance()->BoostsData() : nullptr) {
             // Nothing was fired, so the special weapon is put away unspent.
             if (boosts->SelectedWeapon()) boosts->SetSelectedWeapon(nullptr);
         }
+        // The first mate answers the player's look; a look cut short by the battle gets no answer, which would
+        // otherwise wait in the queue for the next fight.
+        if (m_released) QueueAnswer(fired);
         if (m_controller && turret && turret->CameraView()) m_controller->SetCamera(*turret->CameraView(), 0.5f);
         if (hud) hud->HideTelescope();
         m_released = false;
+    }
+
+    static void QueueAnswer(bool fired) {
+        DialogManager* dialogs = DialogManager::Instance();
+        if (!dialogs) dialogs = FindObjectOfType<DialogManager>();
+        if (!dialogs) return;
+        if (DialogObject* answer = fired ? dialogs->TargetSetDialog.Get() : dialogs->NoTargetSetDialog.Get())
+            DialogManager::RequestDialog(*answer);
     }
 
     void Aim(Ship& ship) {
