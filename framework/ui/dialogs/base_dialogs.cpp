@@ -82,7 +82,8 @@ void BaseDialogs::BecomeHost() {
     m_dialogs[SimpleCenter].emplace(m_simpleDialog, updateContent);
     m_dialogs[SimpleLeft].emplace(m_leftDialog, updateContent);
     m_dialogs[SimpleRight].emplace(m_rightDialog, updateContent);
-    m_dialogs[RepairSails].emplace(m_repairsDialog, updateContent);
+    // The repairs panel shows the store as its state set it; the last message's record is not laid over it.
+    m_dialogs[RepairSails].emplace(m_repairsDialog, nullptr);
 }
 
 void BaseDialogs::Update() {

@@ -136,8 +136,15 @@ TEST_F(ManagerStates, AnUnreadableRewardDateGrantsNothingAndIsKept) {
 }
 
 TEST_F(ManagerStates, TheRepairsDialogOffersWhatTheSailsAndTheTutorialAllow) {
+    // A message from another speaker came before; the repairs keep their own once their panel has opened.
+    BaseDialogs::ShowSimple(SimpleDialogType::Center, Characters::TavernKeeper, "Store", "id_advertisement",
+                            "id_advert_failure", {"id_continue"});
+    StepSeconds(1);
+    BaseDialogs::HideSimple();
+    StepSeconds(1);
     store->SetNumSails(store->MaxSails());
     Run("state_ShowRepairsDialog", {"full_repair", "invite_friends", "watch_video", "back"});
+    StepSeconds(1);
     EXPECT_FALSE(store->AllowAdvert());
     EXPECT_FALSE(store->FreeRepair());
     EXPECT_EQ(store->FullRepairCost(), 2) << "the economy's repair cost";
