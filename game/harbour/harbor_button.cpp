@@ -3,6 +3,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/buttons/journey_element.h"
 #include "game/items/item.h"
 
 REFLECT(HarborButtonViewModel, Kestrune::DataStore) {
@@ -47,6 +48,9 @@ void HarborButton::HandleDataChanged(Kestrune::DataStoreProvider& provider) {
     auto* handler = GetComponent<ButtonHandler>();
     if (!model || !handler) return;
     handler->ButtonIdentifier = model->ButtonIdentifier();
+    // The card's hint markers stand for whatever button it shows now.
+    for (JourneyElement* marker : GetComponentsInChildren<JourneyElement>(Inactive::Include))
+        marker->SetId(model->ButtonIdentifier());
     // The state was evaluated for the identifier the button had before; a filter must see the new one.
     handler->UpdateState(0);
 }

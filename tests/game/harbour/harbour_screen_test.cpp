@@ -2,6 +2,7 @@
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/buttons/journey_element.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
@@ -125,6 +126,27 @@ TEST_F(HarbourScreen, AListButtonTakesItsIdentifierAndIsAtOnceAllowedByTheFilter
     EXPECT_EQ(handler.ButtonIdentifier.Get(), &upgrade);
     EXPECT_TRUE(handler.AcceptsClicks()) << "the one button the player must press";
     ButtonHandler::PopButtonFilters();
+}
+
+TEST_F(HarbourScreen, AListButtonsHintGlowsOnlyWhileTheButtonItShowsNowIsHinted) {
+    auto& upgrade = Load<Identifier>("Ids/upgrade", "asset: Identifier");
+    auto& tavern = Load<Identifier>("Ids/tavern", "asset: Identifier");
+    auto& button = Spawn<HarborButton>(R"({components: [DataStoreProvider: {}, ButtonHandler: {m_buttonHints: [./hint]},
+        HarborButton: {}], children: [{name: hint, components: [JourneyElement: {}]}]})");
+    Step();
+    GameObject& hint = Require(button.GetTransform().Find("hint")).GetGameObject();
+    const auto show = [&](Identifier& id) {
+        auto model = std::make_shared<HarborButtonViewModel>();
+        model->SetButtonIdentifier(&id);
+        Require(button.GetComponent<Kestrune::DataStoreProvider>()).SetData(BoundValue(model));
+    };
+    ButtonHandler::AddButtonHint(&upgrade);
+    show(upgrade);
+    EXPECT_TRUE(hint.ActiveSelf());
+    // The pooled card is given another button: the hint stays with the button, not with the card.
+    show(tavern);
+    EXPECT_FALSE(hint.ActiveSelf());
+    ButtonHandler::RemoveButtonHint(&upgrade);
 }
 
 /// The quay's crew, tools and ammunition, three stages each.
