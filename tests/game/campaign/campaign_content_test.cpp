@@ -2,6 +2,7 @@
 #include "framework/ui/localisation/localization.h"
 #include "game/campaign/location_quest.h"
 #include "game/items/economy_data.h"
+#include "game/items/faction.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -22,9 +23,10 @@ protected:
     static IslandData& Island(std::string_view name) {
         return Require(Resources::Load<IslandData>(Format("Quests/Campaign/Islands/{0}", name)));
     }
-    static LocationQuest& Reach() {
-        return Require(Resources::Load<LocationQuest>("Quests/Campaign/Locations/KrakenReach"));
+    static LocationQuest& Location(std::string_view name) {
+        return Require(Resources::Load<LocationQuest>(Format("Quests/Campaign/Locations/{0}", name)));
     }
+    static LocationQuest& Reach() { return Location("KrakenReach"); }
     /// Each quest's state as one letter: i, a or c.
     static std::string States(std::initializer_list<const Quest*> quests) {
         std::string states;
@@ -35,9 +37,10 @@ protected:
         return States({&Reach(), &Island("BleakIsle"), &Level("Bleak_01"), &Level("Bleak_02"), &Island("GullRock"),
                        &Level("Gull_01"), &Level("Gull_02")});
     }
+    /// Long enough for a completion to pass up to its location and open the next location's first level.
     void Complete(std::string_view level) {
         manager->CompleteQuest(Level(level));
-        Step(4);
+        Step(8);
     }
 
     Ref<QuestManager> manager;
@@ -62,6 +65,32 @@ TEST_F(CampaignContent, LevelsUnlockOneAfterAnotherAndCompleteTheirIslandAndLoca
     EXPECT_FLOAT_EQ(Reach().LevelCompletion(), 1);
 }
 
+TEST_F(CampaignContent, EachLaterLocationOpensOnceTheOneBeforeIsCompleteAndRisesATier) {
+    manager->Initialise();
+    Step(4);
+    const auto opened = [] {
+        return States({&Location("RedhandSound"), &Island("CinderKey"), &Level("Cinder_01"), &Location("SaltDeeps"),
+                       &Location("SquallBay")});
+    };
+    EXPECT_EQ(opened(), "iiiii");
+    for (const char* level : {"Bleak_01", "Bleak_02", "Gull_01", "Gull_02"}) Complete(level);
+    EXPECT_EQ(opened(), "aaaii");
+    Complete("Cinder_01");
+    EXPECT_EQ(opened(), "aacii");
+    Complete("Cinder_02");
+    EXPECT_EQ(opened(), "cccai");
+    Complete("Brine_01");
+    Complete("Brine_02");
+    EXPECT_EQ(opened(), "cccca");
+    EXPECT_EQ(States({&Island("RedMesa"), &Level("Squall_01"), &Level("Squall_02")}), "aai");
+
+    int tier = 1;
+    for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay"}) {
+        EXPECT_EQ(static_cast<int>(Location(name).Tier()), tier) << name;
+        EXPECT_EQ(static_cast<int>(Location(name).Faction()->Tier), tier++) << name;
+    }
+}
+
 TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier) {
     std::vector<std::string> names;
     for (const auto& level : Reach().RankedLevels()) names.push_back(level->Name());
@@ -75,15 +104,19 @@ TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier
 TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
     for (const auto language : {Kestrune::Language::Code::EN, Kestrune::Language::Code::FR}) {
         Kestrune::Localization::SetLanguage(language);
-        for (const char* name :
-             {"KrakenReach", "BleakIsle", "GullRock", "Bleak_01", "Bleak_02", "Gull_01", "Gull_02"}) {
+        for (const char* name : {"KrakenReach", "BleakIsle", "GullRock", "Bleak_01", "Bleak_02", "Gull_01", "Gull_02",
+                                 "RedhandSound", "CinderKey", "Cinder_01", "Cinder_02", "SaltDeeps", "BrineSkerry",
+                                 "Brine_01", "Brine_02", "SquallBay", "RedMesa", "Squall_01", "Squall_02"}) {
             EXPECT_THAT(Kestrune::Localization::Get(name, "levels"), testing::Not(testing::HasSubstr("#"))) << name;
         }
-        for (const char* name : {"Bleak_01", "Bleak_02", "Gull_01"}) {
+        for (const char* name : {"Bleak_01", "Bleak_02", "Gull_01", "Cinder_02", "Brine_02", "Squall_01"}) {
             EXPECT_THAT(Level(name).Description(), testing::Not(testing::HasSubstr("#"))) << name;
         }
-        EXPECT_THAT(Kestrune::Localization::Get(Reach().Description(), "levels"),
-                    testing::Not(testing::HasSubstr("#")));
+        for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay"}) {
+            EXPECT_THAT(Kestrune::Localization::Get(Location(name).Description(), "levels"),
+                        testing::Not(testing::HasSubstr("#")))
+                << name;
+        }
     }
     EXPECT_EQ(Level("Bleak_02").Description(), "Rasez les bâtiments ennemis.");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_def.h"
@@ -12,6 +13,7 @@
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ammo_manager.h"
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
 
@@ -92,6 +94,14 @@ bool Deflect(Driver& driver) {
     return true;
 }
 
+/// Where a player aims at a target: at the target itself, unless it stands below the waves, as a creature or a sea
+/// turret does that rises from the depths; then at the middle of what shows of its body.
+Vector3 AimPoint(const Component& target) {
+    const Vector3 at = target.GetTransform().Position();
+    const Collider* body = target.GetComponent<Collider>();
+    return at.y < 0 && body ? body->WorldBounds().center : at;
+}
+
 /// What a player shoots at: the enemy ships, and whatever the objective wants destroyed, such as a fort's guns or a
 /// convoy.
 std::vector<Vector3> Targets() {
@@ -107,31 +117,52 @@ std::vector<Vector3> Targets() {
         for (const Ref<Destructable>& target : objective->Destructables()) {
             if (target && target->Health() > 0 && !target->Invulnerable() &&
                 target->GetGameObject().ActiveInHierarchy() && !target->GetComponent<Ship>())
-                targets.push_back(target->GetTransform().Position());
+                targets.push_back(AimPoint(*target));
         }
     }
     return targets;
 }
 
-/// Fires at the nearest target on screen, or turns towards the nearest one off it.
+/// A clear shot at a point on screen: the view ray meets something that can be shot, within the reach of the player's
+/// guns. A player sees the arc fall short, or the wall in the way, and holds fire.
+bool ClearShot(const Vector2& at) {
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    const Camera* camera = Camera::Main();
+    if (!player || !camera) return true;
+    Vector3 hit;
+    if (!player->FindTarget(camera->ScreenPointToRay(at), 1000, hit)) return false;
+    Vector3 from = player->GetTransform().Position();
+    from.y = hit.y = 0;
+    return Distance(from, hit) <= player->MaxShotDistance();
+}
+
+/// Fires at the nearest target that offers a clear shot; else turns towards the nearest target if it is off screen,
+/// or waits for it to come within reach.
 bool Attack(Driver& driver) {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     std::optional<Vector3> nearest;
+    std::optional<Vector2> shot;
     float nearestDistance = 0;
+    float shotDistance = 0;
     for (const Vector3& target : Targets()) {
         const float distance = Distance(target, camera->GetTransform().Position());
         if (!nearest || distance < nearestDistance) {
             nearest = target;
             nearestDistance = distance;
         }
+        const std::optional<Vector2> at = OnScreen(target);
+        if (at && (!shot || distance < shotDistance) && ClearShot(*at)) {
+            shot = at;
+            shotDistance = distance;
+        }
     }
-    if (!nearest) return false;
-    if (const std::optional<Vector2> at = OnScreen(*nearest)) {
-        driver.Tap(*at);
+    if (shot) {
+        driver.Tap(*shot);
         return true;
     }
-    // Off screen: a short stroke across the middle, towards the side the ship lies on, turns the view that way.
+    if (!nearest || OnScreen(*nearest)) return false;
+    // Off screen: a short stroke across the middle, towards the side the target lies on, turns the view that way.
     const Vector3 toShip = *nearest - camera->GetTransform().Position();
     const float side = Dot(toShip, camera->GetTransform().Right()) >= 0 ? 1.0f : -1.0f;
     const Vector2 middle = Screen::Size() * 0.5f;
@@ -141,12 +172,19 @@ bool Attack(Driver& driver) {
     return true;
 }
 
+/// Whether the player's gun has a shot ready, as its gauge shows.
+bool GunLoaded() {
+    const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
+    const AmmoManager* ammo = player ? player->Ammo() : nullptr;
+    return !ammo || ammo->CanFire();
+}
+
 void PlayBattle(Driver& driver, Words& words, bool fight) {
     words.ExpectEnd();
     for (float played = 0; !ResultsShown(); played += ReactionSeconds) {
         if (played > BattleTimeLimit) throw Failure("the battle did not end in {0} s", BattleTimeLimit);
-        const bool acted = AnswerDialog(driver, fight) || (fight && (Deflect(driver) || Attack(driver)));
-        (void)acted;
+        // The gauge shows when the gun is loaded: a player fires then, and swipes at what flies in while it reloads.
+        if (!AnswerDialog(driver, fight) && fight && !(GunLoaded() && Attack(driver))) Deflect(driver);
         driver.StepSeconds(ReactionSeconds);
     }
 }
