@@ -17,6 +17,7 @@
 #include "game/combat/damage/explosions.h"
 #include "game/combat/damage/hit_flash.h"
 #include "game/combat/destructable.h"
+#include "game/combat/effects/water_splash.h"
 #include "game/combat/ships/sails.h"
 #include "game/combat/ships/ship_bob.h"
 #include "game/combat/ships/ship_combat.h"
@@ -226,6 +227,8 @@ void Ship::Reset() {
     // A sunk ship comes back whole: its break-up is put back together and its hull, sails, masts and the dressing of
     // a whole deck shown again before anything else runs.
     for (ExplosionTriggerSet* set : GetComponentsInChildren<ExplosionTriggerSet>(Inactive::Include)) set->ResetSet();
+    // Its pieces splash again when they next go under.
+    for (WaterSplash* splash : GetComponentsInChildren<WaterSplash>(Inactive::Include)) splash->Reset();
     if (m_modelInfo) {
         m_modelInfo->ShowFullShip();
         m_modelInfo->ShowStaticDressing();
