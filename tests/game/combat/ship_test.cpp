@@ -389,6 +389,7 @@ TEST_F(ShipTest, AnAuthoredShipGoesDownListingWithItsMastsAndSailsUntilNothingSh
         Transform& mast = Require(model.Find("masts/mast_0"));
         Transform& sail = Require(model.Find("sails/sails_open/sail_0"));
         Transform& sails = Require(sail.Parent());
+        Transform& splinter = Require(model.Find("dressing_loose/splinter_0"));
         for (int life = 0; life < 2; ++life) {
             SCOPED_TRACE(life);
             ship.Reset();
@@ -397,6 +398,13 @@ TEST_F(ShipTest, AnAuthoredShipGoesDownListingWithItsMastsAndSailsUntilNothingSh
             EXPECT_EQ(quarter.Parent(), &Require(model.Find("wreck")));
             EXPECT_EQ(sail.Parent(), &sails);
             const Quaternion standing = ship.GetTransform().Rotation();
+            // Zones shot away in the fight fling splinters off the deck; the hull keeps its quarters until it sinks.
+            for (int zone = 1; zone < Ship::ZoneCount; ++zone) Require(ship.ShipModel()).BlowZone(zone);
+            Step();
+            EXPECT_EQ(quarter.Parent(), &Require(model.Find("wreck")));
+            EXPECT_TRUE(Require(quarter.GetComponent<Rigidbody>()).IsKinematic());
+            EXPECT_TRUE(splinter.GetGameObject().ActiveInHierarchy()) << "flung from the deck";
+            EXPECT_FALSE(Require(splinter.GetComponent<Rigidbody>()).IsKinematic());
 
             Require(ship.GetDestructable()).TestDestruct();
             Step();
