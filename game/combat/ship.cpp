@@ -110,6 +110,12 @@ void Ship::SetZoneGroups() {
     m_zoneNames = {"ship_zone_0", "ship_zone_1", "ship_zone_2", "ship_zone_3", "ship_zone_4", "ship_zone_5"};
 }
 
+void Ship::EnableZoneTriggers(bool enabled) {
+    for (Collider* collider : GetComponentsInChildren<Collider>(Inactive::Include)) {
+        if (collider->IsTrigger() && Contains(m_zoneNames, collider->Tag())) collider->SetEnabled(enabled);
+    }
+}
+
 float Ship::DamageCalculator(const HitByEvent& hit) const {
     const auto found = hit.collider ? std::ranges::find(m_zoneNames, hit.collider->Tag()) : m_zoneNames.end();
     const int zone = found == m_zoneNames.end() ? -1 : static_cast<int>(found - m_zoneNames.begin());
@@ -246,6 +252,7 @@ void Ship::Reset() {
         m_shipTurret = nullptr;
     }
     SetZoneGroups();
+    EnableZoneTriggers(true);
     m_zoneGroupOrder = ExtensionMethods::Ranzomize(std::vector<int>{1, 2, 3, 4});
     // The group that holds the main hull always comes last.
     m_zoneGroupOrder.push_back(0);
@@ -314,6 +321,7 @@ void Ship::SinkShip() {
     m_destroyed = true;
     if (m_shipCombat) m_shipCombat->SetEnabled(false);
     BlowUpShip();
+    EnableZoneTriggers(false);
     if (m_shipWake) m_shipWake->SetActive(false);
     OnShipDestroyed(*this);
 }

@@ -406,9 +406,12 @@ TEST_F(ShipTest, AnAuthoredShipGoesDownListingWithItsMastsAndSailsUntilNothingSh
             EXPECT_TRUE(splinter.GetGameObject().ActiveInHierarchy()) << "flung from the deck";
             EXPECT_FALSE(Require(splinter.GetComponent<Rigidbody>()).IsKinematic());
 
+            EXPECT_TRUE(ZoneCollider(ship, 3).Enabled());
             Require(ship.GetDestructable()).TestDestruct();
             Step();
             ASSERT_TRUE(ship.Destroyed());
+            for (int zone = 0; zone < Ship::ZoneCount; ++zone)
+                EXPECT_FALSE(ZoneCollider(ship, zone).Enabled()) << "shots pass where it floated";
             // The hull rolls further over with every second, and the mast with it, its sail still bent to it.
             std::vector<float> list;
             for (int second = 0; second < 3; ++second) {
