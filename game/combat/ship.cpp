@@ -17,6 +17,7 @@
 #include "game/combat/damage/explosions.h"
 #include "game/combat/damage/hit_flash.h"
 #include "game/combat/destructable.h"
+#include "game/combat/effects/water_splash.h"
 #include "game/combat/ships/sails.h"
 #include "game/combat/ships/ship_bob.h"
 #include "game/combat/ships/ship_combat.h"
@@ -107,6 +108,12 @@ void Ship::SetZoneGroups() {
         if (zone != paired) m_zoneGroups.push_back({zone});
     }
     m_zoneNames = {"ship_zone_0", "ship_zone_1", "ship_zone_2", "ship_zone_3", "ship_zone_4", "ship_zone_5"};
+}
+
+void Ship::EnableZoneTriggers(bool enabled) {
+    for (Collider* collider : GetComponentsInChildren<Collider>(Inactive::Include)) {
+        if (collider->IsTrigger() && Contains(m_zoneNames, collider->Tag())) collider->SetEnabled(enabled);
+    }
 }
 
 float Ship::DamageCalculator(const HitByEvent& hit) const {
@@ -226,6 +233,8 @@ void Ship::Reset() {
     // A sunk ship comes back whole: its break-up is put back together and its hull, sails, masts and the dressing of
     // a whole deck shown again before anything else runs.
     for (ExplosionTriggerSet* set : GetComponentsInChildren<ExplosionTriggerSet>(Inactive::Include)) set->ResetSet();
+    // Its pieces splash again when they next go under.
+    for (WaterSplash* splash : GetComponentsInChildren<WaterSplash>(Inactive::Include)) splash->Reset();
     if (m_modelInfo) {
         m_modelInfo->ShowFullShip();
         m_modelInfo->ShowStaticDressing();
@@ -243,6 +252,7 @@ void Ship::Reset() {
         m_shipTurret = nullptr;
     }
     SetZoneGroups();
+    EnableZoneTriggers(true);
     m_zoneGroupOrder = ExtensionMethods::Ranzomize(std::vector<int>{1, 2, 3, 4});
     // The group that holds the main hull always comes last.
     m_zoneGroupOrder.push_back(0);
@@ -311,6 +321,7 @@ void Ship::SinkShip() {
     m_destroyed = true;
     if (m_shipCombat) m_shipCombat->SetEnabled(false);
     BlowUpShip();
+    EnableZoneTriggers(false);
     if (m_shipWake) m_shipWake->SetActive(false);
     OnShipDestroyed(*this);
 }

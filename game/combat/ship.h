@@ -266,6 +266,8 @@ private:
     void Update() override;
     void OnDestroy() override;
     void SetZoneGroups();
+    /// The zones' triggers; a sunk ship's are off, so that shots pass where it floated.
+    void EnableZoneTriggers(bool enabled);
     void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
     void BlowZone(int zone);
 

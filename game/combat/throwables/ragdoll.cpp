@@ -18,6 +18,16 @@ REFLECT(RagdollableCharacter, Component) {
     FIELD(skin);
 }
 
+namespace {
+/// The figure is made of rigid limbs, each drawn by its own renderers, so its skin is every renderer below `root` that
+/// draws the skin's material: all of them move to `material` together.
+void ShareMaterial(Transform& root, const Engine::Material& skin, Engine::Material* material) {
+    for (Engine::MeshRenderer* renderer : root.GetComponentsInChildren<Engine::MeshRenderer>(Inactive::Include)) {
+        if (renderer->SharedMaterial() == &skin) renderer->SetSharedMaterial(material);
+    }
+}
+}  // namespace
+
 void RagDollSwitch::Awake() {
     m_animator = GetComponentInChildren<Engine::Animator>(Inactive::Include);
     if (m_ragDollRoot) {
@@ -111,7 +121,7 @@ void RagDollSwitch::Ragdoll(RagdollableCharacter& sourceCharacter, float upwards
     GetTransform().SetRotation(from.Rotation());
     if (Engine::MeshRenderer* skin = sourceCharacter.Skin(); skin && m_skin) {
         m_skin->SetSharedMesh(skin->SharedMesh());
-        m_skin->SetSharedMaterial(skin->SharedMaterial());
+        ShareMaterial(GetTransform(), Require(m_skin->SharedMaterial()), skin->SharedMaterial());
     }
     if (upwardsForce > 0) {
         EnableRagDoll(upwardsForce);
@@ -126,7 +136,11 @@ Vector3 RagdollableCharacter::Position() const {
 }
 
 void RagdollableCharacter::SetSkinTexture(Engine::Texture* texture) {
-    if (skin) skin->OwnMaterial().SetMainTexture(texture);
+    if (!skin) return;
+    Engine::Material* shared = skin->SharedMaterial();
+    Engine::Material& own = skin->OwnMaterial();
+    own.SetMainTexture(texture);
+    if (shared != &own) ShareMaterial(GetTransform(), *shared, &own);
 }
 
 RagDollSwitch* RagdollableCharacter::MakeCopy(float upwardsForce) {

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/core/resetable.h"
 #include "framework/motion/flocking/behaviours.h"
 #include "game/combat/boats/boat_target.h"
 #include "game/combat/boats/boats_group.h"
@@ -133,6 +134,38 @@ TEST_F(BoatTest, ABoatTakesItsLastSailAndFlagMaterialsAndASunkBoatGoesDownAndVan
     EXPECT_TRUE(boat.GetGameObject().ActiveSelf());
     StepSeconds(0.3f);
     EXPECT_FALSE(boat.GetGameObject().ActiveSelf());
+}
+
+TEST_F(BoatTest, TheAuthoredConvoysLeadBoatBlowsApartAndAfterEachLevelResetSailsOnWholeToBeSunkAgain) {
+    GameObject& convoy = Spawn("{template: Prefabs/Levels/Convoy, position: [0, 0, 60]}");
+    Step(2);
+    GameObject& lead = Require(Find(convoy.GetTransform(), "lead"));
+    auto& boat = Require(lead.GetComponent<BoatTarget>());
+    auto& destructable = Require(lead.GetComponent<Destructable>());
+    m_boat = &boat;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        const Vector3 from = lead.GetTransform().Position();
+        StepSeconds(1);
+        EXPECT_GT(Distance(lead.GetTransform().Position(), from), 2) << "it sails its route";
+        EXPECT_TRUE(Named("hull").ActiveSelf());
+        EXPECT_FALSE(Named("wreck").ActiveSelf());
+
+        Hit(boat, 1);
+        EXPECT_EQ(boat.State(), State::Burning);
+        Hit(boat, 1000);
+        EXPECT_EQ(boat.State(), State::BlowUp);
+        EXPECT_FALSE(Named("hull").ActiveSelf());
+        EXPECT_TRUE(Named("wreck").ActiveSelf());
+        StepSeconds(4.2f);
+        EXPECT_FALSE(lead.ActiveSelf()) << "gone";
+
+        // What a retry of the level does: every resettable part of the convoy is reset.
+        for (IResetable* resetable : convoy.GetComponentsInChildren<IResetable>(Inactive::Include)) resetable->Reset();
+        EXPECT_TRUE(lead.ActiveSelf());
+        EXPECT_EQ(boat.State(), State::Normal);
+        EXPECT_EQ(destructable.Damage(), 0);
+    }
 }
 
 TEST_F(BoatTest, AFlockFillsItsBoxWithTargetsAndBoatsAndSteersThemThere) {

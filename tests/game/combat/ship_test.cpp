@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/device.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/motion/paths/weigh_point_follow.h"
@@ -352,6 +353,83 @@ TEST_F(ShipTest, AnAuthoredComputerShipFightsLosesItsZonesToCannonBallsSinksAndA
         EXPECT_GT(fired, firedBefore) << "it fought back with its broadsides";
         EXPECT_EQ(blown, (std::vector<int>{0, 1, 2, 3, 4})) << "a group blew at every fifth of its health";
         StepSeconds(3);
+    }
+}
+
+/// How far a piece leans from the way it stood in the whole ship.
+float Lean(const Transform& piece, const Quaternion& standing) {
+    return Angle(standing * Axis::Up, piece.Rotation() * Axis::Up);
+}
+
+bool Below(const Transform& piece, const Ship& ship) {
+    for (const Transform* node = piece.Parent(); node; node = node->Parent()) {
+        if (node == &ship.GetTransform()) return true;
+    }
+    return false;
+}
+
+/// The highest point of anything of the ship that is still shown.
+float HighestShown(const Ship& ship) {
+    float highest = -Infinity;
+    for (const MeshRenderer* renderer : ship.GetComponentsInChildren<MeshRenderer>()) {
+        highest = std::max(highest, renderer->WorldBounds().Max().y);
+    }
+    return highest;
+}
+
+TEST_F(ShipTest, AnAuthoredShipGoesDownListingWithItsMastsAndSailsUntilNothingShowsAndEachResetMakesItWhole) {
+    for (std::string_view hull : {"hawk_t1", "swift_t2", "condor_t3"}) {
+        SCOPED_TRACE(hull);
+        ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>(hull)));
+        Ship& ship = Require(loadout.BuildShip(true));
+        ship.GetTransform().SetPosition({0, 0, 40});
+        Step();
+        Transform& model = Require(ship.ShipModel()).GetTransform();
+        Transform& quarter = Require(model.Find("wreck/wreck_1"));
+        Transform& mast = Require(model.Find("masts/mast_0"));
+        Transform& sail = Require(model.Find("sails/sails_open/sail_0"));
+        Transform& sails = Require(sail.Parent());
+        Transform& splinter = Require(model.Find("dressing_loose/splinter_0"));
+        for (int life = 0; life < 2; ++life) {
+            SCOPED_TRACE(life);
+            ship.Reset();
+            Step();
+            EXPECT_GT(HighestShown(ship), 15) << "whole, masts standing";
+            EXPECT_EQ(quarter.Parent(), &Require(model.Find("wreck")));
+            EXPECT_EQ(sail.Parent(), &sails);
+            const Quaternion standing = ship.GetTransform().Rotation();
+            // Zones shot away in the fight fling splinters off the deck; the hull keeps its quarters until it sinks.
+            for (int zone = 1; zone < Ship::ZoneCount; ++zone) Require(ship.ShipModel()).BlowZone(zone);
+            Step();
+            EXPECT_EQ(quarter.Parent(), &Require(model.Find("wreck")));
+            EXPECT_TRUE(Require(quarter.GetComponent<Rigidbody>()).IsKinematic());
+            EXPECT_TRUE(splinter.GetGameObject().ActiveInHierarchy()) << "flung from the deck";
+            EXPECT_FALSE(Require(splinter.GetComponent<Rigidbody>()).IsKinematic());
+
+            EXPECT_TRUE(ZoneCollider(ship, 3).Enabled());
+            Require(ship.GetDestructable()).TestDestruct();
+            Step();
+            ASSERT_TRUE(ship.Destroyed());
+            for (int zone = 0; zone < Ship::ZoneCount; ++zone)
+                EXPECT_FALSE(ZoneCollider(ship, zone).Enabled()) << "shots pass where it floated";
+            // The hull rolls further over with every second, and the mast with it, its sail still bent to it.
+            std::vector<float> list;
+            for (int second = 0; second < 3; ++second) {
+                StepSeconds(1);
+                list.push_back(Lean(quarter, standing));
+            }
+            EXPECT_TRUE(std::ranges::is_sorted(list) && list.front() > 8 && list.back() > 20)
+                << list[0] << " " << list[1] << " " << list[2];
+            EXPECT_GT(Lean(mast, standing), 20) << "the mast leans over";
+            EXPECT_EQ(sail.Parent(), &mast) << "the sail goes with its mast";
+            EXPECT_LT(quarter.Position().y, 0) << "the hull goes down";
+            EXPECT_TRUE(Below(quarter, ship) && Below(mast, ship)) << "so that its pieces go when the ship goes";
+            // Nothing of it shows above the sea after a while, and what went deep is gone.
+            EXPECT_TRUE(StepUntil([&] { return HighestShown(ship) < 0; }, 20)) << HighestShown(ship);
+            EXPECT_TRUE(StepUntil([&] { return !quarter.GetGameObject().ActiveSelf(); }, 20));
+        }
+        Destroy(&ship.GetGameObject());
+        Step();
     }
 }
 

@@ -237,6 +237,11 @@ TEST_F(FortTest, ADefenceTurretShootsDownABallAimedAtThePlayerAndAfterAResetDoes
     }
 }
 
+/// What a retry of the level does to a target: resets every resettable part of it, in hierarchy order.
+void ResetAsALevelDoes(GameObject& target) {
+    for (IResetable* resetable : target.GetComponentsInChildren<IResetable>(Inactive::Include)) resetable->Reset();
+}
+
 TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
     GameObject& fort = Spawn("{template: Prefabs/Forts/Fort, position: [0, 0, 200]}");
     Step(2);
@@ -244,15 +249,20 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
     Step();
     for (EnemyTurretCannon* cannon : fort.GetComponentsInChildren<EnemyTurretCannon>()) EXPECT_TRUE(cannon->Active());
     EXPECT_TRUE(PlayerHitWithin(20)) << "the fort";
-    // Every cannon destroyed, the fort falls silent; the level's reset makes them whole and it fights again.
+    // Every cannon destroyed, the fort falls silent; the level's reset makes them whole and it fights again, as often
+    // as the level is retried.
     const std::vector<Destructable*> guns = fort.GetComponentsInChildren<Destructable>();
     ASSERT_FALSE(guns.empty());
-    for (Destructable* gun : guns) gun->TestDestruct();
-    EXPECT_TRUE(PlayerSpared(8)) << "the fort's wreck";
-    for (Destructable* gun : guns) gun->Reset();
-    for (InteractionController* controller : fort.GetComponentsInChildren<InteractionController>()) controller->Reset();
-    Require(fort.GetComponent<EnemyTurretGroup>()).Activate();
-    EXPECT_TRUE(PlayerHitWithin(20)) << "the fort made whole";
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        for (Destructable* gun : guns) gun->TestDestruct();
+        EXPECT_TRUE(PlayerSpared(8)) << "the fort's wreck";
+        for (Destructable* gun : guns) gun->Reset();
+        for (InteractionController* controller : fort.GetComponentsInChildren<InteractionController>())
+            controller->Reset();
+        Require(fort.GetComponent<EnemyTurretGroup>()).Activate();
+        EXPECT_TRUE(PlayerHitWithin(20)) << "the fort made whole";
+    }
     Destroy(&fort);
 
     for (std::string_view path :
@@ -266,15 +276,14 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
         if (path != "Prefabs/Forts/DefenceTurret") {
             EXPECT_TRUE(PlayerHitWithin(20));
         }
-        if (path == "Prefabs/Forts/OffenceTurret") {
+        for (int life = 0; path == "Prefabs/Forts/OffenceTurret" && life < 2; ++life) {
+            SCOPED_TRACE(life);
             auto& gun = Require(Require(sea.GetTurret()).GetComponent<Destructable>());
             gun.TestDestruct();
             Step();
             EXPECT_EQ(State(turret), "destroyed");
             EXPECT_TRUE(PlayerSpared(6)) << "its wreck";
-            gun.Reset();
-            Require(turret.GetComponent<InteractionController>()).Reset();
-            Require(turret.GetComponent<SeaOffenceTurret>()).Reset();
+            ResetAsALevelDoes(turret);
             ASSERT_TRUE(StepUntil([&] { return Require(sea.Platform()).Available(); }, 2))
                 << "its platform settles down";
             EXPECT_TRUE(sea.Activate());
@@ -284,11 +293,6 @@ TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
         Destroy(&turret);
         Step();
     }
-}
-
-/// What a retry of the level does to a target: resets every resettable part of it, in hierarchy order.
-void ResetAsALevelDoes(GameObject& target) {
-    for (IResetable* resetable : target.GetComponentsInChildren<IResetable>(Inactive::Include)) resetable->Reset();
 }
 
 TEST_F(FortTest, TheAuthoredSeaCreatureComesBackWholeFromALevelResetAndFightsAgain) {

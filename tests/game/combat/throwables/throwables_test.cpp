@@ -1,5 +1,9 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "engine/reflection/reflect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "game/combat/throwables/pirate_projectile.h"
 #include "game/combat/throwables/ragdoll.h"
 #include "game/combat/throwables/throwable_projectile.h"
@@ -101,6 +105,46 @@ TEST_F(ThrowablesTest, AnEnemyShotKnocksAPirateIntoARagDollOnceAndItSinksOutOfTh
     EXPECT_EQ(FindObjectNamed("doll(Clone)"), nullptr);
     EXPECT_EQ(FindObjectNamed("doll"), nullptr);
     EXPECT_FALSE(pirate.RagDollMode());
+}
+
+/// The skins that the figure's renderers below `root` show, each once.
+std::set<const Texture*> SkinsShown(const GameObject& root) {
+    std::set<const Texture*> skins;
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+        if (const Material* material = renderer->SharedMaterial(); material && material->MainTexture())
+            skins.insert(material->MainTexture());
+    }
+    return skins;
+}
+
+TEST_F(ThrowablesTest, AnAuthoredPirateWearsItsSkinOnEveryLimbAndInItsRagDollWhileTheOthersKeepTheirs) {
+    auto* crew = Resources::Load<Texture>("Art/People/pirate_0");
+    auto* given = Resources::Load<Texture>("Art/People/pirate_2");
+    ASSERT_TRUE(crew && given);
+    PirateProjectile& pirate = Fire<PirateProjectile>("Prefabs/Throwables/Pirate", {0, 20, 0}, {});
+    PirateProjectile& other = Fire<PirateProjectile>("Prefabs/Throwables/Pirate", {20, 20, 0}, {});
+    RagdollableCharacter& character = Require(pirate.Character());
+    EXPECT_EQ(SkinsShown(character.GetGameObject()), std::set<const Texture*>{crew}) << "dressed as the crew";
+    int limbs = 0;
+    for (const MeshRenderer* renderer : character.GetComponentsInChildren<MeshRenderer>()) {
+        limbs += renderer->SharedMaterial() == character.Skin()->SharedMaterial();
+    }
+    EXPECT_GE(limbs, 6) << "body, head, arms and legs";
+
+    character.SetSkinTexture(given);
+    character.SetSkinTexture(given);
+    EXPECT_EQ(SkinsShown(character.GetGameObject()), std::set<const Texture*>{given});
+    EXPECT_EQ(SkinsShown(Require(other.Character()).GetGameObject()), std::set<const Texture*>{crew});
+    int shared = 0;
+    for (const MeshRenderer* renderer : character.GetComponentsInChildren<MeshRenderer>()) {
+        shared += renderer->SharedMaterial() == character.Skin()->SharedMaterial();
+    }
+    EXPECT_EQ(shared, limbs) << "one copy of the material for the whole figure";
+
+    Fire<Projectile>("Test/Ball", {0, 20, -10}, {0, 0, 40});
+    ASSERT_TRUE(StepUntil([&] { return pirate.RagDollMode(); }, 1));
+    EXPECT_EQ(SkinsShown(Require(character.Instance()).GetGameObject()), std::set<const Texture*>{given})
+        << "the rag doll that falls in its place";
 }
 
 TEST_F(ThrowablesTest, AShotOfAnotherTagChangesNothing) {
