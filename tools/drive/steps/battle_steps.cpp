@@ -94,12 +94,11 @@ bool Deflect(Driver& driver) {
     return true;
 }
 
-/// Where a player aims at a target: at the target itself, unless it stands below the waves, as a creature or a sea
-/// turret does that rises from the depths; then at the middle of what shows of its body.
+/// Where a player aims at a target: at the middle of its body, which for a gun on a tower or a creature risen from the
+/// waves stands well above the point it is placed at.
 Vector3 AimPoint(const Component& target) {
-    const Vector3 at = target.GetTransform().Position();
     const Collider* body = target.GetComponent<Collider>();
-    return at.y < 0 && body ? body->WorldBounds().center : at;
+    return body ? body->WorldBounds().center : target.GetTransform().Position();
 }
 
 /// What a player shoots at: the enemy ships, and whatever the objective wants destroyed, such as a fort's guns or a
