@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <stb_image.h>
@@ -45,6 +46,24 @@ std::string Bitmap::ToPng() const {
 
 void Bitmap::MakeOpaque() {
     for (Pixel& pixel : m_pixels) pixel.a = 255;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+    const int stepX = m_width > 1 ? 2 : 1, stepY = m_height > 1 ? 2 : 1;
+    const int count = stepX * stepY;
+    for (int y = 0; y < half.m_height; ++y)
+        for (int x = 0; x < half.m_width; ++x) {
+            int sum[4] = {};
+            for (int dy = 0; dy < stepY; ++dy)
+                for (int dx = 0; dx < stepX; ++dx) {
+                    const Pixel& from = At(x * stepX + dx, y * stepY + dy);
+                    sum[0] += from.r, sum[1] += from.g, sum[2] += from.b, sum[3] += from.a;
+                }
+            const auto mean = [&](int total) { return static_cast<std::uint8_t>((total + count / 2) / count); };
+            half.At(x, y) = {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+        }
+    return half;
 }
 
 }  // namespace Engine

@@ -42,6 +42,9 @@ public:
     std::span<const Pixel> Pixels() const { return m_pixels; }
 
     void MakeOpaque();
+    /// The next level of a mipmap chain: each side halved and rounded down, but never below 1, and each pixel the mean
+    /// of the two by two that it covers (of the one or two where a side is 1).
+    Bitmap Halved() const;
 
 private:
     int m_width = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 
 REFLECT(PictureMaker, MonoSingleton<PictureMaker>) {
     FIELD_AS(m_pictureCamera, "pictureCamera");
@@ -26,8 +27,17 @@ Routine PictureMaker::Make(Ref<RenderTexture> source, int height, std::function<
     const int width = PictureWidth(*source, height);
     if (m_pictureImage) {
         m_pictureImage->SetTexture(source.Get());
-        // The layout was drawn before the routine ran: bring it up to date for the picture.
-        if (auto* canvas = m_pictureImage->GetComponentInParent<Canvas>()) canvas->UpdateDrawing();
+        if (auto* canvas = m_pictureImage->GetComponentInParent<Canvas>()) {
+            // An in-world layout takes the shape of the view that an orthographic picture camera sees at the source's
+            // aspect, so that the view fills the picture unstretched, whatever the screen's shape.
+            auto* layout = canvas->GetComponent<RectTransform>();
+            if (layout && !canvas->IsOverlay() && m_pictureCamera && m_pictureCamera->Orthographic()) {
+                const float seen = 2 * m_pictureCamera->OrthographicSize();
+                layout->SetSize({seen * static_cast<float>(width) / static_cast<float>(height), seen});
+            }
+            // The layout was drawn before the routine ran: bring it up to date for the picture.
+            canvas->UpdateDrawing();
+        }
     }
     auto& target = CreateAsset<RenderTexture>(width, height);
     if (m_pictureCamera) {

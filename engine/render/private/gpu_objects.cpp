@@ -32,24 +32,43 @@ void GpuTexture::Upload(const Bitmap& pixels, Mipmaps mipmaps) {
     for (Pixel& pixel : multiplied.Pixels()) {
         if (pixel.a != 255) MultiplyByAlpha(pixel);
     }
-    Store(multiplied.Width(), multiplied.Height(), multiplied.Pixels().data(), mipmaps, GL_CLAMP_TO_EDGE);
+    Store(multiplied.Width(), multiplied.Height(), &multiplied, mipmaps, GL_CLAMP_TO_EDGE);
     ++Counters().textureUploads;
 }
 
 void GpuTexture::UploadPattern(const Bitmap& numbers) {
-    Store(numbers.Width(), numbers.Height(), numbers.Pixels().data(), Mipmaps::Yes, GL_REPEAT);
+    Store(numbers.Width(), numbers.Height(), &numbers, Mipmaps::Yes, GL_REPEAT);
 }
 
 void GpuTexture::Allocate(int width, int height) { Store(width, height, nullptr, Mipmaps::No, GL_CLAMP_TO_EDGE); }
 
-void GpuTexture::Store(int width, int height, const Pixel* pixels, Mipmaps mipmaps, GLint wrap) {
+void GpuTexture::Store(int width, int height, const Bitmap* pixels, Mipmaps mipmaps, GLint wrap) {
     // Uploads come between the bindings of a draw call, so they keep to a unit that no shader samples.
     constexpr int uploadUnit = 15;
     Bind(uploadUnit);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmaps == Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);
+    const auto image = [](int level, const Bitmap& from) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, from.Width(), from.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     from.Pixels().data());
+    };
+    if (pixels) {
+        image(0, *pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    const bool software = Graphics::Current()->IsSoftware();
+    if (mipmaps == Mipmaps::Yes && software && pixels) {
+        // Software GL makes some levels very slowly: for a 320x128 button it took 60 ms, a whole frame and more. The
+        // levels are box-filtered here instead, which takes well under a millisecond at that size.
+        Bitmap level = *pixels;
+        for (int index = 1; level.Width() > 1 || level.Height() > 1; ++index) {
+            level = level.Halved();
+            image(index, level);
+        }
+    } else if (mipmaps == Mipmaps::Yes) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     // Blending two levels doubles the cost of a sample in software.
-    const GLint mipFilter = Graphics::Current()->IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint mipFilter = software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps == Mipmaps::Yes ? mipFilter : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

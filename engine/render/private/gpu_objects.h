@@ -40,7 +40,7 @@ public:
     GLuint Name() const { return m_name; }
 
 private:
-    void Store(int width, int height, const Pixel* pixels, Mipmaps mipmaps, GLint wrap);
+    void Store(int width, int height, const Bitmap* pixels, Mipmaps mipmaps, GLint wrap);
 
     GlName m_name{glGenTextures, glDeleteTextures};
 };

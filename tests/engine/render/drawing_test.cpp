@@ -317,4 +317,37 @@ TEST_F(DrawingTest, AScreenOfAnySizeIsDrawn) {
     }
 }
 
+TEST(BitmapHalved, EachLevelIsTheMeanOfWhatItCoversDownToOnePixel) {
+    const auto gray = [](std::uint8_t value) { return Pixel{value, value, value, 255}; };
+    struct Case {
+        int width, height;
+        std::vector<std::uint8_t> values;  ///< Row after row.
+        int halfWidth, halfHeight;
+        std::vector<std::uint8_t> expected;
+    };
+    for (const Case& c : {Case{4, 2, {0, 100, 10, 20, 50, 50, 30, 40}, 2, 1, {50, 25}},
+                          Case{3, 1, {10, 30, 250}, 1, 1, {20}},  // the odd column is left out, as levels round down
+                          Case{1, 3, {10, 20, 90}, 1, 1, {15}}, Case{1, 1, {7}, 1, 1, {7}}}) {
+        Bitmap bitmap(c.width, c.height);
+        for (std::size_t i = 0; i < c.values.size(); ++i) bitmap.Pixels()[i] = gray(c.values[i]);
+        const Bitmap half = bitmap.Halved();
+        ASSERT_EQ(half.Width(), c.halfWidth) << c.width << "x" << c.height;
+        ASSERT_EQ(half.Height(), c.halfHeight) << c.width << "x" << c.height;
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(half.Pixels()[i], gray(c.expected[i])) << c.width << "x" << c.height << " at " << i;
+    }
+}
+
+TEST_F(DrawingTest, AMipmappedPictureShrunkToAPixelShowsItsMeanColour) {
+    // Three red columns of eight: the nearest texels at the middle are blue, the mean is more blue than red.
+    Bitmap stripes(8, 2, Pixel::From(Color::Blue));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) stripes.At(x, y) = Pixel::From(Color::Red);
+    CanvasDrawing canvas;
+    Fill(canvas, {1, 1});
+    canvas.Batches[0].texture = &CreateAsset<Texture>(stripes, Mipmaps::Yes);
+    Draw();
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Color(0.375f, 0, 0.625f, 1)));
+}
+
 }  // namespace
