@@ -5,6 +5,7 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core.h"
+#include "framework/ui/localisation/language.h"
 #include "services/cloud/cloud.h"
 
 namespace {
@@ -47,6 +48,9 @@ GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions wor
     Services::OpenSaves(options.cloud);
     window.UpdateScreen();
     ContentFolders::Default().Mount();
+    // The device's language until saved settings say otherwise; a level or developer scene opened on its own loads
+    // none, and would otherwise show every text in the first language of the sheets.
+    Kestrune::Language::SetLanguage();
     if (!options.mute) Audio::OpenDevice();
     OpenFirstScene(options);
     if (!options.level.empty()) {
