@@ -34,6 +34,7 @@ private:
 class SelectLocationAction final : public Kestrune::BT::ActionNode {
 public:
     void StartNode() override;
+    void TickNode() override {}
 
 private:
     REFLECTED(SelectLocationAction);

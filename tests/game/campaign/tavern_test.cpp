@@ -6,6 +6,7 @@
 #include "game/campaign/tavern_view_models.h"
 #include "game/items/economy_data.h"
 #include "game/progress/ui_tavern_data_store.h"
+#include "game/script/map_actions.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -159,6 +160,27 @@ TEST_F(TavernEntries, LocationsAreListedByTheirFactionsTierOnceEachAndTheirIslan
     EXPECT_THAT(heard, ElementsAre("reef", "none"));
     EXPECT_FALSE(reef->Selected());
     EXPECT_EQ(store.ObservableIslands()->Count(), 2);  // The islands stay until another location is chosen.
+}
+
+TEST_F(TavernEntries, SelectingALocationsTierPicksTheFirstLocationOfItOrClearsTheSelection) {
+    // Built from content, as a map's script has it: the reef's faction is of tier 3, and no location is of tier 2.
+    UITavernDataStore& store = Load<UITavernDataStore>("Stores/Tavern", "asset: UITavernDataStore");
+    store.UpdateData({});
+    const struct {
+        bool previousTier;
+        const char* selected;
+    } cases[] = {{false, "reef"}, {true, "none"}};
+    for (const auto& test : cases) {
+        store.SetSelectedLocation(store.ObservableLocations()->Item(0).get());
+        auto& action = Spawn<SelectLocationAction>(
+            Format("components: [SelectLocationAction: {{m_location: C/Locations/reef, m_tavernData: Stores/Tavern, "
+                   "m_showPreviousTier: {0}}}]",
+                   test.previousTier ? "true" : "false"));
+        action.StartNode();
+        EXPECT_EQ(action.Result(), Kestrune::BT::NodeResult::Success);
+        const LocationViewModel* selected = store.SelectedLocation();
+        EXPECT_EQ(selected ? selected->SourceQuest()->Name() : "none", test.selected) << test.previousTier;
+    }
 }
 
 TEST_F(TavernEntries, ReselectingTheSelectedIslandGoesThroughNormalBackToSelected) {
