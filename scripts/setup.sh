@@ -1,8 +1,3 @@
-    if [ "$(id -u)" != 0 ]; then
-        # A bare Debian has no sudo: then only root can install them.
-        command -v sudo >/dev/null || { echo "Run this once as root, or install sudo, to install them." >&2; exit 1; }
-        as_root=(sudo)
-    fi
 #!/usr/bin/env bash
 # usage: scripts/setup.sh PRESET [TARGET...]
 # Installs the missing packages of packages.txt, then builds the preset into build/PRESET and bakes the content.
