@@ -1,7 +1,5 @@
 #include "engine/assets/private/resource_store.h"
 
-#include <ranges>
-
 #include "engine/assets/private/file_load.h"
 #include "engine/assets/project_settings.h"
 #include "engine/base/containers.h"
@@ -87,7 +85,7 @@ void ResourceStore::FinishLoads() {
 
     // What a file refers to came after it, and is told first.
     const auto finished = std::exchange(m_unfinished, {});
-    for (const auto& load : std::views::reverse(finished)) load->AnnounceLoaded();
+    for (auto load = finished.rbegin(); load != finished.rend(); ++load) (*load)->AnnounceLoaded();
     LogProblems();
 }
 
