@@ -17,7 +17,7 @@ records() { # data folder
         [ -f "$db" ] || continue
         for table in $(sqlite3 "$db" "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"); do
             echo "== ${db##*/} $table"
-            sqlite3 -header "$db" "SELECT * FROM \"$table\" ORDER BY 1, 2"
+            sqlite3 -header "$db" "SELECT * FROM \"$table\" ORDER BY 1"
         done
     done
     local file
