@@ -20,6 +20,14 @@ if(SKERROW_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer in every object, with the sanitizers that turn a quiet fault into a find. Needs clang.
+option(SKERROW_FUZZ "Build the fuzzing programs of tools/fuzz" OFF)
+if(SKERROW_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+        -ffunction-sections -fdata-sections)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # ccache gives up on precompiled headers without these.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/asset_release.h"
 #include "engine/debug/console.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
@@ -99,6 +100,15 @@ void ConsoleCommands::RegisterCommands() {
     console.Register(this, "unlock_items", "Unlock all items", &Self::UnLockAllItems);
     console.Register(this, "assist", "Assist Mode (0 = None, 1 = Semi, 2 = Full, 3 = Original)", &Self::SetAssistMode);
     console.Register(this, "new_id", "New save identity", &Self::NewSaveIdentity);
+    console.Register(this, "gc", "Garbage collect", &Self::GarbageCollect);
+}
+
+void ConsoleCommands::GarbageCollect() { StartRoutine(CollectGarbage()); }
+
+Routine ConsoleCommands::CollectGarbage() {
+    co_await ReleaseUnusedAssetsAsync();
+    CollectFreedMemory();
+    co_await NextFrame();
 }
 
 void ConsoleCommands::Sync() { Kestrune::Authentication::Sync(); }

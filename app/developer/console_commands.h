@@ -50,6 +50,8 @@ public:
     /// 0 to 3: none, semi, full, original; anything else is ignored.
     void SetAssistMode(int assist_level);
     void NewSaveIdentity();
+    /// Frees the loaded assets that nothing refers to any more, then the memory they held.
+    void GarbageCollect();
 
     /// Unlocks every item without events or a save.
     static void InternalUnLockAllItems();
@@ -59,6 +61,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Unlock(IslandData* selectedIsland, LocationQuest* selectedLocation);
+    Routine CollectGarbage();
 
     Ref<StateMachineWatch> m_stateMachineWatch;
     Ref<RectTransform> m_fpsPanel;

@@ -1,10 +1,20 @@
 #include "engine/base/files.h"
 
 #include <fstream>
+#include <random>
 
-#include "engine/base/random.h"
+#include <fmt/core.h>
 
 namespace Engine {
+namespace {
+
+/// Unlike a saved identifier, this differs in every run: programs of one seed may share a folder.
+std::string RandomFileName() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}", device(), device(), device());
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -18,7 +28,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path draft = file.parent_path() / (NewGuid() + ".draft");
+    const std::filesystem::path draft = file.parent_path() / (RandomFileName() + ".draft");
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), std::ssize(bytes));
     stream.close();
@@ -30,7 +40,7 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     return false;
 }
 
-TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / ("skerrow-" + NewGuid())) {
+TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / ("skerrow-" + RandomFileName())) {
     std::filesystem::create_directory(m_path);
 }
 

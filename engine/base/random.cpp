@@ -1,16 +1,21 @@
 #include "engine/base/random.h"
 
+#include <atomic>
 #include <bit>
-#include <random>
 
 #include <fmt/core.h>
 
+#include "engine/base/identifiers.h"
 #include "engine/base/world_local.h"
 
 namespace Engine {
 namespace {
 
 WorldLocal<RandomGenerator> shared;
+
+// Identifiers run on for the whole process, so that a world begun again with the same seed makes new ones.
+std::atomic<std::uint64_t> identifierSeed = 0;
+std::atomic<std::uint64_t> identifiersMade = 0;
 
 /// An even draw from the unit ball, never so near the centre that it has no direction.
 template <class V>
@@ -59,12 +64,17 @@ Quaternion RandomGenerator::Rotation() {
 
 RandomGenerator& Random() { return *shared; }
 
+void SeedIdentifiers(std::uint64_t seed) { identifierSeed = seed; }
+
 std::string NewGuid() {
-    std::random_device device;
-    const std::uint32_t middle = device(), late = device();
+    // Each identifier has a generator of its own, so that threads that make objects need no lock.
+    const std::uint64_t count = identifiersMade.fetch_add(1);
+    RandomGenerator generator(identifierSeed.load() ^ (count + 1) * 0x9E3779B97F4A7C15u);
+    generator.Next();
+    const std::uint32_t early = generator.Next(), middle = generator.Next(), late = generator.Next();
     // The fixed bits mark it as a random identifier (version 4).
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", device(), middle >> 16, middle & 0xFFF,
-                       (late >> 16 & 0x3FFF) | 0x8000, late & 0xFFFF, device());
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", early, middle >> 16, middle & 0xFFF,
+                       (late >> 16 & 0x3FFF) | 0x8000, late & 0xFFFF, generator.Next());
 }
 
 }  // namespace Engine

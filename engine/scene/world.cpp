@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/identifiers.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"
@@ -58,6 +59,7 @@ World::World(const WorldOptions& options) {
     WorldLocalBase::ResetAll();
     Time::SetCalendar(options.utcNow, options.localOffset);
     Random().Seed(options.seed);
+    SeedIdentifiers(options.seed);
 }
 
 World::~World() {

@@ -109,7 +109,9 @@ private:
         std::string text;
         while (m_index < m_text.size()) {
             const char c = m_text[m_index++];
-            if (c == '"') return text;
+            // Bytes that are not UTF-8 are read as the writer would write them, so that two keys that differ only
+            // there are one key, and a value written and read again stays as it was.
+            if (c == '"') return EncodeUtf8(DecodeUtf8(text));
             if (c != '\\') {
                 text += c;
             } else if (!ReadEscape(text)) {

@@ -1,8 +1,10 @@
 #include "app/developer/console_commands.h"
 
+#include "engine/assets/scene_loading.h"
 #include "engine/debug/console.h"
 #include "engine/device/screen.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/currencies_view_model.h"
 #include "framework/ui/game_settings.h"
@@ -63,10 +65,30 @@ TEST_F(ConsoleCommandsTest, AsTheGameShipsItRemovesItselfAndOffersNothing) {
 
     // Kept by a developer scene it offers every command, and takes them away again when it goes.
     ConsoleCommands& offered = Offer();
-    EXPECT_EQ(DeveloperConsole::Current().Commands().size(), 30u);
+    EXPECT_EQ(DeveloperConsole::Current().Commands().size(), 31u);
     Destroy(&offered.GetGameObject());
     Step();
     EXPECT_TRUE(DeveloperConsole::Current().Commands().empty());
+}
+
+TEST_F(ConsoleCommandsTest, GcFreesThePicturesThatNoSceneShowsAnyMoreAndThenEnds) {
+    Offer();
+    AddContent("Scenes/chart_room", R"(
+        objects:
+          - {name: chart, components: [Image: {sprite: Art/Screens/chart}]}
+    )");
+    Scene& room = Require(Scenes::LoadNow("chart_room", LoadMode::Additive));
+    Step();
+    const Lifetime chart = Require(room.Find("chart")->GetComponent<Image>()->GetSprite()).GetLifetime();
+    EXPECT_TRUE(Run("gc").ran);
+    Step(3);
+    EXPECT_TRUE(chart.IsAlive());
+
+    Scenes::Unload(room);
+    Step();
+    EXPECT_TRUE(Run("gc").ran);
+    Step(3);
+    EXPECT_FALSE(chart.IsAlive());
 }
 
 TEST_F(ConsoleCommandsTest, CurrencySailsVipAndAimingCommandsChangeTheRunningGame) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/assets/private/documents.h"
 #include "engine/scene/scene.h"
@@ -36,6 +37,12 @@ public:
     void RunPendingDestruction();
     /// In the order they were made.
     std::vector<Asset*> Assets() const;
+    /// What has been loaded by that path, without loading it; none if nothing has.
+    Object* Loaded(std::string_view path) const;
+    /// Those of `AssetHolder`, for the whole run.
+    static std::vector<void (*)(std::vector<const Object*>&)>& Holders();
+    /// See `ReleaseUnusedAssets`.
+    std::vector<std::string> ReleaseUnused();
 
 private:
     void LoadSettingsFirst();
@@ -48,6 +55,7 @@ private:
     Documents m_documents{m_problems};
 
     std::map<std::string, Ref<Object>, std::less<>> m_loaded;
+    std::set<std::string, std::less<>> m_askedByCode;
     std::map<std::int64_t, std::unique_ptr<Asset>> m_assets;
     std::vector<std::int64_t> m_doomed;
 

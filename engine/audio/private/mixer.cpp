@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/assets/asset_release.h"
 #include "engine/base/containers.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"
@@ -30,7 +31,16 @@ void Fader::FadeTo(float target, float seconds) {
     }
 }
 
+// A sound that streams reads its clip's bytes as it plays.
+const AssetHolder playingClips([](std::vector<const Object*>& held) { Mixer::Get().AddPlayingClips(held); });
+
 Mixer& Mixer::Get() { return *mixer; }
+
+void Mixer::AddPlayingClips(std::vector<const Object*>& held) const {
+    for (const Voice& voice : m_voices) {
+        if (voice.clip) held.push_back(voice.clip.Get());
+    }
+}
 
 void Mixer::SetOutput(std::unique_ptr<Output> output) {
     for (Voice& voice : m_voices) voice.source.reset();

@@ -39,6 +39,8 @@ public:
     static Mixer& Get();
 
     Output* GetOutput() const { return m_output.get(); }
+    /// The clips that are sounding or waiting to, which must not be freed under them.
+    void AddPlayingClips(std::vector<const Object*>& held) const;
     /// What is playing starts over on it.
     void SetOutput(std::unique_ptr<Output> output);
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/identifiers.h"
 #include "engine/base/world_local.h"
 
 namespace Engine {
@@ -53,6 +54,11 @@ TEST(Random, DrawsAreEvenAndInBounds) {
 TEST(Random, GuidsDiffer) {
     EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
+    // A world begun again with the same seed must not give a second device the first one's identity.
+    SeedIdentifiers(7);
+    const std::string first = NewGuid();
+    SeedIdentifiers(7);
+    EXPECT_NE(NewGuid(), first);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // monkey: random play.
 
+#include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
@@ -39,15 +40,28 @@ void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>
 }
 
 void Monkey(Driver& driver, Words& words) {
-    const double end = Time::Realtime() + words.Number("seconds");
+    const double seconds = words.Number("seconds");
     RandomGenerator random(driver.Options().run.seed.value_or(0) + Time::FrameCount());
     std::string wording;
-    for (double lastAlive = Time::Realtime(); Time::Realtime() < end;) {
+    // Counted by the steps' own clock, which begins again with each launch.
+    double played = 0, sinceAlive = 0;
+    while (played < seconds) {
+        // A player who quits starts the game again: leaving by the title's way out is a way on.
+        if (Application::HasQuit()) {
+            driver.Launch();
+            wording.clear();
+            sinceAlive = 0;
+            continue;
+        }
         const std::vector<Selectable*> controls = PressableControls();
         const std::string before = std::exchange(wording, AllWording());
-        if (!controls.empty() || wording != before) lastAlive = Time::Realtime();
-        if (Time::Realtime() - lastAlive > DeadEndSeconds) throw Failure("this screen has no way on");
+        if (!controls.empty() || wording != before) sinceAlive = 0;
+        if (sinceAlive > DeadEndSeconds) throw Failure("this screen has no way on");
+        const double start = Time::Realtime();
         Act(driver, random, controls);
+        const double took = std::max(0.0, Time::Realtime() - start);
+        played += took;
+        sinceAlive += took;
     }
 }
 
