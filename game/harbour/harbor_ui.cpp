@@ -17,6 +17,7 @@
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbour_titles.h"
+#include "game/harbour/look_around_elements.h"
 #include "game/harbour/ship_view_models.h"
 #include "game/harbour/upgrades_ui.h"
 #include "game/items/equipment_items.h"
@@ -91,7 +92,9 @@ void HarborUI::Enter() {
     ButtonHandler::OnButtonClick->Add(this, &HarborUI::HandleButtonClick);
     Sequencer<HarbourAudio>::PlayAmbient();
     // The look-around elements read this screen; the quest manager polls it while the harbour is open.
-    if (QuestManager::Available()) QuestManager::Instance().RegisterElementDataProvider(*this, {});
+    if (QuestManager::Available()) {
+        QuestManager::Instance().RegisterElementDataProvider<RequirementLookAround, TriggerLookAroundFinished>(*this);
+    }
 }
 
 void HarborUI::Exit() {

@@ -2,6 +2,7 @@
 
 #include "engine/core.h"
 #include "engine/physics/contact_listener.h"
+#include "framework/scripting/quests/quest.h"
 #include "game/combat/ship.h"
 
 /// A volume that tells when a ship sails into it. `T` is the trigger's own class: each class has its own listeners.
@@ -32,4 +33,19 @@ public:
 
 private:
     REFLECTED(ShowDialog);
+};
+
+/// Starts its quest when a ship sails into a trigger of this kind. Every one of them hears every entry, so each starts
+/// its own quest whichever of them was sailed into.
+class ActivateQuest final : public TriggerPoint<ActivateQuest> {
+public:
+    Ref<Quest> QuestToActivate;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    REFLECTED(ActivateQuest);
+
+    void HandleTriggerPoint(ActivateQuest& entered, Ship& ship);
 };

@@ -6,6 +6,7 @@
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
+#include "game/harbour/look_around_elements.h"
 #include "game/harbour/ship_view_models.h"
 #include "game/items/equipment_items.h"
 #include "game/items/ship_properties.h"
@@ -46,6 +47,34 @@ protected:
     Ref<UIHarborDataStore> harbour;
     Ref<HarborUI> ui;
 };
+
+TEST_F(HarbourScreen, LookingAroundIsMetByTheEndOfADragLongerThanTheMinimumAtAnyTimeSinceItBegan) {
+    // Each case is a run of drags, by their lengths; the minimum is the default, 50.
+    const struct {
+        std::vector<float> drags;
+        bool met;
+    } cases[] = {{{30, 60}, true}, {{50}, false}, {{60, 20}, true}, {{}, false}};
+    for (const auto& test : cases) {
+        auto& looked = Load<RequirementLookAround>("Q/looked", "asset: RequirementLookAround");
+        auto& finished = Load<TriggerLookAroundFinished>("Q/finished", "asset: TriggerLookAroundFinished");
+        looked.Initialise();
+        finished.Initialise();
+        for (float length : test.drags) {
+            ui->SetDragEnd(false);
+            ui->SetDragDistance(length);
+            looked.UpdateElement(*ui);
+            finished.UpdateElement(*ui);
+            if (&length == &test.drags.front()) {
+                EXPECT_FALSE(finished.Actived()) << "not during the first drag";
+            }
+            ui->SetDragEnd(true);
+            looked.UpdateElement(*ui);
+            finished.UpdateElement(*ui);
+        }
+        EXPECT_EQ(looked.Progress(), test.met ? 1.0f : 0.0f) << CountOf(test.drags);
+        EXPECT_EQ(finished.Actived(), !test.drags.empty());
+    }
+}
 
 TEST_F(HarbourScreen, EnteringHidesEveryMenuAndPanelButTheCannonPickerAndShowsTheShipsStats) {
     ui->Enter();

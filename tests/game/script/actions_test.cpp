@@ -2,6 +2,7 @@
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/paths/follow_script.h"
 #include "framework/motion/paths/weigh_point_follow.h"
+#include "framework/scripting/quests/quest_manager.h"
 #include "framework/scripting/trees/behaviour_tree.h"
 #include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
@@ -223,6 +224,30 @@ TEST_F(ActionsTest, TriggerPointsTellTheirOwnListenersOfShipsAndPassOverEverythi
     const std::vector<std::string> lines = TakeInfos();
     EXPECT_TRUE(Contains(lines, std::string("bow has entered zone")));
     EXPECT_TRUE(Contains(lines, std::string("ball has entered zone")));
+}
+
+TEST_F(ActionsTest, AShipSailingIntoAnyQuestTriggerStartsEachTriggersQuest) {
+    AddContent("Q", "{asset: BaseQuest, entries: {first: {}, second: {}}}");
+    Spawn("components: [QuestManager: {m_quests: [Q/first, Q/second]}]");
+    Spawn(
+        "{name: near, components: [ActivateQuest: {QuestToActivate: Q/first}, "
+        "BoxCollider: {size: [10, 10, 10], trigger: true}]}");
+    Spawn("{name: far, position: [500, 0, 0], components: [ActivateQuest: {QuestToActivate: Q/second}]}");
+    Spawn(R"(
+        name: hull
+        position: [30, 0, 0]
+        components: [Ship, Destructable, Rigidbody: {kinematic: true}]
+        children: [{name: bow, components: [BoxCollider: {size: [2, 2, 2]}]}]
+    )");
+    Step();
+    const auto state = [](std::string_view name) {
+        return Require(Resources::Load<Quest>(Format("Q/{0}", name))).State();
+    };
+    EXPECT_EQ(state("first"), QuestState::Inactive);
+    Require(FindObjectNamed("hull")).GetTransform().SetPosition({0, 0, 0});
+    StepSeconds(0.1f);
+    EXPECT_EQ(state("first"), QuestState::Active);
+    EXPECT_EQ(state("second"), QuestState::Active) << "every trigger of the kind hears the entry";
 }
 
 }  // namespace
