@@ -22,6 +22,16 @@ class ActionsTest : public WorldTest {
 protected:
     ActionsTest() { MountGameContent(); }
 
+    /// A ship named "hull", clear of a zone at the origin until it is moved there, with its bow's collider below it.
+    void SpawnHullOffTheZone() {
+        Spawn(R"(
+            name: hull
+            position: [30, 0, 0]
+            components: [Ship, Destructable, Rigidbody: {kinematic: true}]
+            children: [{name: bow, components: [BoxCollider: {size: [2, 2, 2]}]}]
+        )");
+    }
+
     Ship& AddShip(bool player, std::string_view name) {
         Ship& ship = Spawn<Ship>(Format("{{name: {0}, components: [Ship, Destructable, AmmoManager]}}", name));
         ship.SetIsPlayer(player);
@@ -208,12 +218,7 @@ TEST_F(ActionsTest, TriggerPointsTellTheirOwnListenersOfShipsAndPassOverEverythi
     Gate::OnTriggerPoint->Add(this, [&](Gate&, Ship& ship) { heard.push_back("gate " + ship.Name()); });
     ShowDialog::OnTriggerPoint->Add(this, [&](ShowDialog&, Ship& ship) { heard.push_back("dialog " + ship.Name()); });
     Spawn("{name: zone, components: [ShowDialog, BoxCollider: {size: [10, 10, 10], trigger: true}]}");
-    Spawn(R"(
-        name: hull
-        position: [30, 0, 0]
-        components: [Ship, Destructable, Rigidbody: {kinematic: true}]
-        children: [{name: bow, components: [BoxCollider: {size: [2, 2, 2]}]}]
-    )");
+    SpawnHullOffTheZone();
     Spawn(
         R"({name: ball, position: [0, 30, 0], components: [Rigidbody: {kinematic: true}, SphereCollider: {radius: 0.5}]})");
     Step();
@@ -233,12 +238,7 @@ TEST_F(ActionsTest, AShipSailingIntoAnyQuestTriggerStartsEachTriggersQuest) {
         "{name: near, components: [ActivateQuest: {QuestToActivate: Q/first}, "
         "BoxCollider: {size: [10, 10, 10], trigger: true}]}");
     Spawn("{name: far, position: [500, 0, 0], components: [ActivateQuest: {QuestToActivate: Q/second}]}");
-    Spawn(R"(
-        name: hull
-        position: [30, 0, 0]
-        components: [Ship, Destructable, Rigidbody: {kinematic: true}]
-        children: [{name: bow, components: [BoxCollider: {size: [2, 2, 2]}]}]
-    )");
+    SpawnHullOffTheZone();
     Step();
     const auto state = [](std::string_view name) {
         return Require(Resources::Load<Quest>(Format("Q/{0}", name))).State();
