@@ -5,6 +5,7 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core.h"
+#include "engine/render/graphics.h"
 #include "framework/ui/localisation/language.h"
 #include "services/cloud/cloud.h"
 
@@ -47,6 +48,7 @@ GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions wor
     Log::Info("Starting with seed {0}", options.seed.value_or(world.seed));
     Services::OpenSaves(options.cloud);
     window.UpdateScreen();
+    if (Graphics* graphics = Graphics::Current()) graphics->PrepareResolve();
     ContentFolders::Default().Mount();
     // The device's language until saved settings say otherwise; a level or developer scene opened on its own loads
     // none, and would otherwise show every text in the first language of the sheets.

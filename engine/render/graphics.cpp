@@ -39,15 +39,14 @@ Graphics::Graphics() : m_software(DrawsInSoftware()) {
     current = this;
     m_parts = std::make_unique<Parts>();
     SetAntiAliasing(m_software ? 1 : 4);
-    if (m_software) {
-        // Software GL builds the code that resolves a picture of several samples a pixel the first time that it is
-        // asked to, which took 40 to 90 ms: the whole frame in which a menu first showed a thumbnail, and more. A tiny
-        // one resolved here does that once, while the program starts.
-        Surface warmUp({2, 2, 4});
-        warmUp.Bind();
-        warmUp.Picture();
-        glFinish();
-    }
+}
+
+void Graphics::PrepareResolve() {
+    if (!m_software) return;
+    Surface warmUp({2, 2, 4});
+    warmUp.Bind();
+    warmUp.Picture();
+    glFinish();
 }
 
 Graphics::~Graphics() {

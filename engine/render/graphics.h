@@ -34,6 +34,10 @@ public:
     void Present();
     /// Waits until all drawing is done, for timing it.
     void Finish();
+    /// Software GL builds the code that resolves a picture of several samples a pixel the first time that it is asked
+    /// to, which takes 40 to 90 ms: the whole frame in which a menu first shows a thumbnail, and more. A game calls
+    /// this once as it starts, so that a tiny picture resolved here pays for it then. On a GPU it does nothing.
+    void PrepareResolve();
 
     /// Whether the processor does the drawing.
     bool IsSoftware() const { return m_software; }
