@@ -8,8 +8,6 @@ class HintReward final : public QuestReward {
 public:
     enum class HintRewardType { Show, Hide };
 
-    void Initialise() override {}
-    void UpdateElement(IElementDataProvider&) override {}
     void ApplyReward() override;
 
 private:
