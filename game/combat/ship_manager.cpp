@@ -167,6 +167,10 @@ void ShipManager::Save(const ShipLoadout& loadout) {
     if (m_shipsDataSet) DataUtils::Save(*m_shipsDataSet, loadout.UniqueId(), loadout.Save());
 }
 
+void ShipManager::DeleteLoadout(const ShipLoadout& loadout) {
+    if (m_shipsDataSet && m_shipsDataSet->Get(loadout.UniqueId())) m_shipsDataSet->Remove(loadout.UniqueId());
+}
+
 std::string ShipManager::TakeFreeKey() {
     const auto inUse = [this](const std::string& key) {
         if (m_shipsDataSet && m_shipsDataSet->Get(key)) return true;

@@ -85,6 +85,8 @@ public:
     void SaveDataset() override;
     /// Writes one loadout's record; the harbour's screens call it after they change a loadout.
     void Save(const ShipLoadout& loadout);
+    /// Removes the loadout's record from the dataset, when it holds one; the fleet in memory is left as it is.
+    void DeleteLoadout(const ShipLoadout& loadout);
     bool IsDirty() const override { return m_isDirty; }
     void SetIsDirty(bool dirty) override { m_isDirty = dirty; }
 

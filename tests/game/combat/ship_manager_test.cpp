@@ -101,6 +101,15 @@ TEST_F(ShipManagerTest, TheFleetSurvivesARestart) {
         EXPECT_EQ(fleet->CurrentLoadout(), fleet->OwnedShips()[selected]) << stored;
         EXPECT_EQ(Stored("equipped_ship"), rewritten) << stored;
     }
+
+    // Deleting a loadout drops its record, so the next start no longer has it; deleting it again changes nothing.
+    fleet->DeleteLoadout(*first);
+    fleet->DeleteLoadout(*first);
+    EXPECT_EQ(Stored("loadout__3"), "(none)");
+    Step();
+    Start();
+    EXPECT_EQ(Fleet(),
+              "loadout__4:frigate* loadout__5:hawk loadout__6:frigate");  // the stored index 0 now names the next
 }
 
 TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItStaysStored) {
