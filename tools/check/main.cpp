@@ -5,7 +5,9 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_folders.h"
 #include "engine/base/log.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "framework/core/states/state.h"
 
 using namespace Engine;
 
@@ -13,7 +15,24 @@ int main(int argc, char** argv) {
     ContentFolders folders = ContentFolders::Default();
     CLI::App options("Loads all of Skerrow's content and prints every problem as file:line: message.");
     options.add_option("CONTENT_DIR", folders.authored, "The authored content")->check(CLI::ExistingDirectory);
+    bool listTypes = false;
+    options.add_flag(
+        "--types", listTypes,
+        "List every component and state class that content can name, as \"component NAME\" or \"state NAME\", "
+        "and check nothing");
     CLI11_PARSE(options, argc, argv);
+
+    if (listTypes) {
+        // What content can build: the classes it names in scenes, templates and graphs.
+        for (const Type* type : Type::All()) {
+            if (!type->CanCreate()) continue;
+            if (type->Is(TypeOf<Component>()))
+                std::cout << "component " << type->FullName() << '\n';
+            else if (type->Is(TypeOf<PlainState>()))
+                std::cout << "state " << type->FullName() << '\n';
+        }
+        return 0;
+    }
 
     bool loggedError = false;
     const Log::Listener listener(
