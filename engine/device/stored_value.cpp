@@ -1,5 +1,7 @@
 #include "engine/device/stored_value.h"
 
+#include <utility>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/device/application.h"

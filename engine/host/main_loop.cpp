@@ -4,6 +4,7 @@
 #include <ctime>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"

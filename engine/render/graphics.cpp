@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+
 #include "engine/debug/private/developer_gui_painter.h"
 #include "engine/device/screen.h"
 #include "engine/physics/drawn_poses.h"

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/reflection/reflect.h"
 #include "engine/render/private/gpu_objects.h"
 

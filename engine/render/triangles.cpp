@@ -1,6 +1,8 @@
 #include "engine/render/triangles.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/private/gpu_objects.h"
 

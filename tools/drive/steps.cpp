@@ -1,5 +1,6 @@
 #include "tools/drive/steps.h"
 
+#include <map>
 #include <ostream>
 
 namespace Drive {

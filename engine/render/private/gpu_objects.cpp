@@ -1,5 +1,7 @@
 #include "engine/render/private/gpu_objects.h"
 
+#include <utility>
+
 #include "engine/render/graphics.h"
 
 namespace Engine {

@@ -1,5 +1,7 @@
 #include "services/cloud/private/synchronisation.h"
 
+#include <utility>
+
 #include "engine/base/containers.h"
 #include "engine/base/world_local.h"
 #include "engine/scene/guarded.h"

@@ -1,5 +1,7 @@
 // The outside services' stand-ins: how each takes requests from now on.
 
+#include <map>
+
 #include "services/service.h"
 #include "tools/drive/steps.h"
 
