@@ -34,7 +34,7 @@ void AnimatorController::Read(Reader& reader, const Node& node) {
     if (!states->IsMap()) return reader.Expected(*states, "a map from names to states");
     for (const Node& item : states->items) {
         State* known = FindIf(m_states, [&](const State& state) { return state.name == item.key; });
-        reader.Read(item, known ? *known : m_states.emplace_back(item.key));
+        reader.Read(item, known ? *known : m_states.emplace_back(State{.name = item.key}));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/animation/cutscene.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
@@ -86,9 +86,10 @@ void Cutscene::Stop() {
     m_playing = false;
     m_time = 0;
     ++m_run;
-    for (const auto& event : std::views::reverse(m_events)) {
+    for (auto last = m_events.rbegin(); last != m_events.rend(); ++last) {
         using enum CutsceneEvent::Progress;
-        if (std::exchange(event->m_progress, Waiting) != Waiting && event->m_target) event->OnStop();
+        CutsceneEvent& event = **last;
+        if (std::exchange(event.m_progress, Waiting) != Waiting && event.m_target) event.OnStop();
     }
 }
 

@@ -66,7 +66,7 @@ const PlacedShape& Collider::Shape() const {
 
     const Vector3 scale = transform.LossyScale();
     if (!m_shape || !(Greatest(scale - m_shape->scale) <= ScaleTolerance * Greatest(scale))) {
-        m_shape = std::make_unique<PlacedShape>(MakeShape(scale), scale);
+        m_shape = std::make_unique<PlacedShape>(PlacedShape{.convex = MakeShape(scale), .scale = scale});
         const Vector3 extents = BoundsOf({*m_shape->convex, btTransform::getIdentity()}).extents;
         m_shape->thickness = std::min({extents.x, extents.y, extents.z});
     }

@@ -25,7 +25,7 @@ std::string Write(const T& value) {
 /// Unknown members are ignored and missing ones keep their defaults. None for text that is not JSON of a `T`.
 template <class T>
 std::optional<T> Read(std::string_view text) {
-    std::optional<T> value(std::in_place);
+    std::optional<T> value = T{};  // not in place: clang cannot yet make a nested record so
     const std::optional<Node> node = Parse(text);
     if (!node || !ReadInto(CodecOf<T>(), &*value, *node)) value.reset();
     return value;

@@ -520,6 +520,11 @@ void GameManager::LoadRewardData() {
     m_rewardData = m_dataset ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data) : std::nullopt;
 }
 
+// The records are made and moved in, as clang cannot yet make a class's nested record in place.
+GameManager::RewardData& GameManager::RewardRecord() {
+    return m_rewardData ? *m_rewardData : m_rewardData.emplace(RewardData{});
+}
+
 void GameManager::SaveRewardData() {
     if (m_loaded && m_dataset && m_rewardData) DataUtils::Save(*m_dataset, c_cognito_reward_data, *m_rewardData);
 }
@@ -602,7 +607,7 @@ void GameManager::SaveStats() {
 void GameManager::SaveGameData() {
     if (!m_loaded || !m_dataset || !m_dirty) return;
     const UIGlobalDataStore& store = DataStore();
-    SaveData& data = m_saveData ? *m_saveData : m_saveData.emplace();
+    SaveData& data = m_saveData ? *m_saveData : m_saveData.emplace(SaveData{});
     data.primary = store.CurrencyData()->PrimaryCurrency();
     data.secondary = store.CurrencyData()->SecondaryCurrency();
     data.vip = store.Vip();

@@ -168,7 +168,7 @@ public:
     void TestDailyReward();
     void ResetDailyReward();
     /// The daily reward's record, made when there is none.
-    RewardData& RewardRecord() { return m_rewardData ? *m_rewardData : m_rewardData.emplace(); }
+    RewardData& RewardRecord();
     /// Writes "reward_data", once the records have been loaded in this run.
     void SaveRewardData();
 

@@ -1,7 +1,5 @@
 #include "engine/audio/private/mixer.h"
 
-#include <ranges>
-
 #include "engine/assets/asset_release.h"
 #include "engine/base/containers.h"
 #include "engine/base/time.h"
@@ -75,7 +73,8 @@ const AudioClip* Mixer::ChooseVariation(const SoundGroup& group) {
 
 void Mixer::MakeRoomIn(const SoundGroup& group) {
     int playing = 0;
-    for (Voice& voice : std::views::reverse(m_voices)) {
+    for (auto last = m_voices.rbegin(); last != m_voices.rend(); ++last) {
+        Voice& voice = *last;
         if (voice.group != &group || voice.fader.Target() == 0) continue;
         if (++playing >= group.voices) voice.fader.FadeTo(0, StopSeconds);
     }

@@ -13,7 +13,7 @@ class HitFlashProperties final : public Asset {
 public:
     Curve curve;  ///< Intensity over the flash's normalised time.
     float duration = 1;
-    Color color = Color(1, 0, 0, 1);
+    Color color = Color::Red;
     float strength = 2;
 
 private:
