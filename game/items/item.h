@@ -126,7 +126,7 @@ public:
     const PrefabResource& Resource() const { return m_prefabResource; }
     void SetResource(PrefabResource resource) { m_prefabResource = std::move(resource); }
     const ItemVariant& Variant() const { return m_variant; }
-    void SetVariant(ItemVariant variant) { m_variant = std::move(variant); }
+    void SetVariant(const ItemVariant& variant) { m_variant = variant; }
     /// Filled by the item manager on source items; none on variants.
     std::optional<std::vector<Ref<Item>>>& Variations() { return m_variations; }
 

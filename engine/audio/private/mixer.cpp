@@ -46,7 +46,7 @@ void Mixer::SetOutput(std::unique_ptr<Output> output) {
 }
 
 std::optional<PlayedSound> Mixer::Play(const SoundGroup& group, float volume, float delay,
-                                       std::optional<Vector3> position) {
+                                       const std::optional<Vector3>& position) {
     const AudioClip* clip = ChooseVariation(group);
     if (!clip || clip->Length() <= 0) return std::nullopt;
     MakeRoomIn(group);

@@ -45,7 +45,7 @@ public:
     void SetOutput(std::unique_ptr<Output> output);
 
     std::optional<PlayedSound> Play(const SoundGroup& group, float volume, float delay,
-                                    std::optional<Vector3> position);
+                                    const std::optional<Vector3>& position);
     /// Fades all other music out.
     void PlayMusic(const AudioClip& clip, const Playlist& playlist);
     void Stop(int voice);

@@ -55,7 +55,7 @@ public:
     bool Valid() const { return m_valid; }
     void SetValid(bool valid) { m_valid = valid; }
     const std::optional<Vector3>& LookAt() const { return m_lookAt; }
-    void SetLookAt(std::optional<Vector3> lookAt) { m_lookAt = lookAt; }
+    void SetLookAt(const std::optional<Vector3>& lookAt) { m_lookAt = lookAt; }
     /// Fired and not yet disabled.
     const std::vector<Ref<Projectile>>& LiveShots() const { return m_liveShots; }
     const std::vector<ShotInstance>& ShotQueue() const { return m_shotQ; }
