@@ -9,6 +9,7 @@ namespace {
 template <class List, class NameOf>
 std::string ListNames(const List& list, NameOf nameOf) {
     std::vector<std::string> names;
+    names.reserve(std::size(list));
     for (const auto& element : list) names.emplace_back(std::invoke(nameOf, element));
     return names.empty() ? "none" : Join(names, ", ");
 }

@@ -31,6 +31,7 @@ std::optional<int> NumberOf(const Record& record) { return record.Value ? ParseI
 
 std::vector<std::string> OwnedIds(const std::vector<std::shared_ptr<ShipLoadout>>& ships) {
     std::vector<std::string> ids;
+    ids.reserve(ships.size());
     for (const auto& ship : ships) ids.push_back(ship->UniqueId());
     return ids;
 }
