@@ -46,7 +46,7 @@ public:
     std::size_t Count() const { return m_accessor.count; }
 
     double Number(std::size_t element, int place = 0) const {
-        const unsigned char* bytes = m_first + element * m_stride + place * m_numberSize;
+        const unsigned char* bytes = m_first + element * m_stride + std::size_t(place) * m_numberSize;
         switch (m_accessor.componentType) {
             case TINYGLTF_COMPONENT_TYPE_FLOAT: return NumberAt<float>(bytes, false);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return NumberAt<std::uint32_t>(bytes, false);

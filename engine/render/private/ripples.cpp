@@ -46,7 +46,7 @@ float Lace(float x, float z, const std::vector<Vector2>& seeds) {
 Bitmap MakeRipples() {
     RandomGenerator random(11);
     const std::vector<Wave> waves = ChooseWaves(random);
-    std::vector<Vector2> seeds(LaceCells * LaceCells);
+    std::vector<Vector2> seeds(std::size_t(LaceCells) * LaceCells);
     for (Vector2& seed : seeds) seed = {random.Value(), random.Value()};
     float sine[Side];
     for (int i = 0; i < Side; ++i) sine[i] = std::sin(2 * Pi * i / Side);
