@@ -22,12 +22,12 @@ void Gizmos::WireBox(const Vector3& center, const Vector3& size) {
 }
 
 void Gizmos::WireSphere(const Vector3& center, float radius) {
-    constexpr float step = 15;
+    constexpr int step = 15;  // degrees
     for (const auto& [axis, spoke] :
          {std::pair(Axis::Up, Axis::Right), {Axis::Right, Axis::Up}, {Axis::Forward, Axis::Up}}) {
-        for (float angle = 0; angle < 360; angle += step) {
-            Line(center + AngleAxis(angle, axis) * spoke * radius,
-                 center + AngleAxis(angle + step, axis) * spoke * radius);
+        for (int angle = 0; angle < 360; angle += step) {
+            Line(center + AngleAxis(float(angle), axis) * spoke * radius,
+                 center + AngleAxis(float(angle + step), axis) * spoke * radius);
         }
     }
 }
