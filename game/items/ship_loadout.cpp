@@ -33,7 +33,7 @@ std::optional<ShipLoadoutJSON> ShipLoadoutJSON::FromJson(std::string_view text) 
 
 ShipLoadout::ShipLoadout(::ShipItem& hull) { SetShipItem(hull); }
 
-ShipLoadout::ShipLoadout(const ShipLoadout& other) : Tracked(), IThumbnailModelProvider() {
+ShipLoadout::ShipLoadout(const ShipLoadout& other) : Tracked(other), IThumbnailModelProvider(other) {
     if (other.m_shipItem) (void)Load(other.Save());
 }
 

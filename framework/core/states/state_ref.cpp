@@ -10,7 +10,7 @@ StateRef::StateRef(::StateDef* definition) : m_authored(std::make_shared<Authore
 
 StateRef::StateRef(const StateRef& original)
     : GraphNode(original),
-      Tracked(),
+      Tracked(original),
       showTransitions(original.showTransitions),
       Source(original.Source),
       m_stateDefinition(original.m_stateDefinition),
