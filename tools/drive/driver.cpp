@@ -147,7 +147,7 @@ void Driver::PressKey(Key key) {
 
 std::filesystem::path Driver::Screenshot(std::filesystem::path name) {
     if (name.extension() != ".png") name += ".png";
-    const std::filesystem::path file = m_options.pictures / name;
+    std::filesystem::path file = m_options.pictures / name;
     Graphics& graphics = Require(Graphics::Current());
     graphics.DrawFrame();
     if (!WriteFile(file, graphics.ReadFrame().ToPng())) throw Failure("cannot write {0}", file.string());

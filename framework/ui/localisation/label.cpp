@@ -105,13 +105,15 @@ void Label::WrapOnMesh(TextMesh& mesh, std::string_view text) {
 std::string Label::BreakIntoLines(TextMesh& mesh, std::string_view text) {
     std::string result, line;
     for (const std::string& word : Split(text, " ")) {
-        const std::string candidate = line.empty() ? word : line + ' ' + word;
+        std::string candidate = line;
+        if (!candidate.empty()) candidate += ' ';
+        candidate += word;
         mesh.SetText(candidate);
         const float width = mesh.WorldBounds().Size().x;
         if (width > m_maxWidth && !line.empty()) {
             result += std::exchange(line, word) + '\n';
         } else {
-            line = candidate;
+            line = std::move(candidate);
             if (width == 0 && !candidate.empty()) m_dirty = true;
         }
     }
