@@ -31,6 +31,7 @@ public:
     void SetSelectedStage(int stage);
 
     /// From an item group (its fitted item on the current ship) or an item reference.
+    using ItemViewModel::UpdateData;
     void UpdateData(const BoundValue& source) override;
     void UpdateData(Kestrune::ItemGroup& group);
     void UpdateData(const std::shared_ptr<Kestrune::ItemReference>& reference);
