@@ -84,7 +84,7 @@ private:
     }
 
     /// Takes a copy, since closing frees the sheet that holds the function.
-    void CloseAndRun(std::function<void()> then) {
+    void CloseAndRun(std::function<void()> then) {  // NOLINT(performance-unnecessary-value-param)
         Remove(m_queue.front().id);
         if (then) then();
     }

@@ -73,7 +73,7 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime earlier) const { return TimeSpan::FromTicks(m_ticks - earlier.m_ticks); }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): it misreads a defaulted <=>
 
 private:
     std::int64_t m_ticks = 0;

@@ -184,6 +184,7 @@ private:
 
     template <class Parameter>
     static const Codec* ArgumentCodec() {
+        // NOLINTNEXTLINE(bugprone-branch-clone): the branches only look alike once one parameter type fills them in.
         if constexpr (std::is_void_v<Parameter>) {
             return nullptr;
         } else if constexpr (std::is_same_v<Parameter, std::string_view>) {

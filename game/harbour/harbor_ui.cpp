@@ -124,7 +124,8 @@ void HarborUI::Unbind() {
 }
 
 void HarborUI::HandleLoadoutChanged(const std::shared_ptr<ShipLoadout>& source) {
-    const std::shared_ptr<ShipLoadout> loadout = source;  // the argument may be the member itself
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the member that is replaced.
+    const std::shared_ptr<ShipLoadout> loadout = source;
     Unbind();
     m_shipLoadout = loadout;
     ShipPropertiesViewModel* stats = m_harborData ? m_harborData->ShipPropertiesData().get() : nullptr;

@@ -83,6 +83,7 @@ void ItemViewModel::UpdateData(Kestrune::Item* source) {
         m_dirty = false;
         return;
     }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, as the current loadout may change meanwhile.
     const std::shared_ptr<ShipLoadout> loadout = CurrentLoadout();
     m_sourceItem = item;
     const bool equipped = CheckIfEquipped();
@@ -156,6 +157,7 @@ int ItemViewModel::CountOwnedVariations() {
 }
 
 void ItemViewModel::CalculateMinMaxRatings() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, as the current loadout may change meanwhile.
     const std::shared_ptr<ShipLoadout> loadout = CurrentLoadout();
     if (!loadout || !loadout->LoadoutProperties() || !m_sourceItem) return;
     SetCurrentRating(loadout->LoadoutProperties()->Rating() / 100);

@@ -63,6 +63,7 @@ bool Quest::IsDependantOn(const Quest& other) const {
     return FindIf(Dependancies, [&](const QuestDependancy& dependancy) { return dependancy.Quest == &other; });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as a reward may change the list that it came from.
 void Quest::Apply(std::vector<Ref<QuestReward>> rewards) {
     for (QuestReward* reward : rewards) {
         if (!reward) continue;
