@@ -1,6 +1,7 @@
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/campaign/location_quest.h"
+#include "game/campaign/location_reward.h"
 #include "game/items/economy_data.h"
 #include "game/items/faction.h"
 #include "tests/support/world_test.h"
@@ -91,6 +92,40 @@ TEST_F(CampaignContent, EachLaterLocationOpensOnceTheOneBeforeIsCompleteAndRises
     }
 }
 
+TEST_F(CampaignContent, TheMaelstromOpensWraithRockOnceSkullSpireIsCompleteAndEndsTheCampaignAtTheTopTier) {
+    manager->Initialise();
+    Step(4);
+    const auto maelstrom = [] {
+        return States({&Location("Maelstrom"), &Island("SkullSpire"), &Level("Spire_01"), &Level("Spire_02"),
+                       &Island("WraithRock"), &Level("Wraith_01")});
+    };
+    EXPECT_EQ(maelstrom(), "iiiiii") << "the last seas are closed to a new captain";
+    // Opened by hand, as a captain would find it once the seas before it are won.
+    std::vector<std::string> news;
+    Tracked listener;
+    LocationReward::OnLocationReward->Add(&listener,
+                                          [&](LocationReward& reward) { news.push_back(reward.UnLockId().Text()); });
+    manager->ActivateQuest(Location("Maelstrom"), true);
+    Step(8);
+    EXPECT_EQ(maelstrom(), "aaaiii");
+    Complete("Spire_01");
+    EXPECT_EQ(maelstrom(), "aacaii");
+    Complete("Spire_02");
+    EXPECT_EQ(maelstrom(), "acccaa");
+    Complete("Wraith_01");
+    EXPECT_EQ(maelstrom(), "cccccc");
+    // The news as it opens, and the campaign's end as its last level is won.
+    ASSERT_EQ(news.size(), 2);
+    EXPECT_THAT(news[0], testing::HasSubstr("Maelstrom"));
+    EXPECT_THAT(news[1], testing::HasSubstr("Every sea is yours"));
+
+    EXPECT_EQ(Location("Maelstrom").Tier(), ItemTier::Tier7);
+    EXPECT_EQ(Location("Maelstrom").Faction()->Tier, ItemTier::Tier7);
+    std::vector<std::string> names;
+    for (const auto& level : Location("Maelstrom").RankedLevels()) names.push_back(level->Name());
+    EXPECT_THAT(names, ElementsAre("Spire_01", "Spire_02", "Wraith_01"));
+}
+
 TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier) {
     std::vector<std::string> names;
     for (const auto& level : Reach().RankedLevels()) names.push_back(level->Name());
@@ -104,18 +139,23 @@ TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier
 TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
     for (const auto language : {Kestrune::Language::Code::EN, Kestrune::Language::Code::FR}) {
         Kestrune::Localization::SetLanguage(language);
-        for (const char* name : {"KrakenReach", "BleakIsle", "GullRock", "Bleak_01", "Bleak_02", "Gull_01", "Gull_02",
-                                 "RedhandSound", "CinderKey", "Cinder_01", "Cinder_02", "SaltDeeps", "BrineSkerry",
-                                 "Brine_01", "Brine_02", "SquallBay", "RedMesa", "Squall_01", "Squall_02"}) {
+        for (const char* name :
+             {"KrakenReach",  "BleakIsle", "GullRock",  "Bleak_01",  "Bleak_02",  "Gull_01",     "Gull_02",
+              "RedhandSound", "CinderKey", "Cinder_01", "Cinder_02", "SaltDeeps", "BrineSkerry", "Brine_01",
+              "Brine_02",     "SquallBay", "RedMesa",   "Squall_01", "Squall_02", "Maelstrom",   "SkullSpire",
+              "WraithRock",   "Spire_01",  "Spire_02",  "Wraith_01"}) {
             EXPECT_THAT(Kestrune::Localization::Get(name, "levels"), testing::Not(testing::HasSubstr("#"))) << name;
         }
         for (const char* name : {"Bleak_01", "Bleak_02", "Gull_01", "Cinder_02", "Brine_02", "Squall_01"}) {
             EXPECT_THAT(Level(name).Description(), testing::Not(testing::HasSubstr("#"))) << name;
         }
-        for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay"}) {
+        for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "Maelstrom"}) {
             EXPECT_THAT(Kestrune::Localization::Get(Location(name).Description(), "levels"),
                         testing::Not(testing::HasSubstr("#")))
                 << name;
+        }
+        for (const char* id : {"id_maelstrom_open", "id_maelstrom_won"}) {
+            EXPECT_THAT(Kestrune::Localization::Get(id, "Journey"), testing::Not(testing::HasSubstr("#"))) << id;
         }
     }
     EXPECT_EQ(Level("Bleak_02").Description(), "Rasez les bâtiments ennemis.");
