@@ -26,7 +26,13 @@ std::optional<int> PriorityOf(const ButtonHandler::ButtonHandlerDelegate::Handle
     return owner ? std::optional(owner->Priority()) : std::nullopt;
 }
 
-std::string_view GroupOf(ButtonState state) {
+/// A lock means "not yet", and shows as such on a button that has a look for it; a button that a filter holds back
+/// only for now, as while a dialog is up, looks merely disabled.
+std::string_view GroupOf(ButtonState state, const GameObjectGroups& groups) {
+    constexpr std::string_view LockedLook = "locked";
+    if (state == ButtonState::Locked &&
+        FindIf(groups.Groups(), [&](const auto& group) { return EqualsIgnoreCase(group.Name, LockedLook); }))
+        return LockedLook;
     if (state == ButtonState::Disabled || state == ButtonState::Locked) return "disabled";
     return state == ButtonState::Active ? "enabled" : "normal";
 }
@@ -121,7 +127,7 @@ void ButtonHandler::UpdateState(int visualDelay) {
 }
 
 void ButtonHandler::UpdateVisualState() {
-    if (m_groups) m_groups->SetCurrentGroupName(GroupOf(m_state));
+    if (m_groups) m_groups->SetCurrentGroupName(GroupOf(m_state, *m_groups));
     for (JourneyElement* marker : m_buttonHints) {
         if (!marker) continue;
         if (Holds(rules->m_activeButtonHints, marker->Id())) {

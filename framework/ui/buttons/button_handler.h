@@ -82,7 +82,7 @@ private:
     void Update() override;
     bool OfferClick(std::string_view name);
 
-    Ref<GameObjectGroups> m_groups;  ///< "normal", "disabled" and "enabled".
+    Ref<GameObjectGroups> m_groups;  ///< "normal", "disabled" and "enabled", and "locked" if a lock looks otherwise.
     std::vector<Ref<JourneyElement>> m_buttonHints;
     SoundName m_successAudio{"ButtonSuccess"};
     SoundName m_rejectedAudio{"ButtonRejected"};

@@ -127,14 +127,16 @@ private:
 class Clicks : public UiTest {
 protected:
     Identifier& Id(const std::string& name) { return Load<Identifier>(name, "asset: Identifier"); }
-    ButtonHandler& Button(const std::string& identifier) {
+    /// With `lockedLook`, a look of its own for a lock.
+    ButtonHandler& Button(const std::string& identifier, bool lockedLook = false) {
         return Spawn<ButtonHandler>(Format(R"(
             components:
               - GameObjectGroups: {{m_groups: [{{Name: normal, Objects: [./normal]}}, {{Name: disabled, Objects: [./disabled]}},
-                                               {{Name: enabled, Objects: [./enabled]}}]}}
+                                               {{Name: enabled, Objects: [./enabled]}}{1}]}}
               - ButtonHandler: {{ButtonIdentifier: {0}, m_groups: .}}
-            children: [{{name: normal}}, {{name: disabled}}, {{name: enabled}}])",
-                                           identifier));
+            children: [{{name: normal}}, {{name: disabled}}, {{name: enabled}}{2}])",
+                                           identifier, lockedLook ? ", {Name: locked, Objects: [./locked]}" : "",
+                                           lockedLook ? ", {name: locked}" : ""));
     }
     static std::string Look(const ButtonHandler& button) {
         for (const Transform* child : button.GetTransform().Children()) {
@@ -199,6 +201,25 @@ TEST_F(Clicks, LocksAndFiltersDecideTheStateAtOnceAndTheLookFourFramesLater) {
     EXPECT_EQ(bare.State(), ButtonState::Normal);
     ButtonHandler::UnLockAllButtons();
     EXPECT_EQ(c.State(), ButtonState::Normal);
+}
+
+TEST_F(Clicks, OnlyALockedButtonShowsALockAndOnlyWhereItHasALookForOne) {
+    Identifier &shown = Id("Shown"), &shut = Id("Shut");
+    Id("Held");
+    ButtonHandler &heldBack = Button("Held", true), &locked = Button("Shut", true), &plain = Button("Shut");
+    Step();
+    ButtonHandler::PushButtonFilters({&shown});
+    ButtonHandler::LockButtons({&shut});
+    Step(4);
+    EXPECT_EQ(heldBack.State(), ButtonState::Disabled);
+    EXPECT_EQ(Look(heldBack), "disabled");
+    EXPECT_EQ(Look(locked), "locked");
+    EXPECT_EQ(Look(plain), "disabled");
+
+    ButtonHandler::PopButtonFilters();
+    ButtonHandler::UnLockButtons({&shut});
+    Step(4);
+    for (const ButtonHandler* button : {&heldBack, &locked, &plain}) EXPECT_EQ(Look(*button), "normal");
 }
 
 TEST_F(Clicks, AComponentFilterRestoresWhatWasThereBeforeTheFirstRefusal) {
