@@ -4,6 +4,7 @@
 #include "framework/scripting/quests/basic_elements.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/campaign/journey_quest.h"
+#include "game/progress/quest_serialization.h"
 #include "game/script/journey_elements.h"
 
 REFLECT(JourneyManager, MonoSingleton<JourneyManager>) {
@@ -47,6 +48,6 @@ void JourneyManager::QuestProcessed(Quest* quest) {
 }
 
 void JourneyManager::ProcessReward(QuestReward* reward) {
-    if (reward) reward->SetProcessed(true);
+    if (reward) QuestSerialization::RewardShown(*reward);
     SetHasUpdated(true);
 }

@@ -79,3 +79,10 @@ float LocationQuest::GetLevelRating(const LevelQuest& level) const {
 float LocationQuest::CalculateNormalisedDifficulty(const LevelQuest& level) const {
     return GetLevelRating(level) / EconomyData::MaxRating();
 }
+
+void LocationQuest::Load(std::string_view json) {
+    if (!json.empty() || State() == QuestState::Inactive) return ShownRewards::Read(json, TriggerRewards, *this);
+    for (QuestReward* reward : TriggerRewards) {
+        if (reward) reward->SetProcessed(true);
+    }
+}

@@ -34,6 +34,11 @@ public:
     Color guiColor() const override { return {0.8f, 0.2f, 0.2f, 1}; }
     std::vector<QuestState> AutoSaveStates() const override { return {QuestState::Active, QuestState::Complete}; }
     bool DeferredSave() const override { return m_deferSave; }
+    /// Which of its trigger rewards, the news that it opened, the player has been shown: news announced and not yet
+    /// shown is announced again after a restart. A record that holds none, from before they were kept, counts the news
+    /// of an open location as told.
+    void Load(std::string_view json) override;
+    std::optional<std::string> Save() const override { return ShownRewards::Write(TriggerRewards); }
 
     void SetTier(ItemTier tier) { m_tier = tier; }
     void SetFaction(::Faction* faction);

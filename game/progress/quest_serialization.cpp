@@ -5,6 +5,7 @@
 #include "framework/scripting/quests/base_quest.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/campaign/item_reward.h"
+#include "game/campaign/location_quest.h"
 #include "game/campaign/location_reward.h"
 #include "game/progress/data_utils.h"
 
@@ -20,6 +21,11 @@ REFLECT(QuestSerialization::QuestSavePacket) {
 namespace {
 
 WorldLocal<Ref<QuestSerialization>> s_instance;
+
+/// Those whose record says which of their trigger rewards the player has been shown.
+bool KeepsShownRewards(const Quest& quest) {
+    return Cast<const AwardQuest>(&quest) || Cast<const LocationQuest>(&quest);
+}
 
 }  // namespace
 
@@ -66,7 +72,7 @@ void QuestSerialization::HandleManagerInitialisation(QuestManager& manager) {
     // The rewards still waiting to be shown lived only in memory: announce them again, so that they are queued and
     // their quest can complete. Nothing is granted again.
     for (const Ref<Quest>& quest : std::vector(manager.Quests())) {
-        if (!Cast<AwardQuest>(quest.Get()) || quest->State() != QuestState::Active) continue;
+        if (!KeepsShownRewards(*quest) || quest->State() != QuestState::Active) continue;
         for (const Ref<QuestReward>& reward : std::vector(quest->TriggerRewards)) {
             if (!reward || reward->Processed()) continue;
             if (auto* item = Cast<ItemReward>(reward.Get()); item && !item->Items().empty()) {
@@ -121,6 +127,20 @@ void QuestSerialization::Save(BaseQuest& quest) {
     if (!m_dataset || quest.UniqueId().empty()) return;
     DataUtils::Save(*m_dataset, quest.UniqueId(), QuestSavePacket{quest.Name(), quest.State(), quest.Save()});
     quest.SetSaved(true);
+}
+
+void QuestSerialization::RewardShown(QuestReward& reward) {
+    reward.SetProcessed(true);
+    QuestSerialization* saves = s_instance->Get();
+    if (!saves || !saves->m_manager) return;
+    for (const Ref<Quest>& quest : saves->m_manager->Quests()) {
+        auto* saved = Cast<BaseQuest>(quest.Get());
+        if (!saved || !KeepsShownRewards(*saved) || !Contains(saved->TriggerRewards, Ref<QuestReward>(&reward)))
+            continue;
+        // A quest whose first save waits for the journey's save point keeps waiting, and takes its flags along then.
+        if (!saved->DeferredSave() || saved->Saved()) saves->Save(*saved);
+        return;
+    }
 }
 
 void QuestSerialization::ResetData() {

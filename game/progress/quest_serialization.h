@@ -6,6 +6,7 @@
 
 class BaseQuest;
 class QuestManager;
+class QuestReward;
 
 /// The role of a quest at which the journey is saved: reaching it writes the quests whose save waited for it.
 class IJourneySavePoint {
@@ -43,6 +44,9 @@ public:
     void Save(BaseQuest& quest, QuestState desiredState);
     /// Writes the quest's record now.
     void Save(BaseQuest& quest);
+    /// Marks a reward shown to the player, and writes its quest's record at once when that keeps the flag, so that
+    /// news already shown is not announced again after a restart.
+    static void RewardShown(QuestReward& reward);
     /// Forgets the waiting saves and loads every quest again.
     void ResetData();
 

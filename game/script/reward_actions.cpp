@@ -14,6 +14,7 @@
 #include "game/items/base_item.h"
 #include "game/items/faction.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/quest_serialization.h"
 
 using enum Kestrune::BT::NodeResult;
 
@@ -125,7 +126,7 @@ void ProcessRewardAction::CloseDown() {
 
 void ProcessRewardAction::StartNode() {
     if (GameManager* game = GameManager::Instance(); game && game->CurrentReward()) {
-        game->CurrentReward()->SetProcessed(true);
+        QuestSerialization::RewardShown(*game->CurrentReward());
         game->RemoveCurrentReward();
         SetHasUpdated(true);
     }

@@ -5,8 +5,12 @@
 #include "engine/reflection/reflect.h"
 
 namespace {
+
 int BitOf(int index) { return static_cast<int>(1u << index % AwardQuest::MaxRewards); }
+
 }  // namespace
+
+REFLECT(ShownRewards::Packet) { FIELD(processed); }
 
 REFLECT(BaseQuest, Quest) {
     FIELD(m_uniqueId);
@@ -15,7 +19,25 @@ REFLECT(BaseQuest, Quest) {
 }
 
 REFLECT(AwardQuest, BaseQuest) { FIELD(m_deferSave); }
-REFLECT(AwardQuest::SavePacket) { FIELD(processed); }
+
+std::string ShownRewards::Write(const std::vector<Ref<QuestReward>>& rewards) {
+    Packet packet;
+    for (int i = 0; i < CountOf(rewards); ++i) {
+        if (!rewards[i] || rewards[i]->Processed()) packet.processed |= BitOf(i);
+    }
+    return Json::Write(packet);
+}
+
+void ShownRewards::Read(std::string_view json, const std::vector<Ref<QuestReward>>& rewards, const Quest& quest) {
+    Packet packet;
+    if (!json.empty() && !Json::Overwrite(json, packet)) {
+        Log::Warning("The saved data of quest {0} is unreadable", quest.Name());
+        packet = {};  // A packet that breaks off may have been read in part.
+    }
+    for (int i = 0; i < CountOf(rewards); ++i) {
+        if (rewards[i]) rewards[i]->SetProcessed(packet.processed & BitOf(i));
+    }
+}
 
 void AwardQuest::Check(ContentCheck& check) const {
     BaseQuest::Check(check);
@@ -23,21 +45,6 @@ void AwardQuest::Check(ContentCheck& check) const {
         check.Problem("an award quest has at most {0} trigger rewards", MaxRewards);
 }
 
-std::optional<std::string> AwardQuest::Save() const {
-    SavePacket packet;
-    for (int i = 0; i < CountOf(TriggerRewards); ++i) {
-        if (!TriggerRewards[i] || TriggerRewards[i]->Processed()) packet.processed |= BitOf(i);
-    }
-    return Json::Write(packet);
-}
+std::optional<std::string> AwardQuest::Save() const { return ShownRewards::Write(TriggerRewards); }
 
-void AwardQuest::Load(std::string_view json) {
-    SavePacket packet;
-    if (!json.empty() && !Json::Overwrite(json, packet)) {
-        Log::Warning("The saved data of quest {0} is unreadable", Name());
-        packet = {};  // A packet that breaks off may have been read in part.
-    }
-    for (int i = 0; i < CountOf(TriggerRewards); ++i) {
-        if (TriggerRewards[i]) TriggerRewards[i]->SetProcessed(packet.processed & BitOf(i));
-    }
-}
+void AwardQuest::Load(std::string_view json) { ShownRewards::Read(json, TriggerRewards, *this); }

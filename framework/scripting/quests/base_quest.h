@@ -38,6 +38,20 @@ private:
     bool m_saved = false;
 };
 
+/// Which of a quest's trigger rewards the player has been shown, as the packet {"processed": bits}: bit i for reward i,
+/// shared by rewards 32 apart.
+struct ShownRewards {
+    static std::string Write(const std::vector<Ref<QuestReward>>& rewards);
+    /// Sets every reward's flag from the packet; an unreadable packet says none was shown.
+    static void Read(std::string_view json, const std::vector<Ref<QuestReward>>& rewards, const Quest& quest);
+
+    struct Packet {
+        int processed = 0;
+
+        REFLECTED_RECORD(Packet);
+    };
+};
+
 /// A bundle of trigger rewards that remembers which of them the player has been shown.
 class AwardQuest : public BaseQuest {
 public:
@@ -52,12 +66,6 @@ public:
 private:
     REFLECTED(AwardQuest);
     void Check(ContentCheck& check) const override;
-
-    struct SavePacket {
-        int processed = 0;
-
-        REFLECTED_RECORD(SavePacket);
-    };
 
     bool m_deferSave = false;
 };

@@ -5,6 +5,7 @@
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/campaign/item_reward.h"
 #include "game/campaign/journey_manager.h"
+#include "game/campaign/location_quest.h"
 #include "game/campaign/location_reward.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
@@ -128,17 +129,22 @@ TEST_F(QuestSerializationTest, OfTwoDevicesTheFurtherStateWinsAndBadRecordsAreSk
 
 namespace {
 
-/// An award quest that opens a location and unlocks an item as it activates, and completes once both are shown.
+/// An award quest that opens a location and unlocks an item as it activates, and completes once both are shown; or
+/// a location of the map that opens with the game and announces it.
 class PendingRewards : public CloudTest {
 protected:
-    void Start() {
+    static constexpr std::string_view Welcome = R"({asset: AwardQuest, entries: {
+        welcome: {m_uniqueId: qw, Triggers: [TriggerAlways: {}],
+                  TriggerRewards: [LocationReward: {}, null, ItemReward: {m_items: [Things/anchor]}],
+                  Requirements: [RequirementTriggerAwardsProcessed: {}]}}})";
+    static constexpr std::string_view Reach = R"({asset: LocationQuest, entries: {
+        reach: {m_uniqueId: qr, Triggers: [TriggerAlways: {}], TriggerRewards: [LocationReward: {}]}}})";
+
+    void Start(std::string_view quests = Welcome) {
         Launch("phone");
         credentials->AddLogin("social", "anne");
         AddContent("Things", "{asset: Item, entries: {anchor: {m_shortId: anchor}}}");
-        AddContent("Q/Award", R"({asset: AwardQuest, entries: {
-            welcome: {m_uniqueId: qw, Triggers: [TriggerAlways: {}],
-                      TriggerRewards: [LocationReward: {}, null, ItemReward: {m_items: [Things/anchor]}],
-                      Requirements: [RequirementTriggerAwardsProcessed: {}]}}})");
+        AddContent("Q/Award", quests);
         Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
         game = &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
         manager = &Spawn<QuestManager>("components: [QuestManager: {m_questPaths: [Q]}, QuestSerialization]");
@@ -148,7 +154,13 @@ protected:
         owner.LoadDataset();
         Step(2);
     }
-    static AwardQuest& Welcome() { return Require(Resources::Load<AwardQuest>("Q/Award/welcome")); }
+    static AwardQuest& Welcomed() { return Require(Resources::Load<AwardQuest>("Q/Award/welcome")); }
+    /// Shown as the journey shows it.
+    void ShowFirstLocation() {
+        game->SetCurrentReward(game->LocationRewards().front());
+        QuestSerialization::RewardShown(*game->CurrentReward());
+        game->RemoveCurrentReward();
+    }
 
     Ref<GameManager> game;
     Ref<QuestManager> manager;
@@ -156,7 +168,7 @@ protected:
 
 TEST_F(PendingRewards, ARestartQueuesTheRewardsNotYetShownAgainAndNoneThatWas) {
     Start();
-    ASSERT_EQ(Welcome().State(), QuestState::Active);
+    ASSERT_EQ(Welcomed().State(), QuestState::Active);
     ASSERT_EQ(game->LocationRewards().size(), 1u);
     ASSERT_EQ(game->ItemRewards().size(), 1u);
 
@@ -164,11 +176,11 @@ TEST_F(PendingRewards, ARestartQueuesTheRewardsNotYetShownAgainAndNoneThatWas) {
     game->SetCurrentReward(game->LocationRewards().front());
     game->CurrentReward()->SetProcessed(true);
     game->RemoveCurrentReward();
-    manager->Save(Welcome());
+    manager->Save(Welcomed());
     Step();
 
     Start();
-    EXPECT_EQ(Welcome().State(), QuestState::Active);
+    EXPECT_EQ(Welcomed().State(), QuestState::Active);
     EXPECT_TRUE(game->LocationRewards().empty());
     ASSERT_EQ(game->ItemRewards().size(), 1u);
     EXPECT_FALSE(game->ItemRewards().front()->Processed());
@@ -179,7 +191,29 @@ TEST_F(PendingRewards, ARestartQueuesTheRewardsNotYetShownAgainAndNoneThatWas) {
     game->RemoveCurrentReward();
     JourneyManager::Instance().SetHasUpdated(true);
     Step(3);
-    EXPECT_EQ(Welcome().State(), QuestState::Complete);
+    EXPECT_EQ(Welcomed().State(), QuestState::Complete);
+}
+
+TEST_F(PendingRewards, TheNewsOfAnOpenedLocationOutlivesRestartsUntilItIsShownAndOnlyThen) {
+    Start(Reach);
+    ASSERT_EQ(game->LocationRewards().size(), 1u);
+
+    // Closed before the news was shown: it is announced again, and not granted again.
+    Start(Reach);
+    const auto& reach = Require(Resources::Load<LocationQuest>("Q/Award/reach"));
+    EXPECT_EQ(reach.State(), QuestState::Active);
+    ASSERT_EQ(game->LocationRewards().size(), 1u);
+    ShowFirstLocation();
+    Step();
+
+    Start(Reach);
+    EXPECT_TRUE(game->LocationRewards().empty());
+
+    // A record from before the flags were kept holds the state alone: an open location's news counts as told.
+    DataUtils::Save(*QuestSerialization::Instance().Dataset(), "qr", Packet{"reach", QuestState::Active, std::nullopt});
+    Step();
+    Start(Reach);
+    EXPECT_TRUE(game->LocationRewards().empty());
 }
 
 }  // namespace
