@@ -84,9 +84,20 @@ TEST_F(CampaignContent, EachLaterLocationOpensOnceTheOneBeforeIsCompleteAndRises
     Complete("Brine_02");
     EXPECT_EQ(opened(), "cccca");
     EXPECT_EQ(States({&Island("RedMesa"), &Level("Squall_01"), &Level("Squall_02")}), "aai");
+    const auto gallows = [] {
+        return States({&Location("GallowsStrait"), &Island("HangmanCay"), &Level("Hangman_01"), &Level("Hangman_02")});
+    };
+    Complete("Squall_01");
+    EXPECT_EQ(gallows(), "iiii");
+    Complete("Squall_02");
+    EXPECT_EQ(gallows(), "aaai");
+    Complete("Hangman_01");
+    EXPECT_EQ(gallows(), "aaca");
+    Complete("Hangman_02");
+    EXPECT_EQ(gallows(), "cccc");
 
     int tier = 1;
-    for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay"}) {
+    for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "GallowsStrait"}) {
         EXPECT_EQ(static_cast<int>(Location(name).Tier()), tier) << name;
         EXPECT_EQ(static_cast<int>(Location(name).Faction()->Tier), tier++) << name;
     }
@@ -139,17 +150,19 @@ TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier
 TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
     for (const auto language : {Kestrune::Language::Code::EN, Kestrune::Language::Code::FR}) {
         Kestrune::Localization::SetLanguage(language);
-        for (const char* name :
-             {"KrakenReach",  "BleakIsle", "GullRock",  "Bleak_01",  "Bleak_02",  "Gull_01",     "Gull_02",
-              "RedhandSound", "CinderKey", "Cinder_01", "Cinder_02", "SaltDeeps", "BrineSkerry", "Brine_01",
-              "Brine_02",     "SquallBay", "RedMesa",   "Squall_01", "Squall_02", "Maelstrom",   "SkullSpire",
-              "WraithRock",   "Spire_01",  "Spire_02",  "Wraith_01"}) {
+        for (const char* name : {"KrakenReach", "BleakIsle",     "GullRock",   "Bleak_01",   "Bleak_02",  "Gull_01",
+                                 "Gull_02",     "RedhandSound",  "CinderKey",  "Cinder_01",  "Cinder_02", "SaltDeeps",
+                                 "BrineSkerry", "Brine_01",      "Brine_02",   "SquallBay",  "RedMesa",   "Squall_01",
+                                 "Squall_02",   "Maelstrom",     "SkullSpire", "WraithRock", "Spire_01",  "Spire_02",
+                                 "Wraith_01",   "GallowsStrait", "HangmanCay", "Hangman_01", "Hangman_02"}) {
             EXPECT_THAT(Kestrune::Localization::Get(name, "levels"), testing::Not(testing::HasSubstr("#"))) << name;
         }
-        for (const char* name : {"Bleak_01", "Bleak_02", "Gull_01", "Cinder_02", "Brine_02", "Squall_01"}) {
+        for (const char* name :
+             {"Bleak_01", "Bleak_02", "Gull_01", "Cinder_02", "Brine_02", "Squall_01", "Hangman_01", "Hangman_02"}) {
             EXPECT_THAT(Level(name).Description(), testing::Not(testing::HasSubstr("#"))) << name;
         }
-        for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "Maelstrom"}) {
+        for (const char* name :
+             {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "Maelstrom", "GallowsStrait"}) {
             EXPECT_THAT(Kestrune::Localization::Get(Location(name).Description(), "levels"),
                         testing::Not(testing::HasSubstr("#")))
                 << name;
