@@ -95,9 +95,17 @@ TEST_F(CampaignContent, EachLaterLocationOpensOnceTheOneBeforeIsCompleteAndRises
     EXPECT_EQ(gallows(), "aaca");
     Complete("Hangman_02");
     EXPECT_EQ(gallows(), "cccc");
+    const auto fog = [] {
+        return States({&Location("WidowsFog"), &Island("MistHollow"), &Level("Mist_01"), &Level("Mist_02")});
+    };
+    EXPECT_EQ(fog(), "aaai");
+    Complete("Mist_01");
+    EXPECT_EQ(fog(), "aaca");
+    Complete("Mist_02");
+    EXPECT_EQ(fog(), "cccc");
 
     int tier = 1;
-    for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "GallowsStrait"}) {
+    for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "GallowsStrait", "WidowsFog"}) {
         EXPECT_EQ(static_cast<int>(Location(name).Tier()), tier) << name;
         EXPECT_EQ(static_cast<int>(Location(name).Faction()->Tier), tier++) << name;
     }
@@ -150,19 +158,20 @@ TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier
 TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
     for (const auto language : {Kestrune::Language::Code::EN, Kestrune::Language::Code::FR}) {
         Kestrune::Localization::SetLanguage(language);
-        for (const char* name : {"KrakenReach", "BleakIsle",     "GullRock",   "Bleak_01",   "Bleak_02",  "Gull_01",
-                                 "Gull_02",     "RedhandSound",  "CinderKey",  "Cinder_01",  "Cinder_02", "SaltDeeps",
-                                 "BrineSkerry", "Brine_01",      "Brine_02",   "SquallBay",  "RedMesa",   "Squall_01",
-                                 "Squall_02",   "Maelstrom",     "SkullSpire", "WraithRock", "Spire_01",  "Spire_02",
-                                 "Wraith_01",   "GallowsStrait", "HangmanCay", "Hangman_01", "Hangman_02"}) {
+        for (const char* name :
+             {"KrakenReach",  "BleakIsle", "GullRock",   "Bleak_01",  "Bleak_02",      "Gull_01",     "Gull_02",
+              "RedhandSound", "CinderKey", "Cinder_01",  "Cinder_02", "SaltDeeps",     "BrineSkerry", "Brine_01",
+              "Brine_02",     "SquallBay", "RedMesa",    "Squall_01", "Squall_02",     "Maelstrom",   "SkullSpire",
+              "WraithRock",   "Spire_01",  "Spire_02",   "Wraith_01", "GallowsStrait", "HangmanCay",  "Hangman_01",
+              "Hangman_02",   "WidowsFog", "MistHollow", "Mist_01",   "Mist_02"}) {
             EXPECT_THAT(Kestrune::Localization::Get(name, "levels"), testing::Not(testing::HasSubstr("#"))) << name;
         }
-        for (const char* name :
-             {"Bleak_01", "Bleak_02", "Gull_01", "Cinder_02", "Brine_02", "Squall_01", "Hangman_01", "Hangman_02"}) {
+        for (const char* name : {"Bleak_01", "Bleak_02", "Gull_01", "Cinder_02", "Brine_02", "Squall_01", "Hangman_01",
+                                 "Hangman_02", "Mist_01", "Mist_02"}) {
             EXPECT_THAT(Level(name).Description(), testing::Not(testing::HasSubstr("#"))) << name;
         }
         for (const char* name :
-             {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "Maelstrom", "GallowsStrait"}) {
+             {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "Maelstrom", "GallowsStrait", "WidowsFog"}) {
             EXPECT_THAT(Kestrune::Localization::Get(Location(name).Description(), "levels"),
                         testing::Not(testing::HasSubstr("#")))
                 << name;
@@ -172,6 +181,7 @@ TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
         }
     }
     EXPECT_EQ(Level("Bleak_02").Description(), "Rasez les bâtiments ennemis.");
+    EXPECT_EQ(Level("Mist_01").Description(), "Exécutez vos ordres.");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(GameCatalogueBalance, EveryFactionMakesTheSameShipFromTheSameSeedWithinIt
         EXPECT_THAT(first.Properties()->Rating(), testing::AllOf(testing::Ge(base - 1), testing::Le(base + 6001)));
         EXPECT_FALSE(first.BundledItems().empty());
     }
-    EXPECT_EQ(factions, 8);
+    EXPECT_EQ(factions, 9);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ TEST_F(GameCatalogueBalance, EveryFactionsCaptainsSailAShipOfItsClasses) {
             EXPECT_EQ(Require(captain->BuildShip(12000.0f)).ShipClass(), ship.ShipClass()) << captain->Name();
         }
     }
-    EXPECT_EQ(captains, 16);
+    EXPECT_EQ(captains, 18);
 }
 
 }  // namespace

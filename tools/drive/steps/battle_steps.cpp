@@ -8,6 +8,8 @@
 #include "framework/core/states/state_def.h"
 #include "framework/ui/game_settings.h"
 #include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/scene_objects.h"
+#include "game/battle/scene_root.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
 #include "game/combat/destructable.h"
@@ -75,13 +77,11 @@ bool AnswerDialog(Driver& driver, bool swipe) {
     return false;
 }
 
-/// Swipes up across the nearest thing flying at the ship.
-bool Deflect(Driver& driver) {
+/// Where the nearest of these points shows on screen, if any does.
+std::optional<Vector2> NearestOnScreen(const std::vector<Vector3>& points) {
     std::optional<Vector2> nearest;
     float nearestDepth = 0;
-    for (const GameObject* incoming : FindObjectsWithTag(IncomingTag)) {
-        if (!incoming->ActiveInHierarchy()) continue;
-        const Vector3 position = incoming->GetTransform().Position();
+    for (const Vector3& position : points) {
         const std::optional<Vector2> at = OnScreen(position);
         const float depth = Distance(position, Camera::Main()->GetTransform().Position());
         if (at && (!nearest || depth < nearestDepth)) {
@@ -89,6 +89,34 @@ bool Deflect(Driver& driver) {
             nearestDepth = depth;
         }
     }
+    return nearest;
+}
+
+/// The level's swipe targets that still want something thrown into them: a player sees a raft's light still lit and
+/// its gauge short, and throws at it until the light goes out. The last of a target's states is its finished one.
+std::vector<Vector3> OpenSwipeTargets() {
+    std::vector<Vector3> open;
+    const SceneRoot* root = SceneRoot::Available() ? SceneRoot::Instance() : nullptr;
+    if (!root) return open;
+    for (const Ref<ISwipeTarget>& each : root->SwipeTargets()) {
+        auto* target = dynamic_cast<SwipeTarget*>(each.Get());
+        if (!target || !target->GetGameObject().ActiveInHierarchy()) continue;
+        const InteractionStateProvider::StateList states = target->AvailableStates();
+        if (!states.empty() && target->CurrentState() == states.back().Get()) continue;
+        open.push_back(target->position());
+    }
+    return open;
+}
+
+/// Swipes up across the nearest thing flying at the ship; with nothing flying in, across the nearest swipe target that
+/// the objective wants filled, as a player does who has read the order to throw at it.
+bool Deflect(Driver& driver) {
+    std::vector<Vector3> incoming;
+    for (const GameObject* shot : FindObjectsWithTag(IncomingTag)) {
+        if (shot->ActiveInHierarchy()) incoming.push_back(shot->GetTransform().Position());
+    }
+    std::optional<Vector2> nearest = NearestOnScreen(incoming);
+    if (!nearest) nearest = NearestOnScreen(OpenSwipeTargets());
     if (!nearest) return false;
     driver.Drag(*nearest - Vector2(0, 60), *nearest + Vector2(0, 140), 0.2f);
     return true;
