@@ -96,16 +96,18 @@ TEST_F(CampaignContent, EachLaterLocationOpensOnceTheOneBeforeIsCompleteAndRises
     Complete("Hangman_02");
     EXPECT_EQ(gallows(), "cccc");
     const auto fog = [] {
-        return States({&Location("WidowsFog"), &Island("MistHollow"), &Level("Mist_01"), &Level("Mist_02")});
+        return States({&Location("WidowsFog"), &Island("MistHollow"), &Level("Mist_01"), &Level("Mist_02"),
+                       &Location("Maelstrom")});
     };
-    EXPECT_EQ(fog(), "aaai");
+    EXPECT_EQ(fog(), "aaaii");
     Complete("Mist_01");
-    EXPECT_EQ(fog(), "aaca");
+    EXPECT_EQ(fog(), "aacai");
     Complete("Mist_02");
-    EXPECT_EQ(fog(), "cccc");
+    EXPECT_EQ(fog(), "cccca");
 
     int tier = 1;
-    for (const char* name : {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "GallowsStrait", "WidowsFog"}) {
+    for (const char* name :
+         {"KrakenReach", "RedhandSound", "SaltDeeps", "SquallBay", "GallowsStrait", "WidowsFog", "Maelstrom"}) {
         EXPECT_EQ(static_cast<int>(Location(name).Tier()), tier) << name;
         EXPECT_EQ(static_cast<int>(Location(name).Faction()->Tier), tier++) << name;
     }
