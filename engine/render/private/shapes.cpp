@@ -1,5 +1,7 @@
 #include "engine/render/private/shapes.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/base/world_local.h"
 
