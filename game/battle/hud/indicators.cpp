@@ -197,6 +197,7 @@ void Indicators::Update() {
         }
         const Vector3 d =
             camera->WorldToScreenPoint(item->GetTransform().Position()) - Vector3(halfWidth, halfHeight, 0);
+        // NOLINTNEXTLINE(bugprone-branch-clone): near the middle and far off, a badge fades for different reasons.
         if (d.z > 0 && std::abs(d.x) < halfWidth * m_innerBand) {
             FadeOut(*item);
         } else if (std::abs(d.x) <= halfWidth * m_outerBand) {
