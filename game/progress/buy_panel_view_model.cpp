@@ -34,11 +34,6 @@ void UpdateStats(ShipLoadout& loadout, HarborUI& harbor) {
 
 }  // namespace
 
-void BuyPanelViewModel::PrepareToBind(Kestrune::DataStoreProvider& provider) {
-    Kestrune::DataStore::PrepareToBind(provider);
-    UpdateThumbnail(false);
-}
-
 void BuyPanelViewModel::UpdateData(Kestrune::Item* item) {
     ItemViewModel::UpdateData(item);
     UpdateThumbnail(false);
