@@ -89,6 +89,7 @@ void BuyPanelViewModel::EquipItem(HarborUI& harbor) {
 
 void BuyPanelViewModel::PreviewItem(HarborUI& harbor) {
     Kestrune::Item* item = SourceItem();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, as a preview may change the harbour's.
     const std::shared_ptr<ShipLoadout> loadout = harbor.Loadout();
     if (!item || !loadout) return;
     loadout->RemovePreviewItem(nullptr);
