@@ -12,7 +12,7 @@ AssetHolder::AssetHolder(Function list) { ResourceStore::Holders().push_back(lis
 std::vector<std::string> ReleaseUnusedAssets() { return ResourceStore::Get().ReleaseUnused(); }
 
 std::shared_ptr<AsyncOperation> ReleaseUnusedAssetsAsync() {
-    const auto request = std::make_shared<AsyncOperation>();
+    auto request = std::make_shared<AsyncOperation>();
     Defer([request] {
         ReleaseUnusedAssets();
         // Freed at the end of this frame: the operation is done from the next on.

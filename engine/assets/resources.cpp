@@ -22,7 +22,7 @@ std::vector<std::string> Resources::PathsIn(std::string_view folder) {
 Object* Resources::LoadObject(std::string_view path) { return ResourceStore::Get().Load(path); }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string path) {
-    const auto request = std::make_shared<ResourceRequest>();
+    auto request = std::make_shared<ResourceRequest>();
     Defer([request, path = std::move(path)] {
         request->asset = LoadObject(path);
         request->Finish();

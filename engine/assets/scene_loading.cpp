@@ -22,7 +22,7 @@ Scene* Scenes::LoadNow(std::string_view name, LoadMode mode) {
 }
 
 std::shared_ptr<SceneRequest> Scenes::Load(std::string name, LoadMode mode) {
-    const auto request = std::make_shared<SceneRequest>();
+    auto request = std::make_shared<SceneRequest>();
     Defer([request, name = std::move(name), mode] {
         request->scene = LoadNow(name, mode);
         Lifecycle::RunPendingStarts();

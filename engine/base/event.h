@@ -55,7 +55,9 @@ public:
     BasicEvent() = default;
     /// Handlers listen to one object, so a copy of it starts without them.
     BasicEvent(const BasicEvent&) {}
-    BasicEvent& operator=(const BasicEvent&) { return *this; }
+    BasicEvent& operator=(const BasicEvent&) {
+        return *this;
+    }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
 
     /// Adding a handler twice calls it twice.
     template <class Owner, class Method>

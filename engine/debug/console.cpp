@@ -1,5 +1,6 @@
 #include "engine/debug/console.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

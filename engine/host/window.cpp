@@ -1,5 +1,7 @@
 #include "engine/host/window.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <SDL.h>

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/physics/physics_settings.h"

@@ -1,5 +1,7 @@
 #include "engine/render/canvas_drawing.h"
 
+#include <algorithm>
+
 #include "engine/base/world_local.h"
 
 namespace Engine {

@@ -83,7 +83,7 @@ WorldLocal<std::vector<std::shared_ptr<Detail::RoutineState>>> running;
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     const auto state = std::make_shared<Detail::RoutineState>(owner, std::move(routine));
-    const RoutineHandle handle(state);
+    RoutineHandle handle(state);
     std::erase_if(owner.m_routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
     owner.m_routines.push_back(handle);
     running->push_back(state);

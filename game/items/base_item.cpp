@@ -145,8 +145,8 @@ CurrencyPair BaseItem::GetCurrencyCost(int stage) const {
         const CurrencyPair sourcePrice = sourceItem ? sourceItem->GetCurrencyCost(0) : CurrencyPair{};
         return {price.primary + sourcePrice.primary, price.secondary + sourcePrice.secondary};
     }
-    int& primary = m_priceCache[2 * stage];
-    int& secondary = m_priceCache[2 * stage + 1];
+    int& primary = m_priceCache[2 * std::size_t(stage)];
+    int& secondary = m_priceCache[2 * std::size_t(stage) + 1];
     if (primary != -1 && secondary != -1) return {primary, secondary};
     CurrencyPair price{-1, -1};
     if (stage == 0) {

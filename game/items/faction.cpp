@@ -76,6 +76,7 @@ namespace {
 template <class T>
 std::vector<BaseItem*> Pool(const std::vector<Ref<T>>& pool) {
     std::vector<BaseItem*> items;
+    items.reserve(pool.size());
     for (T* item : pool) items.push_back(item);
     return items;
 }

@@ -48,7 +48,7 @@ PropertyValueSet::PropertyValueSet(const PropertyValueSet& other) : Object(other
     for (const std::shared_ptr<PropertyValue>& value : other.m_values) {
         m_values.push_back(value ? value->Clone() : nullptr);
     }
-    Initialise();
+    PropertyValueSet::Initialise();
 }
 
 PropertyValueSet& PropertyValueSet::operator=(const PropertyValueSet& other) {

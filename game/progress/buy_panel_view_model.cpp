@@ -34,11 +34,6 @@ void UpdateStats(ShipLoadout& loadout, HarborUI& harbor) {
 
 }  // namespace
 
-void BuyPanelViewModel::PrepareToBind(Kestrune::DataStoreProvider& provider) {
-    Kestrune::DataStore::PrepareToBind(provider);
-    UpdateThumbnail(false);
-}
-
 void BuyPanelViewModel::UpdateData(Kestrune::Item* item) {
     ItemViewModel::UpdateData(item);
     UpdateThumbnail(false);
@@ -94,6 +89,7 @@ void BuyPanelViewModel::EquipItem(HarborUI& harbor) {
 
 void BuyPanelViewModel::PreviewItem(HarborUI& harbor) {
     Kestrune::Item* item = SourceItem();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, as a preview may change the harbour's.
     const std::shared_ptr<ShipLoadout> loadout = harbor.Loadout();
     if (!item || !loadout) return;
     loadout->RemovePreviewItem(nullptr);

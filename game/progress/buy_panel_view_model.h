@@ -11,7 +11,6 @@ public:
     /// Once for each item whose equipped state an action changed.
     Event<Kestrune::Item&> OnItemUpdated;
 
-    void PrepareToBind(Kestrune::DataStoreProvider& provider) override;
     using ItemViewModel::UpdateData;
     void UpdateData(Kestrune::Item* item) override;
     void CreateTestData() override {}

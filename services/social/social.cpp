@@ -23,7 +23,7 @@ constexpr std::string_view PublishPermission = "publish_actions";
 /// What the player has allowed; empty while logged out.
 StoredValue<std::vector<std::string>> granted("social/login.json");
 
-SocialResult Success(std::map<std::string, std::string> values = {}) {
+SocialResult Success(const std::map<std::string, std::string>& values = {}) {
     return {{}, false, Json::Write(values), values};
 }
 
@@ -80,7 +80,7 @@ private:
         Answer(Service::Social, std::move(work), [done] { done({.Error = "The service cannot be reached"}); });
     }
 
-    static void Confirm(std::string title, std::string line, std::string action, const Callback& done,
+    static void Confirm(const std::string& title, std::string line, std::string action, const Callback& done,
                         const std::function<void()>& accepted) {
         const auto accept = [=] {
             accepted();

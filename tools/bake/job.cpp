@@ -56,7 +56,7 @@ std::string Job::Scratch(std::string_view name) {
 }
 
 std::string Job::Scratch(std::string_view name, std::string_view bytes) {
-    const std::string file = Scratch(name);
+    std::string file = Scratch(name);
     if (!Engine::WriteFile(file, bytes)) Error(1, "cannot write " + file);
     return file;
 }

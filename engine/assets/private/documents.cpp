@@ -1,6 +1,7 @@
 #include "engine/assets/private/documents.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/containers.h"
 #include "engine/base/files.h"

@@ -20,10 +20,10 @@ int Decoder::Rate() const { return static_cast<int>(stb_vorbis_get_info(m_stream
 bool Decoder::IsStereo() const { return stb_vorbis_get_info(m_stream.get()).channels > 1; }
 
 std::vector<short> Decoder::Read(float seconds, int channels) {
-    std::vector<short> samples(CeilToInt(seconds * Rate()) * channels);
+    std::vector<short> samples(std::size_t(CeilToInt(seconds * Rate())) * channels);
     const int frames =
         stb_vorbis_get_samples_short_interleaved(m_stream.get(), channels, samples.data(), CountOf(samples));
-    samples.resize(frames * channels);
+    samples.resize(std::size_t(frames) * channels);
     return samples;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/audio/private/output.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <utility>
+
 #include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,6 @@
 #include "engine/render/private/draw_list.h"
 
+#include <algorithm>
 #include <numeric>
 #include <tuple>
 

@@ -84,7 +84,7 @@ std::optional<std::string> AttachStage(GLuint program, GLenum stage, const std::
     glCompileShader(name);
     GLint compiled = GL_FALSE;
     glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
-    const auto complaint = compiled ? std::nullopt : std::optional(FirstLineOfLog(name, glGetShaderInfoLog));
+    auto complaint = compiled ? std::nullopt : std::optional(FirstLineOfLog(name, glGetShaderInfoLog));
     glAttachShader(program, name);
     glDeleteShader(name);
     return complaint;

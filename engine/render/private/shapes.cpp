@@ -1,5 +1,7 @@
 #include "engine/render/private/shapes.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/base/world_local.h"
 
@@ -99,7 +101,7 @@ void TriangleSoup::AddFacet(Vertex a, Vertex b, Vertex c) {
 }
 
 void TriangleSoup::JoinGrid(int rows, int columns) {
-    const std::uint32_t first = vertices.size() - rows * columns;
+    const std::uint32_t first = vertices.size() - std::size_t(rows) * columns;
     for (int row = 0; row + 1 < rows; ++row) {
         for (int column = 0; column + 1 < columns; ++column) {
             const std::uint32_t low = first + row * columns + column, high = low + columns;

@@ -58,7 +58,9 @@ void AddSweep(UiMesh& mesh, const Rect& rect, float amount, const Color& color) 
     };
     addVertex({0.5f, 0.5f});
     addSpoke(0);
-    for (float corner = 0.125f; corner < amount; corner += 0.25f) addSpoke(corner);
+    for (int corner = 0; corner < 4 && 0.125f + 0.25f * float(corner) < amount; ++corner) {
+        addSpoke(0.125f + 0.25f * float(corner));
+    }
     addSpoke(amount);
     for (std::uint32_t spoke = 2; spoke < mesh.vertices.size(); ++spoke) {
         mesh.indices.insert(mesh.indices.end(), {0, spoke - 1, spoke});

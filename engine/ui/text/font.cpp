@@ -33,7 +33,7 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
     const int width = glyph.bitmap.width, height = glyph.bitmap.rows;
     GlyphImage image{{glyph.left, glyph.top - height}, {width, height}};
     for (int row = height - 1; row >= 0; --row) {
-        const std::uint8_t* start = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
+        const std::uint8_t* start = glyph.bitmap.buffer + std::ptrdiff_t(row) * glyph.bitmap.pitch;
         image.coverage.insert(image.coverage.end(), start, start + width);
     }
     return image;

@@ -15,7 +15,7 @@ struct GlyphStyle {
     float outline = 0;  ///< How much thicker it is made on every side.
     float shift = 0;    ///< To the right, by a fraction of a pixel.
 
-    auto operator<=>(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const = default;  // NOLINT(modernize-use-nullptr): it misreads a defaulted <=>
 };
 
 /// One letter as coverage from 0 to 255, row after row from the bottom.

@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include <utility>
+
 #include "engine/base/containers.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"

@@ -17,6 +17,7 @@ void SceneProxyLoader::Load(Request proxy) {
     if (!m_loading) StartRoutine(Poll());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it may be an entry of the lists it leaves.
 void SceneProxyLoader::UnLoad(Request proxy) {
     std::erase(m_pending, proxy);
     const bool arrived = std::erase(m_loaded, proxy) > 0 || proxy->IsLoaded();

@@ -19,7 +19,7 @@ std::vector<std::string> Lines(const StateRef* node) {
     std::vector<std::string> lines;
     Walk(node, [&](const StateRef& active, int depth) {
         const auto* behaviour = Cast<StateBehaviour>(active.state());
-        lines.push_back(std::string(4 * depth, ' ') +
+        lines.push_back(std::string(4 * std::size_t(depth), ' ') +
                         (behaviour ? Format("{0} x {1}", active.Name(), behaviour->ReferenceCount()) : active.Name()));
     });
     return lines;
@@ -31,7 +31,7 @@ std::vector<std::string> Listing() {
         lines.push_back(machine->Path());
         Walk(machine->RootRef(), [&](const StateRef& node, int depth) {
             if (!node.IsEntered()) return;
-            std::string& line = lines.emplace_back(std::string(2 * (depth + 1), ' ') + node.Name());
+            std::string& line = lines.emplace_back(std::string(2 * std::size_t(depth + 1), ' ') + node.Name());
             if (const auto* state = Cast<Object>(node.state())) {
                 line += Format(" [{0}]", ReplaceAll(state->GetType().FullName(), "::", "+"));
             }

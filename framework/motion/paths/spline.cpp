@@ -107,7 +107,7 @@ Spline::Place Spline::PlaceAt(float u) const {
     const float t = section.ConvertLinear((u - section.m_startU) / section.m_lengthU);
     const Points pts = getSection(k);
     return {getPosition(pts, t), getTangent(pts, t),
-            Slerp(m_controlPoints[k * Stride()].q, m_controlPoints[(k + 1) * Stride()].q, t)};
+            Slerp(m_controlPoints[std::size_t(k) * Stride()].q, m_controlPoints[std::size_t(k + 1) * Stride()].q, t)};
 }
 
 Vector3 Spline::getPosition(float u, Vector3& up, Vector3& dir) const {

@@ -67,7 +67,7 @@ bool Spline::CheckForClosure() const { return !m_controlPoints.empty() && CheckF
 
 std::span<ControlPoint> Spline::getSectionControlPoints(int i) {
     if (m_splineType != SplineType::Bezier || i < 0 || i >= NumSections()) return {};
-    return std::span(m_controlPoints).subspan(3 * i, 4);
+    return std::span(m_controlPoints).subspan(3 * std::size_t(i), 4);
 }
 
 void Spline::SetPrefab(GameObject* prefab) {

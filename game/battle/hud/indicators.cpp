@@ -184,8 +184,8 @@ void Indicators::Update() {
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Ref<InterestItem>& a, const Ref<InterestItem>& b) { return a->distance < b->distance; });
 
-    const float halfWidth = static_cast<float>(Screen::Width() / 2);
-    const float halfHeight = static_cast<float>(Screen::Height() / 2);
+    const float halfWidth = static_cast<float>(Screen::Width()) / 2;
+    const float halfHeight = static_cast<float>(Screen::Height()) / 2;
     // A copy: tracking and fading may change the list.
     const std::vector<Ref<InterestItem>> items = m_items;
     for (const Ref<InterestItem>& item : items) {
@@ -197,6 +197,7 @@ void Indicators::Update() {
         }
         const Vector3 d =
             camera->WorldToScreenPoint(item->GetTransform().Position()) - Vector3(halfWidth, halfHeight, 0);
+        // NOLINTNEXTLINE(bugprone-branch-clone): near the middle and far off, a badge fades for different reasons.
         if (d.z > 0 && std::abs(d.x) < halfWidth * m_innerBand) {
             FadeOut(*item);
         } else if (std::abs(d.x) <= halfWidth * m_outerBand) {

@@ -50,7 +50,7 @@ void AddCannons(Transform& ring, Cannons& cannons, int num, float spread, const 
     if (!cannons) cannons.emplace();
     if (num <= 0) return;
     // Centred on the ring's forward axis; the halving truncates, so an even count leans one way.
-    float angle = -static_cast<float>((num - 1) / 2) * spread;
+    float angle = -static_cast<float>((num - 1) / 2) * spread;  // NOLINT(bugprone-integer-division)
     for (int i = 0; i < num; ++i, angle += spread) {
         if (i >= CountOf(*cannons)) cannons->emplace_back();
         Ref<ShipCannon>& slot = (*cannons)[i];

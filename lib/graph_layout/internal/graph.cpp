@@ -74,7 +74,7 @@ std::vector<Link*> Graph::GetLinksAttachedTo(const std::vector<Node*>& nodes, Pl
     return LinksWithEnd(Links, type, [&](const Plug& end) { return wanted.contains(end.Node); });
 }
 
-void Graph::DeleteLinks(std::vector<Link*> toDelete) {
+void Graph::DeleteLinks(const std::vector<Link*>& toDelete) {
     for (Link* link : toDelete) {
         if (link->Deletable) Remove(*link);
     }
@@ -83,7 +83,7 @@ void Graph::DeleteLinks(std::vector<Link*> toDelete) {
 
 void Graph::DeleteLinks(const Plug& plug) { DeleteLinks(GetLinksAttachedTo(plug)); }
 
-void Graph::DeleteNodes(std::vector<Node*> toDelete) {
+void Graph::DeleteNodes(const std::vector<Node*>& toDelete) {
     DeleteLinks(GetLinksAttachedTo(toDelete));
     for (Node* node : toDelete) {
         if (node->Deletable) Engine::RemoveFirst(Nodes, node);

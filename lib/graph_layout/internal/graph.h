@@ -37,9 +37,9 @@ public:
                                           PlugConnectionType type = PlugConnectionType::Any) const;
 
     /// These spare what is not `Deletable`, and rebuild the relationships.
-    void DeleteLinks(std::vector<Link*> toDelete);
+    void DeleteLinks(const std::vector<Link*>& toDelete);
     void DeleteLinks(const Plug& plug);
-    void DeleteNodes(std::vector<Node*> toDelete);
+    void DeleteNodes(const std::vector<Node*>& toDelete);
 
     /// Refills every node's lists of links, parents and children, and drops the links that lack an end.
     void BuildNodeRelationships();

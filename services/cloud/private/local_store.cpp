@@ -1,5 +1,7 @@
 #include "services/cloud/private/local_store.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"

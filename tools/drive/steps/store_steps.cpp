@@ -55,12 +55,12 @@ using Operator = bool (*)(std::partial_ordering);
 
 Operator ReadOperator(Words& words) {
     static const std::map<std::string, Operator> operators{
-        {"==", [](std::partial_ordering order) { return order == 0; }},
-        {"!=", [](std::partial_ordering order) { return order != 0; }},
-        {"<", [](std::partial_ordering order) { return order < 0; }},
-        {"<=", [](std::partial_ordering order) { return order <= 0; }},
-        {">", [](std::partial_ordering order) { return order > 0; }},
-        {">=", [](std::partial_ordering order) { return order >= 0; }}};
+        {"==", [](std::partial_ordering order) { return std::is_eq(order); }},
+        {"!=", [](std::partial_ordering order) { return std::is_neq(order); }},
+        {"<", [](std::partial_ordering order) { return std::is_lt(order); }},
+        {"<=", [](std::partial_ordering order) { return std::is_lteq(order); }},
+        {">", [](std::partial_ordering order) { return std::is_gt(order); }},
+        {">=", [](std::partial_ordering order) { return std::is_gteq(order); }}};
     const std::string word = words.Word("a comparison");
     if (const Operator* found = FindValue(operators, word)) return *found;
     throw Failure("\"{0}\" is not one of ==, !=, <, <=, > and >=", word);
