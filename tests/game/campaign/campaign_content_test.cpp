@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/campaign/location_quest.h"
@@ -43,6 +45,14 @@ protected:
         manager->CompleteQuest(Level(level));
         Step(8);
     }
+    /// Completes each level in turn, and after each checks the states that `watched` reads.
+    void CompleteInTurn(const std::function<std::string()>& watched,
+                        std::initializer_list<std::pair<const char*, const char*>> steps) {
+        for (const auto& [level, expected] : steps) {
+            Complete(level);
+            EXPECT_EQ(watched(), expected) << "after " << level;
+        }
+    }
 
     Ref<QuestManager> manager;
 };
@@ -87,23 +97,14 @@ TEST_F(CampaignContent, EachLaterLocationOpensOnceTheOneBeforeIsCompleteAndRises
     const auto gallows = [] {
         return States({&Location("GallowsStrait"), &Island("HangmanCay"), &Level("Hangman_01"), &Level("Hangman_02")});
     };
-    Complete("Squall_01");
-    EXPECT_EQ(gallows(), "iiii");
-    Complete("Squall_02");
-    EXPECT_EQ(gallows(), "aaai");
-    Complete("Hangman_01");
-    EXPECT_EQ(gallows(), "aaca");
-    Complete("Hangman_02");
-    EXPECT_EQ(gallows(), "cccc");
+    CompleteInTurn(gallows,
+                   {{"Squall_01", "iiii"}, {"Squall_02", "aaai"}, {"Hangman_01", "aaca"}, {"Hangman_02", "cccc"}});
     const auto fog = [] {
         return States({&Location("WidowsFog"), &Island("MistHollow"), &Level("Mist_01"), &Level("Mist_02"),
                        &Location("Maelstrom")});
     };
     EXPECT_EQ(fog(), "aaaii");
-    Complete("Mist_01");
-    EXPECT_EQ(fog(), "aacai");
-    Complete("Mist_02");
-    EXPECT_EQ(fog(), "cccca");
+    CompleteInTurn(fog, {{"Mist_01", "aacai"}, {"Mist_02", "cccca"}});
 
     int tier = 1;
     for (const char* name :
@@ -129,12 +130,7 @@ TEST_F(CampaignContent, TheMaelstromOpensWraithRockOnceSkullSpireIsCompleteAndEn
     manager->ActivateQuest(Location("Maelstrom"), true);
     Step(8);
     EXPECT_EQ(maelstrom(), "aaaiii");
-    Complete("Spire_01");
-    EXPECT_EQ(maelstrom(), "aacaii");
-    Complete("Spire_02");
-    EXPECT_EQ(maelstrom(), "acccaa");
-    Complete("Wraith_01");
-    EXPECT_EQ(maelstrom(), "cccccc");
+    CompleteInTurn(maelstrom, {{"Spire_01", "aacaii"}, {"Spire_02", "acccaa"}, {"Wraith_01", "cccccc"}});
     // The news as it opens, and the campaign's end as its last level is won.
     ASSERT_EQ(news.size(), 2);
     EXPECT_THAT(news[0], testing::HasSubstr("Maelstrom"));
