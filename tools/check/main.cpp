@@ -11,7 +11,7 @@
 
 using namespace Engine;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ContentFolders folders = ContentFolders::Default();
     CLI::App options("Loads all of Skerrow's content and prints every problem as file:line: message.");
     options.add_option("CONTENT_DIR", folders.authored, "The authored content")->check(CLI::ExistingDirectory);
@@ -43,4 +43,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> problems = ContentCheck::Run();
     for (const std::string& problem : problems) std::cout << problem << '\n';
     return problems.empty() && !loggedError ? 0 : 1;
+} catch (const std::exception& failure) {
+    // A fault that no content check turned into a problem line still ends the run with a reason, not an abort.
+    std::cerr << "skerrow-check: " << failure.what() << '\n';
+    return 1;
 }
