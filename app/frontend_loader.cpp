@@ -36,6 +36,7 @@ using Kestrune::Language::Code;
 /// The screen of the core scene is drawn for this many rows of pixels.
 constexpr float BudgetHeight = 768;
 constexpr float PollSeconds = 0.5f;
+constexpr int PreferredRefreshRate = 30;
 
 Code RowCodeFor(SystemLanguage language) {
     switch (language) {
@@ -211,6 +212,7 @@ void FrontendLoader::ChangeResolution() {
 }
 
 void FrontendLoader::SetResolution(int width, int height) {
-    Screen::RequestResolution({.width = width, .height = height, .fullScreen = true});
+    Screen::RequestResolution(
+        {.width = width, .height = height, .fullScreen = true, .refreshRate = PreferredRefreshRate});
     GameSettings::ApplyResolution(width, height);
 }

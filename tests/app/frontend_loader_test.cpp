@@ -244,15 +244,15 @@ TEST_F(FrontendLoaderTest, TheResolutionAndDensityComeFromTheScreensPhysicalSize
     };
     const Case cases[] = {
         // 768 rows' worth of pixels at 16:9, raised to whole steps of 40 rows.
-        {1920, 1080, 160, 13.7682f, {1422, 800, true}},
+        {1920, 1080, 160, 13.7682f, {1422, 800, true, 30}},
         // No density reported: a six-inch screen.
-        {1920, 1080, 0, 6, {1422, 800, true}},
+        {1920, 1080, 0, 6, {1422, 800, true, 30}},
         // Never above the screen itself.
-        {1280, 720, 96, 15.2980f, {1280, 720, true}},
+        {1280, 720, 96, 15.2980f, {1280, 720, true, 30}},
         // A screen more than 1200 pixels high is capped at half its size.
-        {2560, 1600, 320, 9.4340f, {1280, 800, true}},
+        {2560, 1600, 320, 9.4340f, {1280, 800, true, 30}},
         // Steps of 48 rows from an aspect of 0.65.
-        {1024, 768, 132, 9.6970f, {1024, 768, true}},
+        {1024, 768, 132, 9.6970f, {1024, 768, true, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
