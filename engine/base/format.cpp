@@ -7,7 +7,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/digit_grouping.h"
 #include "engine/base/text.h"
+#include "engine/base/world_local.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr std::size_t Nowhere = std::string_view::npos;
 constexpr int MaxPrecision = 99;
 constexpr int MaxWidth = 1000;
+
+WorldLocal<std::string> groupMark{","};
 
 /// A number as the digits of its shortest form, so that rounding sees 2.675 and not the float just below it.
 class Decimal {
@@ -58,7 +62,9 @@ public:
     std::string Whole(int leastDigits, bool grouped) const {
         std::string whole = Digits(std::min(0, m_point - leastDigits), m_point);
         whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - leastDigits));
-        for (auto i = std::ssize(whole) - 3; grouped && i > 0; i -= 3) whole.insert(i, 1, ',');
+        if (!grouped) return whole;
+        const std::string& mark = DigitGroupMark();
+        for (auto i = std::ssize(whole) - 3; i > 0; i -= 3) whole.insert(static_cast<std::size_t>(i), mark);
         return whole;
     }
 
@@ -193,6 +199,10 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
 }
 
 }  // namespace
+
+void SetDigitGroupMark(std::string mark) { *groupMark = std::move(mark); }
+
+const std::string& DigitGroupMark() { return *groupMark; }
 
 FormatArgument::FormatArgument(const Vector2& value) : m_value(Format("({0}, {1})", value.x, value.y)) {}
 

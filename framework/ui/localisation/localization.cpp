@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/content_check.h"
+#include "engine/base/digit_grouping.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/text_sheet.h"
 
@@ -18,6 +19,10 @@ struct Service {
 WorldLocal<Service> service;
 
 std::string PathOf(Language::Code code) { return Format("Localization/translations_{0}", code); }
+
+/// French groups thousands with a space that does not break, so that an amount stays on one line; the game's other
+/// languages group them with a comma.
+std::string DigitGroupMarkOf(Language::Code code) { return code == Language::Code::FR ? "\u00A0" : ","; }
 
 /// Where a text is looked for. The id is empty when there is nothing to look for.
 struct TextAddress {
@@ -63,6 +68,7 @@ Language::Code Localization::CurrentLanguage() { return service->m_activeCode; }
 void Localization::SetLanguage(Language::Code code, bool forceRefresh) {
     if (code == service->m_activeCode && service->m_activeData && !forceRefresh) return;
     service->m_activeCode = code;
+    SetDigitGroupMark(DigitGroupMarkOf(code));
     auto* data = Resources::Load<Localization>(PathOf(code));
     if (!data) return;
 

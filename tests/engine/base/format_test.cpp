@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
+#include "engine/base/digit_grouping.h"
 
 namespace Engine {
 namespace {
@@ -82,6 +83,29 @@ TEST(Format, IgnoresTheLocale) {
     std::locale::global(before);
     EXPECT_EQ(texts[0], "1234.5 1,234,567.3 $1,500 1000000");
     EXPECT_EQ(texts[1], "0.25");
+}
+
+TEST(Format, GroupsThousandsWithTheMarkInForce) {
+    const struct {
+        FormatArgument value;
+        const char *pattern, *comma, *space;
+    } cases[] = {
+        {999, "#,0", "999", "999"},
+        {5428, "#,0", "5,428", "5\u00A0428"},
+        {-15000, "#,0", "-15,000", "-15\u00A0000"},
+        {1234567.25, "#,0.0", "1,234,567.3", "1\u00A0234\u00A0567.3"},
+        {1500, "C0", "$1,500", "$1\u00A0500"},
+        {12345, "N0", "12,345", "12\u00A0345"},
+        {123.45f, "P0", "12,345%", "12\u00A0345%"},
+        {12345, "0", "12345", "12345"},
+        {12345, "", "12345", "12345"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.Shaped(c.pattern), c.comma) << c.pattern;
+    SetDigitGroupMark("\u00A0");
+    for (const auto& c : cases) EXPECT_EQ(c.value.Shaped(c.pattern), c.space) << c.pattern;
+    EXPECT_EQ(Format("{0:#,0} {1}", 15000, 15000), "15\u00A0000 15000");
+    SetDigitGroupMark(",");
+    EXPECT_EQ(Format("{0:#,0}", 15000), "15,000");
 }
 
 TEST(Format, TakesTheEnginesTypes) {

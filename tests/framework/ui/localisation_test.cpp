@@ -82,6 +82,17 @@ TEST_F(Texts, DeviceLanguagesMapToShippedOnesOrFallBackToEnglish) {
     EXPECT_EQ(Localization::Get("id_sea"), "Sea");
 }
 
+TEST_F(Texts, AmountsAreGroupedAsTheLanguageInForceWritesThem) {
+    const std::pair<Code, const char*> cases[] = {{Code::FR, "15\u00A0000 pièces"},
+                                                  {Code::EN, "15,000 pièces"},
+                                                  {Code::XR, "15,000 pièces"},
+                                                  {Code::FR, "15\u00A0000 pièces"}};
+    for (const auto& [language, text] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(Format("{0:#,0} pièces", 15000), text) << static_cast<int>(language);
+    }
+}
+
 TEST_F(Texts, WithoutAnyTablesEveryTextIsAMarker) {
     Restart();
     EXPECT_EQ(Language::SetLanguage(), Code::INVALID);
