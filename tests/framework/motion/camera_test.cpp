@@ -129,6 +129,45 @@ TEST_F(CameraTest, ARedirectedCameraKeepsBlendingAndForgetsWhatIsDestroyed) {
     EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(7.5f, 0, 0)));
 }
 
+TEST_F(CameraTest, AShiftMovesTheCameraOrOnlyItsPictureAndEasesOnGameTime) {
+    // Looking along +x, the camera's right is -z.
+    CameraPos& frame = Place({}, {0, 90, 0});
+    auto& pictureOnly = Spawn<CameraController>(
+        "{components: [Camera: {fieldOfView: 45}, CameraController: {m_transformShift: true}]}");
+    for (CameraController* each : {&controller, &pictureOnly}) {
+        each->SetCamera(frame, 0);
+        each->SetScreenShift({1, 2});
+    }
+    Step();
+    const Camera& moved = Require(controller.GetComponent<Camera>());
+    const Camera& shifted = Require(pictureOnly.GetComponent<Camera>());
+    EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(0, 2, -1)));
+    EXPECT_EQ(moved.ViewShift(), Vector2());
+    EXPECT_THAT(pictureOnly.GetTransform().Position(), IsWithin(1e-4f, Vector3()));
+    EXPECT_THAT(shifted.Viewpoint(), IsWithin(1e-4f, Vector3(0, 2, -1)));
+
+    controller.SetDesiredShift({4, 0}, 0.5f);
+    Time::SetScale(0);
+    Step(5);
+    EXPECT_EQ(controller.ScreenShift(), Vector2(1, 2));
+    Time::SetScale(1);
+    StepSeconds(4);
+    EXPECT_THAT(Vector3(controller.ScreenShift(), 0), IsWithin(1e-3f, Vector3(4, 0, 0)));
+    EXPECT_THAT(Eye(), IsWithin(1e-3f, Vector3(0, 0, -4)));
+}
+
+TEST_F(CameraTest, AFrameThatKeepsTheCameraUprightTakesTheRollOutOfTheWholeBlend) {
+    controller.SetCamera(Place({}, {0, 0, 30}), 0);
+    CameraPos& upright = Place({0, 0, 10}, {-20, 60, 25});
+    upright.SetConstrainUp(true);
+    controller.SetCamera(upright, 1);
+    for (int i = 0; i < 8; ++i) {
+        Step(1, 0.125f);
+        EXPECT_NEAR(controller.GetTransform().Right().y, 0, 1e-4f) << i;
+    }
+    EXPECT_THAT(controller.GetTransform().Forward(), IsWithin(1e-4f, upright.GetTransform().Forward()));
+}
+
 TEST_F(CameraTest, ASequenceEasesFromStopToStopAndBeginsOnItsFirst) {
     CameraSequence& sequence = Spawn<CameraSequence>(R"(
         components:
