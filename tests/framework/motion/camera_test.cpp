@@ -313,6 +313,35 @@ TEST_F(CameraTest, ALookoutTurnsByDegreesPerInchAndTiltsFromLevelToSixtyDown) {
     Step();
 }
 
+TEST_F(CameraTest, ALookoutGoesWithItsObjectUnlessManualAndTurnsLevelTowardsWhatItLooksAt) {
+    const GameObject& scene = Spawn(R"(
+        children:
+          - {name: nest, components: [CrowsNestCamera: {m_cameraPosition: $eye}], children: [{name: eye}]}
+          - {name: ship, position: [100, 30, 0]}
+    )");
+    auto& nest = Part<CrowsNestCamera>(scene, "nest");
+    Transform& mast = nest.GetTransform();
+    Step();
+    mast.SetRotation(Euler(0, 40, 0));
+    Step();
+    nest.Move();
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-4f, Euler(0, 40, 0) * Axis::Forward));
+
+    nest.ManualMode = true;
+    mast.SetRotation(Euler(0, -70, 0));
+    Step();
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-4f, Euler(0, 40, 0) * Axis::Forward));
+
+    nest.ManualMode = false;
+    nest.LookTowards(scene.GetTransform().Find("ship"));
+    StepSeconds(20);
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-3f, Axis::Right));
+    nest.LookTowards(nullptr);
+    mast.SetRotation(Euler(0, 10, 0));
+    Step();
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-4f, Euler(0, 10, 0) * Axis::Forward));
+}
+
 TEST_F(CameraTest, ATrackWrapsRoundAndAPinchMovesItAlongItsViewWithinLimits) {
     auto& track = Spawn<CameraSplineTrack>(R"(
         children:
