@@ -129,6 +129,45 @@ TEST_F(CameraTest, ARedirectedCameraKeepsBlendingAndForgetsWhatIsDestroyed) {
     EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(7.5f, 0, 0)));
 }
 
+TEST_F(CameraTest, AShiftMovesTheCameraOrOnlyItsPictureAndEasesOnGameTime) {
+    // Looking along +x, the camera's right is -z.
+    CameraPos& frame = Place({}, {0, 90, 0});
+    auto& pictureOnly = Spawn<CameraController>(
+        "{components: [Camera: {fieldOfView: 45}, CameraController: {m_transformShift: true}]}");
+    for (CameraController* each : {&controller, &pictureOnly}) {
+        each->SetCamera(frame, 0);
+        each->SetScreenShift({1, 2});
+    }
+    Step();
+    const Camera& moved = Require(controller.GetComponent<Camera>());
+    const Camera& shifted = Require(pictureOnly.GetComponent<Camera>());
+    EXPECT_THAT(Eye(), IsWithin(1e-4f, Vector3(0, 2, -1)));
+    EXPECT_EQ(moved.ViewShift(), Vector2());
+    EXPECT_THAT(pictureOnly.GetTransform().Position(), IsWithin(1e-4f, Vector3()));
+    EXPECT_THAT(shifted.Viewpoint(), IsWithin(1e-4f, Vector3(0, 2, -1)));
+
+    controller.SetDesiredShift({4, 0}, 0.5f);
+    Time::SetScale(0);
+    Step(5);
+    EXPECT_EQ(controller.ScreenShift(), Vector2(1, 2));
+    Time::SetScale(1);
+    StepSeconds(4);
+    EXPECT_THAT(Vector3(controller.ScreenShift(), 0), IsWithin(1e-3f, Vector3(4, 0, 0)));
+    EXPECT_THAT(Eye(), IsWithin(1e-3f, Vector3(0, 0, -4)));
+}
+
+TEST_F(CameraTest, AFrameThatKeepsTheCameraUprightTakesTheRollOutOfTheWholeBlend) {
+    controller.SetCamera(Place({}, {0, 0, 30}), 0);
+    CameraPos& upright = Place({0, 0, 10}, {-20, 60, 25});
+    upright.SetConstrainUp(true);
+    controller.SetCamera(upright, 1);
+    for (int i = 0; i < 8; ++i) {
+        Step(1, 0.125f);
+        EXPECT_NEAR(controller.GetTransform().Right().y, 0, 1e-4f) << i;
+    }
+    EXPECT_THAT(controller.GetTransform().Forward(), IsWithin(1e-4f, upright.GetTransform().Forward()));
+}
+
 TEST_F(CameraTest, ASequenceEasesFromStopToStopAndBeginsOnItsFirst) {
     CameraSequence& sequence = Spawn<CameraSequence>(R"(
         components:
@@ -272,6 +311,35 @@ TEST_F(CameraTest, ALookoutTurnsByDegreesPerInchAndTiltsFromLevelToSixtyDown) {
     EXPECT_THAT(nest.GetTransform().Forward(), IsWithin(1e-4f, Euler(0, -45, 0) * Axis::Forward));
     InputFeed::Release();
     Step();
+}
+
+TEST_F(CameraTest, ALookoutGoesWithItsObjectUnlessManualAndTurnsLevelTowardsWhatItLooksAt) {
+    const GameObject& scene = Spawn(R"(
+        children:
+          - {name: nest, components: [CrowsNestCamera: {m_cameraPosition: $eye}], children: [{name: eye}]}
+          - {name: ship, position: [100, 30, 0]}
+    )");
+    auto& nest = Part<CrowsNestCamera>(scene, "nest");
+    Transform& mast = nest.GetTransform();
+    Step();
+    mast.SetRotation(Euler(0, 40, 0));
+    Step();
+    nest.Move();
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-4f, Euler(0, 40, 0) * Axis::Forward));
+
+    nest.ManualMode = true;
+    mast.SetRotation(Euler(0, -70, 0));
+    Step();
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-4f, Euler(0, 40, 0) * Axis::Forward));
+
+    nest.ManualMode = false;
+    nest.LookTowards(scene.GetTransform().Find("ship"));
+    StepSeconds(20);
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-3f, Axis::Right));
+    nest.LookTowards(nullptr);
+    mast.SetRotation(Euler(0, 10, 0));
+    Step();
+    EXPECT_THAT(mast.Forward(), IsWithin(1e-4f, Euler(0, 10, 0) * Axis::Forward));
 }
 
 TEST_F(CameraTest, ATrackWrapsRoundAndAPinchMovesItAlongItsViewWithinLimits) {
