@@ -100,7 +100,8 @@ void ItemManager::UnLockItem(Item& item) {
 
 void ItemManager::UnlockAllItems() {
     for (Item* item : m_items) {
-        if (item->Locked()) item->SetLocked(false);
+        if (!item->Locked()) continue;
+        item->SetLocked(false);
         if (!Contains(m_unlockedItems, item)) m_unlockedItems.push_back(item);
     }
 }

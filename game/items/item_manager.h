@@ -37,7 +37,7 @@ public:
 
     void UnLockItem(std::string_view id);
     void UnLockItem(Kestrune::Item& item);
-    /// For developers: no event, no mark, no save request.
+    /// For developers: unlocks every locked item and lists it as unlocked; no event, no mark, no save request.
     void UnlockAllItems();
     void SetNewlyUnlocked(Kestrune::Item& item, bool flag);
     void SetNewlyUnlocked(std::string_view id, bool flag);

@@ -96,6 +96,8 @@ Routine ThumbnailImage::Render(Ref<IThumbnailModelProvider> provider, int stage)
     m_cache->stage = stage;
     m_renderedProvider = provider;
     co_await provider->PrepareForThumbnailASync(m_cache);
+    // A provider may go while its model loads, such as a loadout that a screen let go; its model is dropped unseen.
+    if (!provider) m_cache->Clear();
     if (GameObject* model = m_cache->model()) {
         const CameraPos* pos = SetCameraPosition(*model, *provider, *m_cam);
         const auto* thumbPos = Cast<const ThumbCamPos>(pos);

@@ -31,8 +31,8 @@ public:
     bool CreateThumbnail(IThumbnailModelProvider* provider, int stage);
     /// For a custom binding: a provider is shown at stage 0, anything else hides the picture.
     void BindValue(const Value& value);
-    /// Developer command: shows the authored test item at stage 0. A hull is shown through a loadout, whose
-    /// thumbnail is not drawn yet, so a hull leaves the picture as it is.
+    /// Developer command: shows the authored test item at stage 0; a hull is shown through a new loadout of it, kept
+    /// while it is shown.
     void TestCreate();
 
     IThumbnailModelProvider* RenderedProvider() const { return m_renderedProvider; }

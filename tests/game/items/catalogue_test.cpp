@@ -87,12 +87,30 @@ TEST_F(Catalogue, OwningAnItemOwnsItsBundleWithOneSaveRequest) {
               "s");
 }
 
+TEST_F(Catalogue, UnlockingEverythingIsSilentAndListsOnlyWhatWasLocked) {
+    ItemManager& manager = Manager();
+    int events = 0;
+    manager.OnItemUnlocked.Add(this, [&](Item&) { ++events; });
+    manager.OnSaveRequest.Add(this, [&](ItemManager&) { ++events; });
+    manager.UnlockAllItems();
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(Get("fuse").Locked());
+    EXPECT_TRUE(manager.NewlyUnlocked().empty());
+    // Items of mode Normal were never locked, so they are not listed.
+    std::vector<std::string> unlocked;
+    for (const Item* item : manager.UnLockedItems()) unlocked.push_back(item->UniqueId());
+    EXPECT_EQ(unlocked, std::vector<std::string>{"fuse"});
+}
+
 TEST_F(Catalogue, BundlesAndVariantsThatLeadBackAreRefused) {
     AddItems("Loop", "AmmoItem", R"(
         a: {m_shortId: a, m_bundledItems: [Data/ItemData/Items/Loop/b, Data/ItemData/Items/Ammo/fuse]},
         b: {m_shortId: b, m_bundledItems: [Data/ItemData/Items/Loop/a]},
         c: {m_shortId: c, m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Loop/d}},
-        d: {m_shortId: d, m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Loop/c}})");
+        d: {m_shortId: d, m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Loop/c}},
+        e: {m_shortId: e},
+        f: {m_shortId: f, m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Loop/e}},
+        g: {m_shortId: g, m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Loop/f}})");
     ItemManager& manager = Manager();
     // Each loop is cut once, where it is first found.
     EXPECT_THAT(TakeErrors(),
@@ -107,6 +125,13 @@ TEST_F(Catalogue, BundlesAndVariantsThatLeadBackAreRefused) {
     EXPECT_TRUE(manager.CheckIfOwned(Get("b")));
     EXPECT_FALSE(Get("c").IsVariant());
     EXPECT_TRUE(Get("d").IsVariant());
+    // A source outside every group, or itself a variant, is still given its variants.
+    ASSERT_TRUE(Get("e").Variations());
+    ASSERT_EQ(Get("e").Variations()->size(), 1u);
+    EXPECT_EQ(Get("e").Variations()->front(), &Get("f"));
+    ASSERT_TRUE(Get("f").Variations());
+    ASSERT_EQ(Get("f").Variations()->size(), 1u);
+    EXPECT_EQ(Get("f").Variations()->front(), &Get("g"));
     EXPECT_TRUE(BaseItem::TiersMatch(Get<AmmoItem>("d").Tier(), ItemTier::Tier1));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/ship_item.h"
+#include "game/items/ship_loadout.h"
 #include "game/items/thumbnail_image.h"
 #include "tests/game/items/catalogue_fixture.h"
 
@@ -89,6 +90,21 @@ TEST_F(Thumbnails, ARequestWhileInactiveWaitsAndDisablingStartsOver) {
     image->SetEnabled(true);
     Step(4);
     EXPECT_EQ(sketch.prepared, 2);
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(Thumbnails, AProviderThatGoesWhileItsModelLoadsIsDroppedAndTheNextIsServed) {
+    AddContent("Prefabs/Items/Ships/MW_Hawk_Thumbnail", "children: [{name: deck}]");
+    AddHulls("sloop: {m_shortId: sloop}");
+    auto loadout = std::make_shared<ShipLoadout>(Get<ShipItem>("sloop"));
+    EXPECT_TRUE(image->CreateThumbnail(loadout.get(), 0));
+    loadout.reset();
+    Step(4);
+    EXPECT_EQ(image->Model(), nullptr);
+    EXPECT_FALSE(Shown());
+    Sketch& sketch = CreateAsset<Sketch>();
+    EXPECT_TRUE(image->CreateThumbnail(&sketch, 0));
+    Step(4);
     EXPECT_TRUE(Shown());
 }
 
