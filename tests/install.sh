@@ -19,7 +19,7 @@ grep -qx "Icon=skerrow" "$game/share/applications/skerrow.desktop"
 "$game/bin/skerrow" --version | grep -q "^Skerrow "
 
 "$game/bin/skerrow-check"
-printf 'wait state TheGame+state_BattleListener within 60\nexpect no warning\n' |
+printf 'wait button big_play_button within 60\nexpect no warning\n' |
     "$game/bin/skerrow-drive" --data-dir "$work/data" --out "$work/pictures" -
 grep -q "The content is in $game/share/skerrow/content" "$work/data/skerrow.log" ||
     { echo "the moved game did not read its own content"; cat "$work/data/skerrow.log"; exit 1; }

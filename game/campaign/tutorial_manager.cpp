@@ -16,10 +16,10 @@ class TutorialManager::state_PlayTutorial final : public State<TutorialManager> 
         LEAVES_AT_ONCE();
     }
     void Enter() override {
-        TutorialManager& owner = *Owner();
+        const TutorialManager* owner = Owner();
         TheGame* game = TheGame::Instance();
-        if (owner.m_playTutorial && game) {
-            game->SetLevel(owner.TutorialQuest());
+        if (owner && owner->m_playTutorial && game) {
+            game->SetLevel(owner->TutorialQuest());
             return RequestExit("yes");
         }
         RequestExit("no");
@@ -31,11 +31,12 @@ class TutorialManager::state_IsTutorial final : public State<TutorialManager> {
         EXITS("yes", "yes_skip_fe", "no");
         LEAVES_AT_ONCE();
     }
+    // A scene without a tutorial manager, such as a level sailed on its own, has no tutorial.
     void Enter() override {
-        const TutorialManager& owner = *Owner();
+        const TutorialManager* owner = Owner();
         const TheGame* game = TheGame::Instance();
-        const bool tutorial = game && owner.TutorialQuest() && game->Level() == owner.TutorialQuest();
-        RequestExit(!tutorial ? "no" : owner.SkipTutorialFE() ? "yes_skip_fe" : "yes");
+        const bool tutorial = owner && game && owner->TutorialQuest() && game->Level() == owner->TutorialQuest();
+        RequestExit(!tutorial ? "no" : owner->SkipTutorialFE() ? "yes_skip_fe" : "yes");
     }
 };
 

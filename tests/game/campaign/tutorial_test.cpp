@@ -294,4 +294,27 @@ TEST_F(TutorialFlowTest, TheChecksAnswerByTheLevelAndHowTheBattleWasEntered) {
     }
 }
 
+TEST_F(TutorialFlowTest, WithoutAManagerTheChecksFindNoTutorial) {
+    AddContent("Graphs/Bare", R"(
+        asset: StateDef
+        m_disableGameObject: false
+        states:
+          play: TutorialManager+state_PlayTutorial
+          check: TutorialManager+state_IsTutorial
+          no: TutorialManager+state_TutorialEndListener
+        links:
+          - in -> play
+          - play.no -> check
+          - check.no -> no
+    )");
+    LevelQuest& tutorial = Load<LevelQuest>("Quests/tutorial", "asset: LevelQuest");
+    Spawn<TheGame>("components: [TheGame]").SetLevel(&tutorial);
+    GameObject& machine = Spawn("components: [StateMachine: {m_rootState: Graphs/Bare}]");
+    Step(2);
+    std::vector<std::string> active;
+    for (const StateRef* node : Require(machine.GetComponent<StateMachine>()).RootRef()->ActiveRefs())
+        active.push_back(node->Name());
+    EXPECT_THAT(active, testing::ElementsAre("no"));
+}
+
 }  // namespace
