@@ -121,7 +121,11 @@ void TutorialIntro::Update() {
     m_introPath->Move(m_playerShip->Locomotion, Time::DeltaTime());
 }
 
-void TutorialEvents::Awake() { SetAvailableStatesNamed({"inactive", "active", "complete"}); }
+// A level resets its objects only before a retry, so the first try starts from here.
+void TutorialEvents::Awake() {
+    SetAvailableStatesNamed({"inactive", "active", "complete"});
+    Reset();
+}
 
 void TutorialEvents::Reset() { SetCurrentState(InteractionState::Named("inactive")); }
 

@@ -159,7 +159,7 @@ TEST_F(TutorialFlowTest, TheEventsGoActiveAtThePlayersFirstShotAndCompleteWhenAm
     Ship& enemy = Spawn<Ship>("components: [Ship, Destructable]");
     player.SetIsPlayer(true);
     Step();
-    events.Reset();
+    // A level's first try has had no reset: the events start inactive of themselves.
     ShipManager::Instance().OnCreateShip(&player);
     ShipManager::Instance().AddEnemyShip(enemy);
 
