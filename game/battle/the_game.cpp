@@ -4,6 +4,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/core/scenes/scene_proxy.h"
 #include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/steering/follow_handler.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/dialogs/dialog_data.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
@@ -123,6 +124,8 @@ CameraController* TheGame::CamController() {
 bool TheGame::RequestBattleStart() {
     m_objectiveTimerPaused = false;
     OnBattleStarted();
+    // Every boat with a start snapshot goes back to it.
+    FollowHandler::OnBattleStarted()();
     return true;
 }
 

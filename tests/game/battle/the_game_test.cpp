@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "framework/core/states/state_machine.h"
+#include "framework/motion/steering/follow_handler.h"
 #include "game/campaign/tutorial_manager.h"
 #include "game/combat/effects/particle_manager.h"
 #include "game/combat/ship_manager.h"
@@ -60,6 +61,25 @@ TEST_F(TheGameTest, TheFirstEndTimeStoredSinceAResetStands) {
     StepSeconds(1);
     game->StoreObjectiveCompleteTime();
     EXPECT_NEAR(game->ObjectiveEndTime() - first, 2, 0.05);
+}
+
+TEST_F(TheGameTest, EachBattleStartPutsABoatBackAtItsStartSnapshot) {
+    const auto& boat = Spawn<FollowHandler>(R"(
+        children:
+          - WeighPointFollow: {m_locomotionSettings: {m_turnSmoothing: 30}}
+            name: route
+            components: [WeighPointGroup: {m_radius: 15, m_pathPoints: [[0, 0, 0], [0, 0, 100], [100, 0, 100]]}]
+          - FollowHandler: {m_auto: true, m_follow: $route, m_snapshot: 3}
+    )");
+    Step();
+    const Vector3 start = boat.Snapshot().value().position;
+    ASSERT_GT(start.z, 10);
+    for (int battle = 0; battle < 2; ++battle) {
+        StepSeconds(1);
+        ASSERT_GT(Distance(boat.position(), start), 5) << battle;
+        game->RequestBattleStart();
+        EXPECT_THAT(boat.position(), IsWithin(1e-3f, start)) << battle;
+    }
 }
 
 TEST_F(TheGameTest, ARewardArrivesOnALaterFrameAndNotWhileTheGameIsPaused) {
