@@ -1,6 +1,7 @@
 #include "game/progress/ui_global_data_store.h"
 
 #include "engine/reflection/reflect.h"
+#include "framework/motion/cameras/elastic_camera.h"
 
 REFLECT(UIGlobalDataStore, Kestrune::DataStoreObject) {
     FIELD(m_playerName);
@@ -56,4 +57,14 @@ void UIGlobalDataStore::SetMaxSails(int) { NotifyPropertyChanged("MaxSails"); }
 void UIGlobalDataStore::SetForceTeleScopeOn(bool on) {
     m_forceTelescopeOn = on;
     OnForceTeleScope(on);
+}
+
+void UIGlobalDataStore::SetMinPressure(float pressure) {
+    m_minPressure = pressure;
+    ElasticCamera::SetPressureRange(m_minPressure, m_maxPressure);
+}
+
+void UIGlobalDataStore::SetMaxPressure(float pressure) {
+    m_maxPressure = pressure;
+    ElasticCamera::SetPressureRange(m_minPressure, m_maxPressure);
 }

@@ -48,11 +48,11 @@ public:
     Event<bool> OnForceTeleScope;
     bool ForceTeleScopeOn() const { return m_forceTelescopeOn; }
     void SetForceTeleScopeOn(bool on);
-    /// The touch pressures that map to no zoom and to full zoom.
+    /// The touch pressures that map to no zoom and to full zoom, for the telescope and the elastic cameras.
     float MinPressure() const { return m_minPressure; }
-    void SetMinPressure(float pressure) { m_minPressure = pressure; }
+    void SetMinPressure(float pressure);
     float MaxPressure() const { return m_maxPressure; }
-    void SetMaxPressure(float pressure) { m_maxPressure = pressure; }
+    void SetMaxPressure(float pressure);
 
     void BindObservableLists() override {}
 

@@ -16,7 +16,8 @@ public:
         REFLECTED_RECORD(RotationRange);
     };
 
-    /// The touch pressures at which the zoom begins and is full, for all elastic cameras. The game supplies them.
+    /// The touch pressures at which the zoom begins and is full, for all elastic cameras. The game supplies them
+    /// whenever its data store changes them.
     static void SetPressureRange(float minPressure, float maxPressure);
 
     /// From the start of a drag until the camera springs back.

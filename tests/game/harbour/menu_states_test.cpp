@@ -1,3 +1,5 @@
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/cameras/elastic_camera.h"
@@ -152,6 +154,30 @@ TEST_F(HarbourFader, ADragFadesTheUiOutAndBackInFourFramesEachWayAndEndsOnceItIs
     EXPECT_TRUE(ui->DragEnd());
     EXPECT_TRUE(ui->HasUpdated());
     EXPECT_FALSE(CameraButton());
+}
+
+TEST_F(HarbourTest, TheHarbourCameraZoomsByThePressureRangeOfTheGlobalStore) {
+    Screen::SetSize(1000, 800);
+    auto& controller =
+        Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
+    const GameObject& scene = Spawn(R"(
+        children:
+          - {name: subject}
+          - {name: view, position: [0, 0, -10], components: [CameraPos: {m_target: $subject}, ElasticCamera]}
+    )");
+    const Transform& eye = Require(scene.GetTransform().Find("view"));
+    controller.SetCamera(Require(eye.GetComponent<CameraPos>()), 0);
+    store->SetMinPressure(1);
+    store->SetMaxPressure(3);
+    Step();
+
+    // A press of 2 is half way through that range, where it pulls the view in by half of the full zoom of 1.33.
+    InputFeed::SetPressure(2.0f);
+    InputFeed::Press({500, 400});
+    StepSeconds(4);
+    EXPECT_THAT(eye.Position(), IsWithin(0.02f, Vector3(0, 0, -10 / Lerp(1, 1.33f, 0.5f))));
+    InputFeed::Release();
+    InputFeed::SetPressure(std::nullopt);
 }
 
 TEST_F(HarbourFader, ADragWhileAnotherShipIsLookedAtHidesTheCameraButton) {
