@@ -25,10 +25,9 @@ REFLECT(SetFocusPoint, TriggerPoint<SetFocusPoint>) { FIELD_AS(FocusPoint, "Focu
 
 REFLECT(SetShipSpeed, TriggerPoint<SetShipSpeed>) { FIELD_AS(Speed, "Speed"); }
 
-void ObjectiveFlag::Awake() {
-    m_startPos = m_flagRoot->LocalPosition();
-    ShipManager::Instance().OnCreateShip.Add(this, &ObjectiveFlag::HandleCreateShip);
-}
+void ObjectiveFlag::Awake() { m_startPos = m_flagRoot->LocalPosition(); }
+
+void ObjectiveFlag::Start() { ShipManager::Instance().OnCreateShip.Add(this, &ObjectiveFlag::HandleCreateShip); }
 
 void ObjectiveFlag::OnDestroy() {
     if (ShipManager::Available()) ShipManager::Instance().OnCreateShip.RemoveAll(this);

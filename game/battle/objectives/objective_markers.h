@@ -21,6 +21,9 @@ public:
 private:
     REFLECTED(ObjectiveFlag);
     void Awake() override;
+    /// A level scene wakes before the battle's scene when it is opened on its own, so the fleet is looked for only
+    /// once every loaded scene has woken: asked for sooner, it would be made bare in place of the battle's own.
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
     void HandleCreateShip(Ship* ship);

@@ -64,17 +64,21 @@ TEST_F(ObjectiveMarkersTest, AFlagSinksToItsOffsetWhenItsTargetGoesAndRisesWhenT
 }
 
 TEST_F(ObjectiveMarkersTest, AFlagFacesAwayFromThePlayerShipOnceTheFleetHasMadeItAndIgnoresEnemies) {
+    // As in a level opened on its own: the flag wakes before the scene that brings the fleet.
     Flag();
+    EXPECT_FALSE(ShipManager::Available());
+    auto& fleet = Spawn<ShipManager>("components: [ShipManager]");
     Step();
+    ASSERT_EQ(&ShipManager::Instance(), &fleet);
     const Quaternion before = Root().Rotation();
     auto& enemy = Spawn<Ship>("{name: enemy, position: [10, 0, -20], components: [Ship]}");
-    ShipManager::Instance().OnCreateShip(&enemy);
+    fleet.OnCreateShip(&enemy);
     Step();
     EXPECT_LT(Angle(Root().Rotation(), before), 0.01f);
 
     auto& player = Spawn<Ship>("{name: player, position: [0, 5, 0], components: [Ship]}");
-    ShipManager::Instance().SetPlayerShip(&player);
-    ShipManager::Instance().OnCreateShip(&player);
+    fleet.SetPlayerShip(&player);
+    fleet.OnCreateShip(&player);
     Step();
     EXPECT_THAT(Root().Forward(), IsWithin(0.01f, Vector3(1, 0, 0)));
 }
