@@ -178,4 +178,25 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
     }
 }
 
+TEST_F(SpecialWeaponsTest, TheEnemysRocketAimedBesideTheShipTurnsOntoItAndBurstsOnIt) {
+    // A fort's gun leads the player and misses by a few lengths: the rocket homes on the hull all the same, and the
+    // hull, which takes the enemy's shots, is hurt by it once.
+    Spawn("{name: effects, template: Prefabs/EffectsManager}");
+    ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
+    Ship& ship = Require(loadout.BuildShip(false));
+    Step();
+    Destructable& hull = Require(ship.GetDestructable());
+    hull.SetTotalHealth(1e6f);
+    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+    const auto& prefab =
+        Require(Require(Resources::Load<GameObject>("Prefabs/Shots/Special/EnemyRocket")).GetComponent<Projectile>());
+    Projectile& rocket = Projectile::Create(prefab, launcher);
+    EXPECT_EQ(rocket.GetGameObject().Tag(), "player_projectile");
+    rocket.FireAtTarget({0, 3, -50}, {25, 0, 10});
+    EXPECT_EQ(rocket.Target(), &hull.GetTransform());
+    for (int frame = 0; frame < 10 * 60 && hits.empty(); ++frame) Step();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].second, 20, 1e-3f) << "the gun's damage, by the hull's own hit handler";
+}
+
 }  // namespace
