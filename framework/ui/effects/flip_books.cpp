@@ -14,7 +14,7 @@ REFLECT(CoinSpinner, Component) {
 }
 
 void AnimatedMesh::LateUpdate() {
-    if (meshes.empty() || length <= 0) return;
+    if (!m_filter || meshes.empty() || length <= 0) return;
     const int frame = FloorToInt(m_time / length * CountOf(meshes));
     m_filter->SetSharedMesh(meshes[Clamp(frame, 0, CountOf(meshes) - 1)]);
     m_time = Repeat(m_time + Time::DeltaTime(), length);

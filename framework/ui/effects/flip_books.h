@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics/image.h"
 
-/// Shows meshes in turn on the renderer beside it.
+/// Shows meshes in turn on the renderer beside it; without a renderer it does nothing.
 class AnimatedMesh final : public Component {
 public:
     float length = 0;  ///< Seconds to a loop.

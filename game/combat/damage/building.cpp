@@ -36,6 +36,8 @@ void Building::Awake() {
     }
     m_rubbleDefaultActiveState = m_rubble && m_rubble->ActiveSelf();
     if (m_buildingPieces) m_piecePoses = RigidBodyData::FindRigidBodies(m_buildingPieces->GetTransform(), "");
+    // The swapper matches the shared materials, so its group goes on before the private copies replace them.
+    if (m_swapper) m_swapper->SwapMaterials();
     m_materialInstances = std::make_unique<MaterialInstances>();
     m_materialInstances->UpdateMeshRendererMaterials(GetGameObject());
     Reset();

@@ -340,6 +340,7 @@ TEST_F(SmallWidgets, AHorizontalScrollOfEqualWidthsKeepsItsWidth) {
 TEST_F(SmallWidgets, NothingToShowOrNoTimeToShowItInChangesNothing) {
     Spawn("components: [MeshRenderer, AnimatedMesh: {length: 0}]");
     Spawn("components: [MeshRenderer, AnimatedMesh: {length: 2}]");
+    Spawn("components: [AnimatedMesh: {length: 2, meshes: [{shape: Quad}]}]");
     Spawn("components: [Image, CoinSpinner: {m_image0: .}]");
     Spawn("components: [Image, CoinSpinner: {m_image0: ., m_frames: [Art/Icons/gold], m_spinDuration: 0}]");
     Step(3);

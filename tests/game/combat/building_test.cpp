@@ -21,14 +21,15 @@ protected:
     }
 
     /// A tower, whose rubble may already stand in the scene, and whose prepared pieces stand ten units to either side;
-    /// it may also have a destroyed-model template.
-    Building& Tower(std::string_view extra = "", bool rubbleStands = false) {
+    /// it may also have a destroyed-model template, and further components.
+    Building& Tower(std::string_view extra = "", bool rubbleStands = false, std::string_view components = "") {
         auto& tower = Spawn<Building>(Format(R"(
             name: tower
             components:
               - Destructable
               - BoxCollider: {{size: [4, 10, 4]}}
               - Building: {{m_rubble: $rubble, m_building: $intact, m_buildingPieces: $pieces{0}}}
+              {2}
             children:
               - {{name: intact, components: [MeshRenderer: {{material: Test/Stone}}]}}
               - {{name: rubble, active: {1}}}
@@ -37,7 +38,7 @@ protected:
                   - {{name: left, position: [-10, 0, 0], components: [Rigidbody: {{gravity: false}}, SphereCollider]}}
                   - {{name: right, position: [10, 0, 0], components: [Rigidbody: {{gravity: false}}, SphereCollider]}}
         )",
-                                             extra, rubbleStands));
+                                             extra, rubbleStands, components));
         Step();
         return tower;
     }
@@ -53,6 +54,19 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(BuildingTest, ABuildingWearsItsSwappersGroupOnItsOwnCopiesAndKeepsItThroughAReset) {
+    AddContent("Test/Washed", "{asset: Material, shader: Shaders/Textured, colors: {_Color: \"#808080\"}}");
+    Building& tower = Tower("", false,
+                            "- MaterialSwapper: {m_swapGroups: [{m_groupName: washed, m_materialSwaps: "
+                            "[{m_defaultMaterial: Test/Stone, m_swapMaterial: Test/Washed}]}]}");
+    const auto worn = [&] { return Require(Named("intact").GetComponent<MeshRenderer>()).SharedMaterial(); };
+    const Material* washed = Resources::Load<Material>("Test/Washed");
+    ASSERT_NE(worn(), washed) << "a copy of its own, which a flash may touch";
+    EXPECT_EQ(worn()->GetColor("_Color"), washed->GetColor("_Color"));
+    Require(tower.GetComponent<Destructable>()).Reset();
+    EXPECT_EQ(worn()->GetColor("_Color"), washed->GetColor("_Color"));
+}
 
 TEST_F(BuildingTest, ABuildingCollapsesOncePushingItsPiecesFromBelowTheBlowAndStandsAgainAfterAReset) {
     Building& tower = Tower();

@@ -132,6 +132,12 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
         {"chain_shot", 1, 3, "on its guided arc, through the hull from zone to zone"},
         {"grape_shot", 6, 3, "whole, bursting into grapes coming down onto the deck"},
         {"fire_bomb", 1, 1, "onto the sea below the ship, bursting on the hull"},
+        {"cannister_shot", 6, 4, "bursting at the muzzle into a fan of pellets that do not strike one another"},
+        {"bar_shot", 1, 3, "flat and fast on its guided arc, through the hull"},
+        {"bar_angel", 1, 3, "slowly on its guided arc, through the hull"},
+        {"chain_angel", 1, 3, "on its high guided arc, through the hull"},
+        {"rocket", 1, 1, "homing on the hull and bursting on it"},
+        {"rocket_volley", 3, 3, "three rockets one after another, each bursting on the hull"},
     };
     Spawn("{name: effects, template: Prefabs/EffectsManager}");
     ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
@@ -146,7 +152,8 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
         if (weapon && weapon->Prefab()) authored.emplace_back(weapon->UniqueId());
     }
     std::ranges::sort(authored);
-    EXPECT_EQ(authored, (std::vector<std::string>{"chain_shot", "fire_bomb", "grape_shot"}));
+    EXPECT_EQ(authored, (std::vector<std::string>{"bar_angel", "bar_shot", "cannister_shot", "chain_angel",
+                                                  "chain_shot", "fire_bomb", "grape_shot", "rocket", "rocket_volley"}));
 
     for (const Case& row : cases) {
         SCOPED_TRACE(row.weapon);
@@ -169,6 +176,27 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
         }
         EXPECT_TRUE(FindObjectsOfType<Projectile>().empty()) << "every piece is back in the pool";
     }
+}
+
+TEST_F(SpecialWeaponsTest, TheEnemysRocketAimedBesideTheShipTurnsOntoItAndBurstsOnIt) {
+    // A fort's gun leads the player and misses by a few lengths: the rocket homes on the hull all the same, and the
+    // hull, which takes the enemy's shots, is hurt by it once.
+    Spawn("{name: effects, template: Prefabs/EffectsManager}");
+    ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
+    Ship& ship = Require(loadout.BuildShip(false));
+    Step();
+    Destructable& hull = Require(ship.GetDestructable());
+    hull.SetTotalHealth(1e6f);
+    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+    const auto& prefab =
+        Require(Require(Resources::Load<GameObject>("Prefabs/Shots/Special/EnemyRocket")).GetComponent<Projectile>());
+    Projectile& rocket = Projectile::Create(prefab, launcher);
+    EXPECT_EQ(rocket.GetGameObject().Tag(), "player_projectile");
+    rocket.FireAtTarget({0, 3, -50}, {25, 0, 10});
+    EXPECT_EQ(rocket.Target(), &hull.GetTransform());
+    for (int frame = 0; frame < 10 * 60 && hits.empty(); ++frame) Step();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].second, 20, 1e-3f) << "the gun's damage, by the hull's own hit handler";
 }
 
 }  // namespace
