@@ -77,6 +77,26 @@ bool AnswerDialog(Driver& driver, bool swipe) {
     return false;
 }
 
+/// Whether a state of that class is running.
+bool Running(std::string_view stateClass) {
+    const Type* type = StateDef::FindStateClass(stateClass);
+    return type && ActiveStates::Includes(*type);
+}
+
+/// An item found in battle is shown with the game stopped, and the advert that makes it the player's own leaves the
+/// pause menu up on its return: a player takes the item, and then carries on, by each dialog's first button. True
+/// while either is up, so that nothing else is pressed meanwhile.
+bool TakeReward(Driver& driver) {
+    if (!Running("TheGame+state_HandleReward") && !Running("TheGame+state_PauseMenu")) return false;
+    for (Selectable* control : ControlsOnScreen()) {
+        if (control->Name() == "button0" && CanPress(*control)) {
+            driver.Tap(CenterOf(*control));
+            break;
+        }
+    }
+    return true;
+}
+
 /// Where the nearest of these points shows on screen, if any does.
 std::optional<Vector2> NearestOnScreen(const std::vector<Vector3>& points) {
     std::optional<Vector2> nearest;
@@ -211,7 +231,8 @@ void PlayBattle(Driver& driver, Words& words, bool fight) {
     for (float played = 0; !ResultsShown(); played += ReactionSeconds) {
         if (played > BattleTimeLimit) throw Failure("the battle did not end in {0} s", BattleTimeLimit);
         // The gauge shows when the gun is loaded: a player fires then, and swipes at what flies in while it reloads.
-        if (!AnswerDialog(driver, fight) && fight && !(GunLoaded() && Attack(driver))) Deflect(driver);
+        if (!TakeReward(driver) && !AnswerDialog(driver, fight) && fight && !(GunLoaded() && Attack(driver)))
+            Deflect(driver);
         driver.StepSeconds(ReactionSeconds);
     }
 }
