@@ -246,17 +246,26 @@ TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
 TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogAfterEachWayOfMendingUntilTheRepairIsPaidOrLeft) {
     store->SetNumSails(1);
     Run("Graphs/Core/Repair", {"exit"});
-    // The step inside the flow.
+    // The step inside the flow: the loft's, or the shop with its own.
     const auto active = [&] {
         std::vector<std::string> names;
-        for (const StateRef* node : machine->RootRef()->ActiveRefs()[0]->ActiveRefs()) names.push_back(node->Name());
+        for (const StateRef* node : machine->RootRef()->ActiveRefs()[0]->ActiveRefs()) {
+            if (node->Name() != "loft") names.push_back(node->Name());
+            for (const StateRef* step : node->ActiveRefs()) names.push_back(step->Name());
+        }
         return Join(names, " ");
     };
     EXPECT_EQ(active(), "ask");
     Press("full_repair");
     EXPECT_EQ(active(), "full") << "two gems are wanted, and there are none";
     Press("button0");
-    EXPECT_EQ(active(), "ask");
+    EXPECT_EQ(active(), "ask") << "without a shop the loft asks again at once";
+    Spawn("template: UI/Shop/ShopPanel");
+    Press("full_repair");
+    Press("button0");
+    EXPECT_EQ(active(), "shop choose") << "the shop opens for the gems";
+    Press("back");
+    EXPECT_EQ(active(), "ask") << "and the loft asks again when it is left";
     Press("watch_video");
     EXPECT_EQ(active(), "advert");
     StepSeconds(Services::AdvertSeconds + 0.5f);
