@@ -73,6 +73,18 @@ void Show(FadeController* panel, bool show) {
 
 std::string LevelsText(const std::string& id) { return Kestrune::Localization::Get(id, "levels"); }
 
+/// A title of the picked location or island, set through the bar, so that a flow that puts its own titles over the
+/// tavern's (the sail loft, the shop) gives these back when it leaves. Without a bar it goes straight to the store.
+void SetPickedTitle(UIGlobalDataStore& global, const std::string& title, NavBarUI::TitleId id) {
+    if (NavBarUI* bar = NavBarUI::Instance()) {
+        bar->SetTitle(title, id);
+    } else if (id == NavBarUI::TitleId::TitleA) {
+        global.SetNavBarTitleA(title);
+    } else {
+        global.SetNavBarTitleB(title);
+    }
+}
+
 }  // namespace
 
 void TavernUI::IslandButtons::Update(UITavernDataStore& data) const {
@@ -169,8 +181,8 @@ void TavernUI::HandleLocationChanged(LocationViewModel* entry) {
         auto* quest = Cast<LocationQuest>(entry->SourceQuest());
         m_desiredLocation = quest;
         if (quest && global) {
-            global->SetNavBarTitleA(LevelsText(quest->Name()));
-            global->SetNavBarTitleB(LevelsText(quest->Description()));
+            SetPickedTitle(*global, LevelsText(quest->Name()), NavBarUI::TitleId::TitleA);
+            SetPickedTitle(*global, LevelsText(quest->Description()), NavBarUI::TitleId::TitleB);
         }
         if (IsOpen(quest) && global) {
             const int tier = entry->Tier();
@@ -294,7 +306,7 @@ class TavernUI::state_selectLocation final : public HandleButtonsState<TavernUI>
             tavern.m_tavernData->SetSelectedIsland(island);
             Show(tavern.m_islandPanel, true);
             if (UIGlobalDataStore* global = DataAccess::GlobalData())
-                global->SetNavBarTitleB(LevelsText(island->IslandName()));
+                SetPickedTitle(*global, LevelsText(island->IslandName()), NavBarUI::TitleId::TitleB);
         } else {
             tavern.m_tavernData->SetSelectedIsland(static_cast<IslandViewModel*>(nullptr));
             Show(tavern.m_islandPanel, false);

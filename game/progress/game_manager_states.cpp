@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/shop_dialogs.h"
 #include "framework/ui/dialogs/simple_dialog_object.h"
 #include "game/campaign/journey_manager.h"
+#include "game/frontend/nav_bar_ui.h"
 #include "game/items/economy_data.h"
 #include "game/progress/authentication.h"
 #include "game/progress/game_manager.h"
@@ -91,13 +92,26 @@ class GameManager::state_RepairFlow final : public HandleButtonsState<GameManage
     void Enter() override {
         HandleButtonsState::Enter();
         DialogAnimator::ShowBackground();
+        m_bar = NavBarUI::Instance();
+        if (m_bar) {
+            m_bar->PushTitle("id_repair_title1;frontend", NavBarUI::TitleId::TitleA);
+            m_bar->PushTitle("id_repair_title2;frontend", NavBarUI::TitleId::TitleB);
+        }
     }
     // Its children handle the flow.
     bool HandleButton(std::string_view, ButtonHandler&) override { return true; }
     void Exit() override {
+        // Only the bar that was given the titles, and only once: a reset exits twice.
+        if (NavBarUI* bar = std::exchange(m_bar, nullptr)) {
+            bar->PopTitle(NavBarUI::TitleId::TitleA);
+            bar->PopTitle(NavBarUI::TitleId::TitleB);
+        }
         DialogAnimator::HideBackground();
         HandleButtonsState::Exit();
     }
+
+private:
+    Ref<NavBarUI> m_bar;
 };
 
 class GameManager::state_ShowRepairsDialog final : public HandleButtonsState<GameManager> {

@@ -6,6 +6,8 @@
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/base_dialogs.h"
+#include "framework/ui/localisation/localization.h"
+#include "game/frontend/nav_bar_ui.h"
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
@@ -244,19 +246,35 @@ TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
 }
 
 TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogAfterEachWayOfMendingUntilTheRepairIsPaidOrLeft) {
+    auto& bar = Spawn<NavBarUI>("components: [NavBarUI: {}]");
+    bar.SetTitleA("Kraken Reach");
+    const auto titleA = [&] { return store->NavBarTitleA().value_or(""); };
+    const std::string loft = Kestrune::Localization::Get("id_repair_title1;frontend");
     store->SetNumSails(1);
     Run("Graphs/Core/Repair", {"exit"});
-    // The step inside the flow.
+    EXPECT_EQ(titleA(), loft) << "the loft's title is on the bar";
+    // The step inside the flow: the loft's, or the shop with its own.
     const auto active = [&] {
         std::vector<std::string> names;
-        for (const StateRef* node : machine->RootRef()->ActiveRefs()[0]->ActiveRefs()) names.push_back(node->Name());
+        for (const StateRef* node : machine->RootRef()->ActiveRefs()[0]->ActiveRefs()) {
+            if (node->Name() != "loft") names.push_back(node->Name());
+            for (const StateRef* step : node->ActiveRefs()) names.push_back(step->Name());
+        }
         return Join(names, " ");
     };
     EXPECT_EQ(active(), "ask");
     Press("full_repair");
     EXPECT_EQ(active(), "full") << "two gems are wanted, and there are none";
     Press("button0");
-    EXPECT_EQ(active(), "ask");
+    EXPECT_EQ(active(), "ask") << "without a shop the loft asks again at once";
+    Spawn("template: UI/Shop/ShopPanel");
+    Press("full_repair");
+    Press("button0");
+    EXPECT_EQ(active(), "shop choose") << "the shop opens for the gems";
+    EXPECT_EQ(titleA(), Kestrune::Localization::Get("id_shop_title1;store"));
+    Press("back");
+    EXPECT_EQ(active(), "ask") << "and the loft asks again when it is left";
+    EXPECT_EQ(titleA(), loft);
     Press("watch_video");
     EXPECT_EQ(active(), "advert");
     StepSeconds(Services::AdvertSeconds + 0.5f);
@@ -269,6 +287,7 @@ TEST_F(ManagerStates, TheRepairFlowComesBackToItsDialogAfterEachWayOfMendingUnti
     EXPECT_EQ(Active(), "exit");
     EXPECT_EQ(store->NumSails(), store->MaxSails());
     EXPECT_EQ(Gems(), 3);
+    EXPECT_EQ(titleA(), "Kraken Reach") << "the screen's title is back";
 }
 
 }  // namespace
