@@ -6,6 +6,7 @@
 #include "game/campaign/location_reward.h"
 #include "game/items/economy_data.h"
 #include "game/items/faction.h"
+#include "game/items/ship_item.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -151,6 +152,20 @@ TEST_F(CampaignContent, TheLocationRanksItsLevelsAndRatesThemThroughTheFirstTier
     EXPECT_FLOAT_EQ(Level("Bleak_01").GetRating(), tier.rating + tier.ratingBand() / 4);
     EXPECT_FLOAT_EQ(Level("Gull_02").GetRating(), tier.rating + tier.ratingBand());
     EXPECT_EQ(Level("Gull_02").SailsRequired, 2);
+}
+
+TEST_F(CampaignContent, WinningEachLevelOfASeaTwicePaysForAShipOfTheNextTier) {
+    // Counted by the levels' awards alone, which every win pays whatever the fight: bonuses and plunder only add.
+    const std::pair<const char*, const char*> seas[] = {{"KrakenReach", "swift_t2"},    {"RedhandSound", "condor_t3"},
+                                                        {"SaltDeeps", "hawk_t4"},       {"SquallBay", "swift_t5"},
+                                                        {"GallowsStrait", "condor_t6"}, {"WidowsFog", "hawk_t7"}};
+    for (const auto& [sea, ship] : seas) {
+        int awards = 0;
+        for (const auto& level : Location(sea).RankedLevels()) awards += level->SecondaryCurrencyReward();
+        const auto& hull = Require(Resources::Load<ShipItem>(Format("Data/ItemData/Items/Ships/{0}", ship)));
+        EXPECT_EQ(static_cast<int>(hull.Tier()), static_cast<int>(Location(sea).Tier()) + 1) << ship;
+        EXPECT_GE(2 * awards, hull.SecondaryCurrency()) << sea << " against " << ship;
+    }
 }
 
 TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
