@@ -25,3 +25,13 @@ std::vector<T*> FindWithTag(const SceneRoot& root, const QuestTag* tag) {
     }
     return found;
 }
+
+/// Of those, the ones that also have the role `I`, in the same order.
+template <class T, class I>
+std::vector<I*> FindWithTag(const SceneRoot& root, std::span<const Ref<QuestTag>> tags) {
+    std::vector<I*> found;
+    for (T* component : FindWithTag<T>(root, tags)) {
+        if (I* role = Cast<I>(component)) found.push_back(role);
+    }
+    return found;
+}

@@ -5,6 +5,7 @@
 #include "engine/render/camera_effects.h"
 #include "engine/render/environment.h"
 #include "framework/scripting/quests/quest_tag.h"
+#include "game/battle/objectives/tag_lookup.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/swipe_target.h"
 #include "tests/support/world_test.h"
@@ -36,11 +37,25 @@ private:
 };
 REFLECT(Target, Component) {}
 
+class Crew : public Component {
+    REFLECTED(Crew);
+};
+REFLECT(Crew, Component) {}
+
+class Gunner final : public Crew, public IResetable {
+public:
+    void Reset() override {}
+
+private:
+    REFLECTED(Gunner);
+};
+REFLECT(Gunner, Crew) {}
+
 class SceneRootTest : public WorldTest {
 protected:
     SceneRootTest() {
         ResetNote::resets.clear();
-        AddContent("Data/Tags", "asset: QuestTag\nentries: {guns: {}, flags: {}}");
+        AddContent("Data/Tags", "asset: QuestTag\nentries: {guns: {}, flags: {}, sails: {}}");
     }
 };
 
@@ -65,6 +80,21 @@ TEST_F(SceneRootTest, AListWithTwoOfTheTagsIsFoundOnce) {
                                           Resources::Load<QuestTag>("Data/Tags/flags")};
     EXPECT_EQ(root.FindTagLists(tags), (std::vector<Ref<QuestTagList>>{&both, &guns}));
     EXPECT_EQ(root.FindTagLists(tags[1].Get()), (std::vector<Ref<QuestTagList>>{&both}));
+}
+
+TEST_F(SceneRootTest, TaggedComponentsComeOnceEachFromListsThatHaveThemAndCanBeNarrowedToARole) {
+    auto& root = Spawn<SceneRoot>("components: [SceneRoot]");
+    auto& gunner = Spawn<Gunner>("components: [QuestTagList: {m_tagList: [Data/Tags/flags, Data/Tags/guns]}, Gunner]");
+    auto& crew = Spawn<Crew>("components: [QuestTagList: {m_tagList: [Data/Tags/guns]}, Crew]");
+    Spawn("components: [QuestTagList: {m_tagList: [Data/Tags/guns, Data/Tags/flags]}]");
+    auto* guns = Resources::Load<QuestTag>("Data/Tags/guns");
+    auto* flags = Resources::Load<QuestTag>("Data/Tags/flags");
+    const std::vector<Ref<QuestTag>> both{guns, flags};
+
+    EXPECT_EQ(FindWithTag<Crew>(root, both), (std::vector<Crew*>{&gunner, &crew}));
+    EXPECT_EQ(FindWithTag<Crew>(root, flags), (std::vector<Crew*>{&gunner}));
+    EXPECT_EQ((FindWithTag<Crew, IResetable>(root, both)), (std::vector<IResetable*>{&gunner}));
+    EXPECT_TRUE(FindWithTag<Crew>(root, Resources::Load<QuestTag>("Data/Tags/sails")).empty());
 }
 
 TEST_F(SceneRootTest, AResetReachesInactiveObjectsInHierarchyOrderAndSkipsDestroyedOnes) {
