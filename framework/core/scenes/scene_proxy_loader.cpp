@@ -1,5 +1,6 @@
 #include "framework/core/scenes/scene_proxy_loader.h"
 
+#include "engine/assets/asset_release.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/scene/guarded.h"
 #include "framework/core/extension_methods.h"
@@ -97,7 +98,7 @@ void SceneProxyLoader::UnloadScene(const std::string& name) {
     if (Scene* scene = Scenes::Find(name)) m_unloads[name] = Scenes::Unload(*scene);
 }
 
-/// Loads the scene that its node's data names, and leaves once that is there.
+/// Loads the scene that its node's data names, and leaves once that is there, freeing what nothing uses any more.
 class SceneProxyLoader::state_LoadSceneProxy final : public State<SceneProxyLoader> {
     STATE(state_LoadSceneProxy) { DATA_KEYS("scene_name"); }
 
@@ -111,7 +112,10 @@ class SceneProxyLoader::state_LoadSceneProxy final : public State<SceneProxyLoad
     }
 
     void Execute() override {
-        if (m_levelProxy->IsLoaded()) ExitDefault();
+        if (!m_levelProxy->IsLoaded()) return;
+        // What the scenes before it named and nothing holds now goes, as the new scene is in.
+        ReleaseUnusedAssetsAsync();
+        ExitDefault();
     }
 
     Request m_levelProxy;

@@ -1,4 +1,6 @@
 #include "engine/assets/scene_loading.h"
+#include "engine/base/files.h"
+#include "engine/reflection/reflect.h"
 #include "framework/core/scenes/scene_proxy_loader.h"
 #include "framework/core/scenes/state_scene_proxy.h"
 #include "tests/framework/core/graph_fixture.h"
@@ -6,6 +8,21 @@
 namespace {
 
 using testing::ElementsAre;
+
+/// A picture as an importer reads one from a file of its own kind, which can be freed once nothing names it.
+struct Pennant : Asset {
+    REFLECTED(Pennant);
+};
+REFLECT(Pennant, Asset) {}
+const Importer pennants(".pennant", [](const std::filesystem::path&, Problems&) -> std::unique_ptr<Asset> {
+    return std::make_unique<Pennant>();
+});
+
+struct Flagstaff final : Component {
+    Ref<Pennant> pennant;
+    REFLECTED(Flagstaff);
+};
+REFLECT(Flagstaff, Component) { FIELD(pennant); }
 
 class SceneProxyTest : public GraphTest {
 protected:
@@ -129,6 +146,27 @@ TEST_F(SceneProxyTest, AProxyComponentBindsItsChildrenToTheScene) {
     EXPECT_EQ(Calls(), "panel.Load panel.Enter");
     EXPECT_EQ(Cast<Component>(NodeAt("proxy/panel").state())->Path(), "kept/panel");
     EXPECT_EQ(Scenes::Active().Name(), "Cove");
+}
+
+TEST_F(SceneProxyTest, LoadingASceneByNameFreesWhatTheScenesBeforeItNamedAndNothingHoldsNow) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "Pennants/red.pennant", ""));
+    Resources::Mount(folder.Path());
+    AddContent("Scenes/Wharf", "objects: [{name: staff, components: [Flagstaff: {pennant: Pennants/red}]}]");
+    Scene& wharf = Require(Scenes::LoadNow("Wharf"));
+    const Lifetime red = Require(Require(wharf.Find("staff")).GetComponent<Flagstaff>()->pennant.Get()).GetLifetime();
+    Scenes::Unload(wharf);
+    Step();
+    ASSERT_TRUE(red.IsAlive()) << "nothing frees it by itself";
+
+    Run(R"(
+        states:
+          load: {state: SceneProxyLoader+state_LoadSceneProxy, data: {scene_name: Reef}}
+          stay: Spy
+        links: [in -> load -> stay]
+    )");
+    ASSERT_TRUE(StepUntil([&] { return NodeAt("stay").IsEntered(); }));
+    EXPECT_TRUE(StepUntil([&] { return !red.IsAlive(); }, 2));
 }
 
 TEST_F(SceneProxyTest, AGraphCanLoadAndUnloadASceneByName) {
