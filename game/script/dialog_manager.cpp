@@ -6,6 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
+#include "framework/ui/faders/fade_controller.h"
+#include "game/battle/hud/hud.h"
 #include "game/battle/scene_root.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
@@ -35,6 +37,17 @@ ShipTurret* PlayerTurret() {
 
 void HideTrajectory() {
     if (ShipTurret* turret = PlayerTurret()) turret->HideTrajectory();
+}
+
+/// The HUD's weapons are put away while a character speaks.
+void ShowWeapons(bool shown) {
+    FadeController* weapons = Hud::Instance() ? Hud::Instance()->WeaponsPanel() : nullptr;
+    if (!weapons) return;
+    if (shown) {
+        weapons->Show();
+    } else {
+        weapons->Hide();
+    }
 }
 
 /// Moves the rectangle so that its pivot falls on the window pixel, in its parent's plane.
@@ -98,6 +111,7 @@ class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogM
         if (const Ship* ship = PlayerShip())
             m_deflector = ship->GetComponentInChildren<DeflectorSwipe>(Inactive::Include);
         if (m_deflector) m_deflector->OnSwipe.Add(this, &state_ShowDialogs::HandleSwipe);
+        ShowWeapons(false);
     }
 
     void Execute() override {
@@ -254,6 +268,7 @@ void DialogManager::EndProvider() {
     if (!provider->KeepVisibleOnExit()) {
         if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
         HideTrajectory();
+        ShowWeapons(true);
     }
     provider->OnDialogComplete();
     // The pause menu owns the clock while it is up.

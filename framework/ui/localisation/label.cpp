@@ -113,8 +113,9 @@ std::string Label::BreakIntoLines(TextMesh& mesh, std::string_view text) {
         if (width > m_maxWidth && !line.empty()) {
             result += std::exchange(line, word) + '\n';
         } else {
-            line = std::move(candidate);
+            // No size yet (no letters drawn, or none to draw them with): measure again next frame.
             if (width == 0 && !candidate.empty()) m_dirty = true;
+            line = std::move(candidate);
         }
     }
     return result + line;

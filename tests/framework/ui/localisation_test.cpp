@@ -147,6 +147,15 @@ TEST_F(Texts, ATextMeshIsWrappedAtItsOwnScaleAndStaysInPlace) {
     EXPECT_EQ(label.GetTransform().SiblingIndex(), 0);
     EXPECT_THAT(label.GetTransform().Position(), IsWithin(1e-4f, Vector3(10, 20, 30)));
     EXPECT_EQ(label.GetTransform().LocalScale(), Vector3(1, 1, 1));
+
+    // A mesh that has no size yet is measured again on the next frame.
+    TextMesh& mesh = *label.GetComponent<TextMesh>();
+    mesh.SetCharacterSize(0);
+    label.SetText("yo ho unsplittable rum");
+    EXPECT_EQ(label.Text(), "yo ho unsplittable rum");
+    mesh.SetCharacterSize(1);
+    Step();
+    EXPECT_EQ(label.Text(), "yo ho\nunsplittable\nrum");
 }
 
 TEST_F(Texts, TheCheckFindsGapsInSheetsAndIdsThatAreNotThere) {

@@ -6,6 +6,8 @@
 #include "engine/ui/text/text.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/scripting/trees/behaviour_tree.h"
+#include "framework/ui/faders/fade_controller.h"
+#include "game/battle/hud/hud.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
 #include "game/combat/ship_manager.h"
@@ -185,6 +187,28 @@ TEST_F(DialogTest, AButtonLineBlocksFiringFromTheStartAndItsDismissingTapFiresNo
     Step();
     EXPECT_TRUE(ship.Debounce());
     EXPECT_TRUE(DialogManager::FiringEnabled());
+}
+
+TEST_F(DialogTest, TheWeaponsAreAwayWhileAProviderSpeaksAndComeBackUnlessItKeepsTheOverlay) {
+    AddContent("Graphs/Hud", R"(
+        asset: StateDef
+        class: Hud
+        m_disableGameObject: false
+        states: {fight: Hud+state_HudInBattle}
+        links: [in -> fight]
+    )");
+    Spawn("{template: UI/Battle/Hud, components: [StateMachine: {m_rootState: Graphs/Hud}]}");
+    Step();
+    FadeController& weapons = Require(Require(Hud::Instance()).WeaponsPanel());
+    ASSERT_EQ(weapons.Mode(), FadeController::ItemMode::Show);
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        Say(Lines("{m_tapType: Button}", keep ? "m_keepVisibileOnExit: true" : ""));
+        EXPECT_EQ(weapons.Mode(), FadeController::ItemMode::Hide);
+        Dismiss();
+        StepSeconds(0.4f);
+        EXPECT_EQ(weapons.Mode(), keep ? FadeController::ItemMode::Hide : FadeController::ItemMode::Show);
+    }
 }
 
 TEST_F(DialogTest, APressHeldFromBeforeTheProviderHoldsBackItsTapLinesButNotItsTimedOnes) {
