@@ -16,6 +16,7 @@
 #include "game/combat/ship_manager.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
+#include "tests/game/battle/hud_graphs.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -26,13 +27,7 @@ protected:
         MountGameContent();
         Screen::SetSize(1280, 720);
         Spawn("{name: eye, tag: MainCamera, components: [Camera]}");
-        AddContent("Graphs/Hud", R"(
-            asset: StateDef
-            class: Hud
-            m_disableGameObject: false
-            states: {fight: Hud+state_HudInBattle}
-            links: [in -> fight]
-        )");
+        AddContent("Graphs/Hud", HudInBattleGraph);
         AddContent("Graphs/HudAfter", R"(
             asset: StateDef
             class: Hud

@@ -30,6 +30,7 @@
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
 #include "game/progress/ui_boost_data_store.h"
+#include "tests/game/battle/hud_graphs.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -426,13 +427,7 @@ TEST_F(TurretTest, WithoutAssistATapReadsTheSeaAndTheOldRuleReadsTheTapsHeight) 
 TEST_F(TurretTest, TheHudsFiringZoneBoundsTheTapsThatFireAndScalesTheOldRule) {
     Ship& ship = BuildPlayer();
     ShipTurret& turret = *ship.Turret();
-    AddContent("Graphs/Hud", R"(
-        asset: StateDef
-        class: Hud
-        m_disableGameObject: false
-        states: {fight: Hud+state_HudInBattle}
-        links: [in -> fight]
-    )");
+    AddContent("Graphs/Hud", HudInBattleGraph);
     Hud& hud = Spawn<Hud>("{template: UI/Battle/Hud, components: [StateMachine: {m_rootState: Graphs/Hud}]}");
     Step();
     ASSERT_EQ(Hud::Instance(), &hud);

@@ -11,6 +11,7 @@
 #include "game/battle/the_game.h"
 #include "game/campaign/tutorial_ui.h"
 #include "game/combat/ship_manager.h"
+#include "tests/game/battle/hud_graphs.h"
 #include "tests/support/ui_test.h"
 
 namespace {
@@ -190,13 +191,7 @@ TEST_F(DialogTest, AButtonLineBlocksFiringFromTheStartAndItsDismissingTapFiresNo
 }
 
 TEST_F(DialogTest, TheWeaponsAreAwayWhileAProviderSpeaksAndComeBackUnlessItKeepsTheOverlay) {
-    AddContent("Graphs/Hud", R"(
-        asset: StateDef
-        class: Hud
-        m_disableGameObject: false
-        states: {fight: Hud+state_HudInBattle}
-        links: [in -> fight]
-    )");
+    AddContent("Graphs/Hud", HudInBattleGraph);
     Spawn("{template: UI/Battle/Hud, components: [StateMachine: {m_rootState: Graphs/Hud}]}");
     Step();
     FadeController& weapons = Require(Require(Hud::Instance()).WeaponsPanel());
