@@ -35,6 +35,17 @@ protected:
             this, [this](Destructable& hurt, float damage, Transform*) { hits.emplace_back(hurt.Name(), damage); });
         return target;
     }
+    /// The hull of a first-tier hawk built for the player or for the enemy, too stout to sink, whose hits are recorded.
+    Destructable& StoutHull(ShipLoadout& loadout, bool enemy) {
+        Spawn("{name: effects, template: Prefabs/EffectsManager}");
+        Ship& ship = Require(loadout.BuildShip(enemy));
+        Step();
+        Destructable& hull = Require(ship.GetDestructable());
+        hull.SetTotalHealth(1e6f);
+        hull.OnDamaged.Add(this,
+                           [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+        return hull;
+    }
     template <class T>
     T& Prefab(std::string_view yaml) {
         auto& prefab = Spawn<T>(yaml);
@@ -139,13 +150,8 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
         {"rocket", 1, 1, "homing on the hull and bursting on it"},
         {"rocket_volley", 3, 3, "three rockets one after another, each bursting on the hull"},
     };
-    Spawn("{name: effects, template: Prefabs/EffectsManager}");
     ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
-    Ship& ship = Require(loadout.BuildShip(true));
-    Step();
-    Destructable& hull = Require(ship.GetDestructable());
-    hull.SetTotalHealth(1e6f);
-    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+    StoutHull(loadout, true);
     std::vector<std::string> authored;
     for (const Ref<Kestrune::Item>& item : ItemManager::Instance().Items()) {
         const auto* weapon = Cast<WeaponItem>(item.Get());
@@ -181,13 +187,8 @@ TEST_F(SpecialWeaponsTest, EachAuthoredSpecialShotFliesItsOwnWayOntoAShipAndHurt
 TEST_F(SpecialWeaponsTest, TheEnemysRocketAimedBesideTheShipTurnsOntoItAndBurstsOnIt) {
     // A fort's gun leads the player and misses by a few lengths: the rocket homes on the hull all the same, and the
     // hull, which takes the enemy's shots, is hurt by it once.
-    Spawn("{name: effects, template: Prefabs/EffectsManager}");
     ShipLoadout loadout(Require(ItemManager::Instance().Get<ShipItem>("hawk_t1")));
-    Ship& ship = Require(loadout.BuildShip(false));
-    Step();
-    Destructable& hull = Require(ship.GetDestructable());
-    hull.SetTotalHealth(1e6f);
-    hull.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+    const Destructable& hull = StoutHull(loadout, false);
     const auto& prefab =
         Require(Require(Resources::Load<GameObject>("Prefabs/Shots/Special/EnemyRocket")).GetComponent<Projectile>());
     Projectile& rocket = Projectile::Create(prefab, launcher);
