@@ -5,6 +5,7 @@
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/faders/fade_controller.h"
 #include "framework/ui/widgets/ammo_info.h"
 #include "framework/ui/widgets/gold_award.h"
 #include "game/battle/hud/health_bar.h"
@@ -16,6 +17,8 @@
 #include "game/combat/ship_manager.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
+#include "game/items/weapon_item.h"
+#include "game/progress/ui_boost_data_store.h"
 #include "tests/game/battle/hud_graphs.h"
 #include "tests/support/world_test.h"
 
@@ -153,6 +156,38 @@ TEST_F(HudTest, TheBackButtonPausesOnlyWhileThePauseButtonIsShown) {
     hud->SetGroup("PauseOnly");
     hud->MimicPauseButton();
     EXPECT_EQ(clicks, std::vector<std::string>{"pause_button"});
+}
+
+TEST_F(HudTest, AWeaponButtonShowsTheIconOfItsSlotsWeaponAndNoneOnceTheSlotIsEmpty) {
+    PlayerShip();
+    Enter();
+    UIBoostDataStore& boosts = Require(hud->BoostsData());
+    boosts.CreateWeaponSlots();
+    ASSERT_GE(boosts.AuthoredWeapons().size(), 2u);
+    WeaponItem* first = boosts.AuthoredWeapons()[0];
+    WeaponItem* second = boosts.AuthoredWeapons()[1];
+    const auto icon = [&](int slot) -> GameObject& {
+        return At(Format("battle/weapons/weapon{0}/face/icon", slot)).GetGameObject();
+    };
+    const auto shown = [&] { return std::vector{icon(0).ActiveSelf(), icon(1).ActiveSelf(), icon(2).ActiveSelf()}; };
+    // The player's ship shows the panel once it is in the fight.
+    hud->SetGroup("ShipBattle");
+    Require(hud->WeaponsPanel()).Show();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(At("battle/weapons").GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
+
+    boosts.SetWeaponSlot0(first);
+    boosts.SetWeaponSlot1(second);
+    ASSERT_TRUE(StepUntil([&] { return At<Image>("battle/weapons/weapon1/face/icon").GetSprite() != nullptr; }));
+    EXPECT_EQ(shown(), (std::vector{true, true, false}));
+
+    // Spending a weapon empties its slot: its button keeps no picture of it, and the other keeps its own.
+    boosts.ClearWeaponSlot(second);
+    Step();
+    EXPECT_EQ(shown(), (std::vector{true, false, false}));
+    boosts.SetWeaponSlot1(second);
+    EXPECT_TRUE(StepUntil([&] { return icon(1).ActiveSelf(); }));
 }
 
 TEST_F(HudTest, TheResultMessageLeavesOnItsFirstEventAndHearsNoMoreOnceLeft) {
