@@ -62,6 +62,7 @@ REFLECT(LevelPanel, Component) {
     FIELD(m_numObjectives);
     FIELD(m_panels);
     FIELD(m_objectivePanels);
+    FIELD(m_level);
 }
 
 REFLECT(LevelLocation, Component) {

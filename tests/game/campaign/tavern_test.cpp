@@ -204,7 +204,7 @@ TEST_F(TavernEntries, ALevelsSummaryShowsAPanelPerObjectiveUpToThreeAndTheirNumb
     Level("e1").Objectives = {Resources::Load<ObjectiveQuest>("O/first"), Resources::Load<ObjectiveQuest>("O/second")};
     LevelPanel& panel = Spawn<LevelPanel>(R"(
         components: [LevelPanel: {m_availableGold: ./gold, m_numObjectives: ./count, m_panels: [./p0, ./p1, ./p2],
-                                  m_objectivePanels: [./o0, ./o1, ./o2]}]
+                                  m_objectivePanels: [./o0, ./o1, ./o2], m_level: C/Levels/e2}]
         children:
           - {name: gold, components: [Text, Label]}
           - {name: count, components: [Text, Label]}
@@ -219,6 +219,7 @@ TEST_F(TavernEntries, ALevelsSummaryShowsAPanelPerObjectiveUpToThreeAndTheirNumb
             children: [{name: crew, components: [Text, Label]}, {name: balls, components: [Text, Label]}]
           - {name: o2, components: [ObjectivePanel]}
     )");
+    EXPECT_EQ(panel.Level(), &Level("e2")) << "the level may be authored";
     panel.SetLevel(&Level("e1"));
     const auto child = [&](std::string_view name) -> GameObject& {
         return Require(panel.GetTransform().Find(name)).GetGameObject();
