@@ -1,10 +1,12 @@
 #include "game/campaign/tutorial_manager.h"
 
+#include "engine/assets/scene_loading.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_sequence.h"
 #include "framework/motion/paths/follow_script.h"
+#include "game/battle/scene_root.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/level_quest.h"
 #include "game/combat/ship_manager.h"
@@ -21,6 +23,14 @@ class TutorialManager::state_PlayTutorial final : public State<TutorialManager> 
         if (owner && owner->m_playTutorial && game) {
             game->SetLevel(owner->TutorialQuest());
             return RequestExit("yes");
+        }
+        // A level scene opened on its own is played as it stands, in test mode.
+        if (game && Scenes::Active().Name() != "01-Core") {
+            if (SceneRoot* root = SceneRoot::Instance()) {
+                game->SetLevel(root->LevelQuest());
+                game->SetTestMode(true);
+                return RequestExit("test");
+            }
         }
         RequestExit("no");
     }

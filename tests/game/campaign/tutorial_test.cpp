@@ -266,19 +266,28 @@ TEST_F(TutorialFlowTest, TheChecksAnswerByTheLevelAndHowTheBattleWasEntered) {
     )");
     LevelQuest& tutorial = Load<LevelQuest>("Quests/tutorial", "asset: LevelQuest");
     LevelQuest& other = Load<LevelQuest>("Quests/other", "asset: LevelQuest");
+    LevelQuest& opened = Load<LevelQuest>("Quests/opened", "asset: LevelQuest");
     struct Case {
         bool play;
         LevelQuest* level;
         bool skip;
         const char* answer;
+        bool levelScene = false;  ///< A level scene was opened on its own.
     };
     const Case cases[] = {
-        {false, &tutorial, false, "yes"}, {false, &tutorial, true, "yes_skip_fe"}, {false, &other, false, "no"},
-        {false, nullptr, false, "no"},    {true, &other, true, "yes_skip_fe"},  // the play state makes it the tutorial
+        {false, &tutorial, false, "yes"},
+        {false, &tutorial, true, "yes_skip_fe"},
+        {false, &other, false, "no"},
+        {false, nullptr, false, "no"},
+        {true, &other, true, "yes_skip_fe"},  // the play state makes it the tutorial
+        {true, &other, true, "yes_skip_fe", true},
+        {false, &tutorial, false, "test", true},
     };
     TheGame& game = Spawn<TheGame>("components: [TheGame]");
     for (const Case& test : cases) {
         game.SetLevel(test.level);
+        game.SetTestMode(false);
+        GameObject* root = test.levelScene ? &Spawn("components: [SceneRoot: {m_levelQuest: Quests/opened}]") : nullptr;
         GameObject& machine = Spawn(Format(R"(
             components: [StateMachine: {{m_rootState: Graphs/Check}}]
             children: [{{components: [TutorialManager: {{m_playTutorial: {0}, m_tutorialQuest: Quests/tutorial}}]}}]
@@ -290,7 +299,14 @@ TEST_F(TutorialFlowTest, TheChecksAnswerByTheLevelAndHowTheBattleWasEntered) {
         for (const StateRef* node : Require(machine.GetComponent<StateMachine>()).RootRef()->ActiveRefs())
             active.push_back(node->Name());
         EXPECT_THAT(active, testing::Contains(test.answer)) << test.play << " " << test.skip;
+        if (test.answer == std::string_view("test")) {
+            EXPECT_EQ(game.Level(), &opened);
+            EXPECT_TRUE(game.TestMode());
+        } else {
+            EXPECT_FALSE(game.TestMode()) << test.answer;
+        }
         DestroyNow(&machine);
+        if (root) DestroyNow(root);
     }
 }
 
