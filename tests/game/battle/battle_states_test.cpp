@@ -5,6 +5,7 @@
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
 #include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
@@ -202,6 +203,25 @@ TEST_F(BattleStates, LowAmmunitionIsToldOnceUntilItRisesAboveFiveAgain) {
         totalAmmo->Value = each.ammo;
         Step();
         EXPECT_EQ(dialogs.QueueLength(), each.told) << each.ammo;
+    }
+}
+
+TEST_F(BattleStates, OnlyANormalLevelIsPlayedWithoutTheTutorialsStates) {
+    auto& level = Load<LevelQuest>("Quests/TestLevel", "asset: LevelQuest");
+    Run("wait: TheGame+state_ButtonThru, is: TheGame+state_IsTutorial, normal: TheGame+state_ButtonThru, "
+        "tutorial: TheGame+state_ButtonThru",
+        "in -> wait -> is; is.normal -> normal; is.tutorial -> tutorial; normal, tutorial -> wait");
+    game->SetLevel(&level);
+    const std::pair<LevelQuest::LevelTypeDef, const char*> cases[] = {{LevelQuest::LevelTypeDef::Normal, "normal"},
+                                                                      {LevelQuest::LevelTypeDef::Tutorial, "tutorial"},
+                                                                      {LevelQuest::LevelTypeDef::Test, "tutorial"}};
+    for (const auto& [type, branch] : cases) {
+        level.LevelType = type;
+        Require(machine->RootRef()->GetStateReference("wait")).RequestExit("exit");
+        Step();
+        EXPECT_EQ(Active(), branch) << EnumName(type);
+        Require(machine->RootRef()->ActiveRefs().at(0)).RequestExit("exit");
+        Step();
     }
 }
 
