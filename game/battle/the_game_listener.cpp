@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "framework/core/states/state.h"
+#include "framework/core/tools/replay_recording.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/base_dialogs.h"
@@ -18,6 +19,7 @@
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/harbour/advertising_manager.h"
 #include "game/harbour/boosts_manager.h"
 #include "game/items/base_item.h"
 #include "game/items/item_manager.h"
@@ -153,9 +155,13 @@ class TheGame::state_EndBattleListener final : public State<TheGame> {
     STATE(state_EndBattleListener) { EXITS(); }
 };
 
-/// The objective's fight is over.
+/// The objective's fight is over: a recording of it stops, and the objective moves on to its post-battle state.
 class TheGame::state_EndOfBattle final : public State<TheGame> {
     STATE(state_EndOfBattle) { EXITS(); }
+    void Enter() override {
+        if (ReplayRecording::isRecording()) ReplayRecording::StopRecording();
+        if (ObjectiveData* objective = Owner()->CurrentObjectiveData()) objective->EndOfBattle();
+    }
 };
 
 class TheGame::state_SelectBattleEndCamera final : public State<TheGame> {
@@ -200,6 +206,8 @@ class TheGame::state_HandleReward final : public HandleButtonsState<TheGame> {
 
     bool HandleButton(std::string_view name, ButtonHandler& button) override {
         if (GameExtensionMethods::IsButton(name, "button0")) {
+            // The advert is watched for the item shown.
+            AdvertisingManager::Instance().SetItem(m_shown);
             RequestExit("watch");
             return true;
         }

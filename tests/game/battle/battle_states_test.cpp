@@ -1,14 +1,17 @@
 #include "engine/input/input.h"
 #include "framework/core/states/state_machine.h"
+#include "framework/scripting/interaction/interaction_state.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
+#include "game/battle/objectives/objective_data.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/level_quest.h"
 #include "game/combat/destructable.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "game/harbour/advertising_manager.h"
 #include "game/items/equipment_items.h"
 #include "game/items/item_manager.h"
 #include "game/items/property_names.h"
@@ -129,6 +132,33 @@ TEST_F(BattleStates, ARewardIsShownWithTheGamePausedThenUnlockedAndOwnedThroughT
     ASSERT_EQ(game->RewardItems().size(), 1u);
     EXPECT_EQ(game->RewardItems()[0], &net);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleStates, WatchingAnAdvertForARewardNamesTheItemShownAndLeavesItUnlockedButNotOwned) {
+    auto& saw = Load<ToolsItem>("Data/TestSaw", "asset: ToolsItem\nm_shortId: saw");
+    Run("wait: TheGame+state_ButtonThru, reward: TheGame+state_HandleReward",
+        "in -> wait -> reward; reward.watch -> done");
+    game->RewardItem(saw, 0);
+    Step(2);
+    Require(machine->RootRef()->GetStateReference("wait")).RequestExit("exit");
+    StepSeconds(1);
+    Press("button0");
+    EXPECT_EQ(Active(), "done");
+    EXPECT_EQ(AdvertisingManager::Instance().Item(), &saw);
+    EXPECT_TRUE(ItemManager::Instance().IsNewlyUnlocked(saw));
+    EXPECT_FALSE(ItemManager::Instance().CheckIfOwned(saw));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleStates, TheEndOfTheFightPutsTheObjectiveIntoItsPostBattleState) {
+    auto& objective = Spawn<ObjectiveData>("components: [ObjectiveData]");
+    Run("wait: TheGame+state_ButtonThru, end: TheGame+state_EndOfBattle", "in -> wait -> end");
+    game->SetObjectives({&objective});
+    objective.StartBattle();
+    Require(machine->RootRef()->GetStateReference("wait")).RequestExit("exit");
+    Step();
+    EXPECT_EQ(Active(), "end");
+    EXPECT_EQ(objective.CurrentState(), InteractionState::Named("PostBattle"));
 }
 
 TEST_F(BattleStates, AResetThatExitsTheRewardTwiceTakesOnlyTheItemShown) {
