@@ -194,6 +194,10 @@ void ResultsDialogs::state_doubleRewardsSuccess::Enter() {
     ResultsDialogs& owner = *Owner();
     if (owner.m_doubleRewards) owner.m_doubleRewards->GetGameObject().SetActive(false);
     if (BattleViewModel* battle = owner.LastBattle()) {
+        for (const auto& row : {battle->PrimaryPiliged(), battle->SecondaryPiliged(), battle->Shots(), battle->Throws(),
+                                battle->Damage(), battle->Destruction(), battle->BattleTime()}) {
+            if (row) row->SetBonus(row->Bonus() * 2);
+        }
         battle->SetRewardPrimary(battle->RewardPrimary() * 2);
         battle->SetRewardSecondary(battle->RewardSecondary() * 2);
         battle->DoubleRewards = true;

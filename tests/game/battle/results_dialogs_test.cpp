@@ -1,0 +1,45 @@
+#include "game/battle/hud/results_dialogs.h"
+
+#include "framework/core/states/state_machine.h"
+#include "game/progress/battle_view_model.h"
+#include "game/progress/stat_value_view_model.h"
+#include "game/progress/ui_global_data_store.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+class ResultsDialogsTest : public WorldTest {
+protected:
+    ResultsDialogsTest() { MountGameContent(); }
+};
+
+TEST_F(ResultsDialogsTest, DoublingDoublesEveryRowsBonusAtOnceAndTheTotalsOnlyOnceTheyHaveRunDown) {
+    AddContent("Graphs/TestDoubled", R"(
+        asset: StateDef
+        class: ResultsDialogs
+        m_disableGameObject: false
+        states: {choice: ResultsDialogs+state_buttonListener, doubled: ResultsDialogs+state_doubleRewardsSuccess}
+        links: [in -> choice, choice.double_rewards -> doubled -> choice])");
+    BattleViewModel& battle = *Require(Resources::Load<UIGlobalDataStore>("Data/Stores/Global")).LastBattle();
+    const std::vector<std::shared_ptr<StatValueViewModel>> rows{
+        battle.PrimaryPiliged(), battle.SecondaryPiliged(), battle.Shots(),     battle.Throws(),
+        battle.Damage(),         battle.Destruction(),      battle.BattleTime()};
+    for (int i = 0; i < CountOf(rows); ++i) rows[static_cast<std::size_t>(i)]->SetBonus(10 + i);
+    battle.SetRewardSecondary(40);
+    battle.SetTotalSecondary(100);
+    auto& results = Spawn<ResultsDialogs>(
+        "{template: UI/Battle/Results, components: [StateMachine: {m_rootState: Graphs/TestDoubled}]}");
+    Step();
+    StateRef& choice = Require(results.GetComponent<StateMachine>()->RootRef()->GetStateReference("choice"));
+    choice.RequestExit("double_rewards");
+    Step();
+    for (int i = 0; i < CountOf(rows); ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)]->Bonus(), 2 * (10 + i)) << i;
+    EXPECT_EQ(battle.RewardSecondary(), 80);
+    EXPECT_TRUE(battle.DoubleRewards);
+    EXPECT_EQ(battle.TotalSecondary(), 100) << "before the rows have run down";
+    ASSERT_TRUE(StepUntil([&] { return battle.TotalSecondary() != 100; }));
+    EXPECT_EQ(battle.TotalSecondary(), 200);
+    EXPECT_EQ(rows[0]->Bonus(), 20) << "doubled once";
+}
+
+}  // namespace
