@@ -12,7 +12,7 @@ REFLECT(CameraShiftAction, Kestrune::BT::ActionNode) {
 void CameraShiftAction::StartNode() {
     SetResult(Running);
     m_controller = CameraController::Main();
-    m_controller->SetDesiredShift(m_shift, m_duration);
+    if (m_controller) m_controller->SetDesiredShift(m_shift, m_duration);
 }
 
 void CameraShiftAction::TickNode() { SetResult(Success); }

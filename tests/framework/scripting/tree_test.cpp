@@ -130,11 +130,14 @@ TEST_F(TreeTest, ActionsSwitchWaitAndFollowStates) {
               - WaitForStateAction: {m_provider: $gate, m_desiredState: States/closed}
               - PauseGame
               - ComponentAction: {m_states: [{behaviour: $gate, state: Disabled}]}
+              - CameraShiftAction: {m_shift: [14, 0]}
     )");
     EXPECT_TRUE(StepUntil([] { return FindObjectNamed("lamp"); }));
     EXPECT_NEAR(Time::Now(), 1.5f, 0.05f);
     EXPECT_TRUE(StepUntil([] { return !FindObjectNamed("gate")->ComponentAt(0).Enabled(); }));
     EXPECT_NEAR(Time::Now(), 2, 0.05f);
+    // Without a camera to shift, the shift passes.
+    EXPECT_EQ(level.GetComponent<BehaviourTree>()->Root()->Result(), NodeResult::Success);
     EXPECT_EQ(Kestrune::BT::ExtensionMethods::Title(*level.GetComponent<BehaviourTree>()->Root()->Children().front()),
               "Wait");
 }
