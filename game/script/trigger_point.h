@@ -3,25 +3,33 @@
 #include "engine/core.h"
 #include "engine/physics/contact_listener.h"
 #include "framework/scripting/quests/quest.h"
-#include "game/combat/ship.h"
 
-/// A volume that tells when a ship sails into it. `T` is the trigger's own class: each class has its own listeners.
-template <class T>
-class TriggerPoint : public Component, public ContactListener {
-public:
-    /// The trigger and the ship that entered it; shared by every trigger of the class.
-    static inline WorldLocal<Event<T&, Ship&>> OnTriggerPoint;
+class Ship;
 
-    void OnTriggerEnter(Collider& other) override {
-        Ship* ship = other.GetComponentInParent<Ship>(Inactive::Include);
-        Log::Info("{0} has entered {1}", other.Name(), Name());
-        if (ship && OnTriggerPoint->HasHandlers()) (*OnTriggerPoint)(static_cast<T&>(*this), *ship);
-        TriggerPointEntered(ship);
-    }
-
+/// A volume that acts when something sails into it. See `TriggerPoint`.
+class TriggerPointBase : public Component, public ContactListener {
 protected:
-    /// With none when what entered is no ship.
-    virtual void TriggerPointEntered([[maybe_unused]] Ship* ship) {}
+    /// Every time something enters; `ship` is none when it belongs to no ship.
+    virtual void TriggerPointEntered(Ship* /*ship*/) {}
+
+private:
+    REFLECTED(TriggerPointBase);
+    void OnTriggerEnter(Collider& other) final;
+    /// Tells the listeners of the concrete class.
+    virtual void Raise(Ship& ship) = 0;
+};
+
+/// The base of a trigger class `T`: all triggers of one class share one list of listeners, told of every ship that
+/// enters any of them.
+template <class T>
+class TriggerPoint : public TriggerPointBase {
+public:
+    static Event<T&, Ship&>& OnTriggerPoint() { return *s_onTriggerPoint; }
+
+private:
+    void Raise(Ship& ship) final { (*s_onTriggerPoint)(static_cast<T&>(*this), ship); }
+
+    static inline WorldLocal<Event<T&, Ship&>> s_onTriggerPoint;
 };
 
 /// A trigger point that carries the texts of a dialog for content to use.

@@ -2,7 +2,7 @@
 
 #include "engine/core.h"
 #include "framework/ui/effects/tweens.h"
-#include "game/battle/objectives/trigger_point.h"
+#include "game/script/trigger_point.h"
 
 class Destructable;
 class Ship;

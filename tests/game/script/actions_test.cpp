@@ -215,8 +215,8 @@ class Gate final : public TriggerPoint<Gate> {
 
 TEST_F(ActionsTest, TriggerPointsTellTheirOwnListenersOfShipsAndPassOverEverythingElse) {
     std::vector<std::string> heard;
-    Gate::OnTriggerPoint->Add(this, [&](Gate&, Ship& ship) { heard.push_back("gate " + ship.Name()); });
-    ShowDialog::OnTriggerPoint->Add(this, [&](ShowDialog&, Ship& ship) { heard.push_back("dialog " + ship.Name()); });
+    Gate::OnTriggerPoint().Add(this, [&](Gate&, Ship& ship) { heard.push_back("gate " + ship.Name()); });
+    ShowDialog::OnTriggerPoint().Add(this, [&](ShowDialog&, Ship& ship) { heard.push_back("dialog " + ship.Name()); });
     Spawn("{name: zone, components: [ShowDialog, BoxCollider: {size: [10, 10, 10], trigger: true}]}");
     SpawnHullOffTheZone();
     Spawn(
@@ -252,4 +252,4 @@ TEST_F(ActionsTest, AShipSailingIntoAnyQuestTriggerStartsEachTriggersQuest) {
 
 }  // namespace
 
-REFLECT(Gate, Component) {}
+REFLECT(Gate, TriggerPoint<Gate>) {}
