@@ -14,6 +14,7 @@
 #include "framework/motion/paths/weigh_point_group.h"
 #include "framework/motion/steering/follow_handler.h"
 #include "framework/ui/game_settings.h"
+#include "tests/framework/motion/elastic_view.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -235,11 +236,7 @@ TEST_F(CameraTest, TheFitterMeasuresAnInactiveModelAndCentresFlatBoxesByTheirMea
 TEST_F(CameraTest, ADragSwingsTheElasticViewWithinItsRangeAndItSpringsBackAfterTheHold) {
     Screen::SetSize(1000, 800);
     ElasticCamera::SetPressureRange(1, 3);
-    const GameObject& scene = Spawn(R"(
-        children:
-          - {name: subject}
-          - {name: view, position: [0, 0, -10], components: [CameraPos: {m_target: $subject}, ElasticCamera]}
-    )");
+    const GameObject& scene = Spawn(ElasticViewScene);
     const Transform& view = Require(scene.GetTransform().Find("view"));
     controller.SetCamera(Part<CameraPos>(scene, "view"), 0);
     Step();

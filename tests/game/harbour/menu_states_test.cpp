@@ -12,6 +12,7 @@
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/ship_view_models.h"
 #include "game/progress/ui_harbor_data_store.h"
+#include "tests/framework/motion/elastic_view.h"
 #include "tests/game/harbour/harbour_fixture.h"
 
 namespace {
@@ -160,11 +161,7 @@ TEST_F(HarbourTest, TheHarbourCameraZoomsByThePressureRangeOfTheGlobalStore) {
     Screen::SetSize(1000, 800);
     auto& controller =
         Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
-    const GameObject& scene = Spawn(R"(
-        children:
-          - {name: subject}
-          - {name: view, position: [0, 0, -10], components: [CameraPos: {m_target: $subject}, ElasticCamera]}
-    )");
+    const GameObject& scene = Spawn(ElasticViewScene);
     const Transform& eye = Require(scene.GetTransform().Find("view"));
     controller.SetCamera(Require(eye.GetComponent<CameraPos>()), 0);
     store->SetMinPressure(1);
