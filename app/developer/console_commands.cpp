@@ -27,8 +27,8 @@
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
 #include "game/progress/quest_serialization.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_tavern_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 
 REFLECT(ConsoleCommands, Component) {
     FIELD(m_stateMachineWatch);

@@ -7,7 +7,7 @@
 #include "engine/core.h"
 #include "engine/device/language.h"
 #include "engine/ui/layout/layout_group.h"
-#include "game/progress/ui_options_data_store.h"
+#include "game/views/ui_options_data_store.h"
 
 /// The language panel's buttons, one for each language the game has texts for, laid out in one to three columns.
 /// Choosing one applies it at once.

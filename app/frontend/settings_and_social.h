@@ -9,7 +9,7 @@
 #include "framework/ui/localisation/label.h"
 #include "game/items/item.h"
 #include "game/items/thumbnail_image.h"
-#include "game/progress/ui_options_data_store.h"
+#include "game/views/ui_options_data_store.h"
 #include "services/web/web_view.h"
 
 class BaseItem;

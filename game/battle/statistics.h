@@ -7,7 +7,7 @@
 #include "engine/core.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/binding/data_store.h"
-#include "game/progress/stat_value_view_model.h"
+#include "game/views/stat_value_view_model.h"
 
 /// The six counters of one objective, each a value reached against the most that was on offer.
 class Statistics {

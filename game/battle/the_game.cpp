@@ -15,8 +15,8 @@
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
-#include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
+#include "game/views/battle_view_model.h"
 
 REFLECT(TheGame::LevelAudio) {
     FIELD(levelType);

@@ -28,12 +28,12 @@
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
-#include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/mission_record.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
+#include "game/views/battle_view_model.h"
 
 /// Readies the player ship, the statistics and the reward list for the current objective.
 class TheGame::state_InitialiseObjective final : public State<TheGame> {

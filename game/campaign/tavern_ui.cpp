@@ -17,8 +17,8 @@
 #include "game/frontend/nav_bar_ui.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_tavern_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 
 REFLECT(TavernUI::IslandButtons) {
     FIELD(location);

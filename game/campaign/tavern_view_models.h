@@ -5,8 +5,8 @@
 #include "framework/core/assets/prefab_resource.h"
 #include "framework/ui/binding/observable_list.h"
 #include "framework/ui/currencies_view_model.h"
-#include "game/progress/quest_view_model.h"
-#include "game/progress/ui_level_data_store.h"
+#include "game/views/quest_view_model.h"
+#include "game/views/ui_level_data_store.h"
 
 class IslandData;
 class LevelQuest;

@@ -7,7 +7,7 @@
 #include "framework/ui/localisation/localization.h"
 #include "game/frontend/nav_bar_ui.h"
 #include "game/progress/data_access.h"
-#include "game/progress/ui_options_data_store.h"
+#include "game/views/ui_options_data_store.h"
 
 REFLECT(Frontend, StateBehaviour) {
     FIELD(m_tavernAudioPrefab);

@@ -11,7 +11,7 @@
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
 #include "game/progress/data_access.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 
 REFLECT(NavBarUI, StateBehaviour) {
     FIELD(m_root);

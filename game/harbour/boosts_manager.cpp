@@ -23,8 +23,8 @@
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_boost_data_store.h"
 #include "game/reporting/analytic_manager.h"
+#include "game/views/ui_boost_data_store.h"
 
 using GameExtensionMethods::IsButton;
 

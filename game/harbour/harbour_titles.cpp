@@ -2,7 +2,7 @@
 
 #include "game/frontend/nav_bar_ui.h"
 #include "game/progress/data_access.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 
 void HarbourTitles::Set(std::string titleA, std::string titleB) {
     if (NavBarUI* bar = NavBarUI::Instance()) {

@@ -14,10 +14,10 @@
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
-#include "game/progress/buy_panel_view_model.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/game_stats.h"
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/buy_panel_view_model.h"
+#include "game/views/ui_harbor_data_store.h"
 
 REFLECT(VariantButton, Component) {
     FIELD(variantId);

@@ -10,7 +10,7 @@
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
-#include "game/progress/owned_stage_view_model.h"
+#include "game/views/owned_stage_view_model.h"
 
 REFLECT(ShipViewModel, ItemViewModel) {
     PROPERTY(PreviewProperties);

@@ -16,8 +16,8 @@
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/game_stats.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_harbor_data_store.h"
 
 REFLECT(TierButtonStrip, Component) { FIELD(m_buttons); }
 

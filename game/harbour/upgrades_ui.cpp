@@ -18,7 +18,7 @@
 #include "game/items/ship_properties.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/game_stats.h"
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/ui_harbor_data_store.h"
 
 REFLECT(UpgradePanelViewModel, ItemViewModel) {
     PROPERTY(StageTitle);

@@ -9,8 +9,8 @@
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
 #include "game/progress/quest_serialization.h"
-#include "game/progress/ui_options_data_store.h"
 #include "game/reporting/social_flow.h"
+#include "game/views/ui_options_data_store.h"
 #include "services/journal.h"
 
 REFLECT(Kestrune::Authentication, StateBehaviour) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/mono_singleton.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_options_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_options_data_store.h"
 
 /// Hands out the shared data stores, the same assets that managers and screens use.
 class DataAccess final : public MonoSingleton<DataAccess> {

@@ -35,9 +35,9 @@
 #include "game/progress/data_utils.h"
 #include "game/progress/mission_record.h"
 #include "game/progress/requirement_buy_sails.h"
-#include "game/progress/ui_global_data_store.h"
 #include "game/reporting/game_analytics.h"
 #include "game/reporting/social_flow.h"
+#include "game/views/ui_global_data_store.h"
 
 REFLECT(GameManager, StateBehaviour) {
     FIELD(m_dataStore);

@@ -10,8 +10,8 @@
 #include "game/items/economy_data.h"
 #include "game/progress/authentication.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
 #include "game/reporting/game_analytics.h"
+#include "game/views/ui_global_data_store.h"
 
 using GameExtensionMethods::IsButton;
 

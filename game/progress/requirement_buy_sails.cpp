@@ -2,7 +2,7 @@
 
 #include "engine/reflection/reflect.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 
 REFLECT(RequirementBuySails, QuestRequirement) {}
 

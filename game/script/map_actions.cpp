@@ -6,8 +6,8 @@
 #include "game/campaign/map_scene.h"
 #include "game/items/faction.h"
 #include "game/progress/data_access.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_tavern_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 
 using enum Kestrune::BT::NodeResult;
 

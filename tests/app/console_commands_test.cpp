@@ -20,8 +20,8 @@
 #include "game/items/ship_properties.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_tavern_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

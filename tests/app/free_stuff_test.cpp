@@ -6,8 +6,8 @@
 #include "framework/ui/buttons/button_handler.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
 #include "game/progress/vesterline_data.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/support/ui_test.h"
 
 namespace {

@@ -30,11 +30,11 @@
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
-#include "game/progress/battle_view_model.h"
 #include "game/progress/data_access.h"
 #include "game/progress/marlowind.h"
-#include "game/progress/ui_boost_data_store.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/battle_view_model.h"
+#include "game/views/ui_boost_data_store.h"
+#include "game/views/ui_global_data_store.h"
 
 REFLECT(Hud, StateBehaviour) {
     FIELD_AS(PlayerHealth, "PlayerHealth");

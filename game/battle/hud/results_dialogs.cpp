@@ -12,8 +12,8 @@
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
-#include "game/progress/battle_view_model.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/battle_view_model.h"
+#include "game/views/ui_global_data_store.h"
 
 REFLECT(ResultsDialogs, StateBehaviour) {
     FIELD(m_data);

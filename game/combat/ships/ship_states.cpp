@@ -29,8 +29,8 @@
 #include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
-#include "game/progress/ui_boost_data_store.h"
 #include "game/script/dialog_manager.h"
+#include "game/views/ui_boost_data_store.h"
 
 /// Waits in the harbour, or before the battle, until the ship is activated.
 class Ship::state_Harbour final : public State<Ship> {

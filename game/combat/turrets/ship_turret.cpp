@@ -19,7 +19,7 @@
 #include "game/combat/turrets/trajectory_render.h"
 #include "game/items/item.h"
 #include "game/items/weapon_item.h"
-#include "game/progress/ui_boost_data_store.h"
+#include "game/views/ui_boost_data_store.h"
 
 REFLECT(ShipTurret, Component) {
     FIELD(m_cameraRoot);

@@ -1,9 +1,9 @@
 #include "game/battle/hud/results_dialogs.h"
 
 #include "framework/core/states/state_machine.h"
-#include "game/progress/battle_view_model.h"
-#include "game/progress/stat_value_view_model.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/battle_view_model.h"
+#include "game/views/stat_value_view_model.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/campaign/journey_quest.h"
 #include "game/campaign/location_reward.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/campaign/tavern_ui.h"
 #include "game/campaign/tavern_view_models.h"
 #include "game/progress/data_access.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_tavern_data_store.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "game/campaign/location_quest.h"
 #include "game/campaign/tavern_view_models.h"
 #include "game/items/economy_data.h"
-#include "game/progress/ui_tavern_data_store.h"
 #include "game/script/map_actions.h"
+#include "game/views/ui_tavern_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

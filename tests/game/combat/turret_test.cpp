@@ -29,7 +29,7 @@
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
-#include "game/progress/ui_boost_data_store.h"
+#include "game/views/ui_boost_data_store.h"
 #include "tests/game/battle/hud_graphs.h"
 #include "tests/support/world_test.h"
 

@@ -4,7 +4,7 @@
 #include "framework/core/states/state_machine.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "game/progress/data_access.h"
-#include "game/progress/ui_options_data_store.h"
+#include "game/views/ui_options_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

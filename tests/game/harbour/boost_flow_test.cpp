@@ -13,8 +13,8 @@
 #include "game/harbour/lucky_dip_spinner.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
-#include "game/progress/ui_boost_data_store.h"
 #include "game/reporting/analytic_manager.h"
+#include "game/views/ui_boost_data_store.h"
 #include "tests/game/harbour/harbour_fixture.h"
 #include "tests/game/reporting/event_lines.h"
 

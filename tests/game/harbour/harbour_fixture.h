@@ -4,7 +4,7 @@
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/game/items/catalogue_fixture.h"
 
 /// A small harbour: paints, one of them with two colour variations (customisable), and others locked, unbuyable

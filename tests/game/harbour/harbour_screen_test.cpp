@@ -10,8 +10,8 @@
 #include "game/harbour/ship_view_models.h"
 #include "game/items/equipment_items.h"
 #include "game/items/ship_properties.h"
-#include "game/progress/buy_panel_view_model.h"
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/buy_panel_view_model.h"
+#include "game/views/ui_harbor_data_store.h"
 #include "tests/game/harbour/harbour_fixture.h"
 
 namespace {

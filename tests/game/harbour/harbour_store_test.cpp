@@ -1,7 +1,7 @@
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/item_view_model.h"
 #include "game/harbour/ship_view_models.h"
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/ui_harbor_data_store.h"
 #include "tests/game/harbour/harbour_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/ship_view_models.h"
 #include "game/harbour/ships_ui.h"
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/ui_harbor_data_store.h"
 #include "tests/game/harbour/harbour_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/harbour/helper_states.h"
 #include "game/items/economy_data.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "services/service.h"
 #include "tests/support/world_test.h"
 

@@ -3,7 +3,7 @@
 #include "game/harbour/ship_view_models.h"
 #include "game/items/base_item.h"
 #include "game/items/ship_properties.h"
-#include "game/progress/owned_stage_view_model.h"
+#include "game/views/owned_stage_view_model.h"
 #include "tests/game/harbour/harbour_fixture.h"
 
 namespace {

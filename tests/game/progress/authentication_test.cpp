@@ -8,7 +8,7 @@
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "services/service.h"
 #include "tests/services/cloud_test.h"
 

@@ -11,7 +11,7 @@
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "services/adverts/adverts.h"
 #include "tests/services/cloud_test.h"
 

@@ -7,7 +7,7 @@
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/campaign/item_reward.h"
 #include "game/campaign/location_reward.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
 #include "game/reporting/social_flow.h"
+#include "game/views/ui_global_data_store.h"
 #include "services/games/games.h"
 #include "tests/support/world_test.h"
 

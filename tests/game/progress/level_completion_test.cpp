@@ -9,9 +9,9 @@
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/game/reporting/event_lines.h"
 #include "tests/support/world_test.h"
 

@@ -9,7 +9,7 @@
 #include "game/campaign/location_reward.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/services/cloud_test.h"
 
 namespace {

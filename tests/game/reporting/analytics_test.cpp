@@ -9,9 +9,9 @@
 #include "game/progress/authentication.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_options_data_store.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
+#include "game/views/ui_options_data_store.h"
 #include "tests/game/reporting/event_lines.h"
 #include "tests/services/cloud_test.h"
 

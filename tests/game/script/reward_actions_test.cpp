@@ -9,9 +9,9 @@
 #include "game/campaign/location_reward.h"
 #include "game/campaign/map_scene.h"
 #include "game/progress/game_manager.h"
-#include "game/progress/ui_global_data_store.h"
-#include "game/progress/ui_tavern_data_store.h"
 #include "game/script/map_actions.h"
+#include "game/views/ui_global_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {

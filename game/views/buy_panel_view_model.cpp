@@ -1,4 +1,4 @@
-#include "game/progress/buy_panel_view_model.h"
+#include "game/views/buy_panel_view_model.h"
 
 #include "engine/reflection/reflect.h"
 #include "game/combat/ship.h"

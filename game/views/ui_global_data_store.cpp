@@ -1,4 +1,4 @@
-#include "game/progress/ui_global_data_store.h"
+#include "game/views/ui_global_data_store.h"
 
 #include "engine/reflection/reflect.h"
 #include "framework/motion/cameras/elastic_camera.h"

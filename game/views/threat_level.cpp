@@ -1,4 +1,4 @@
-#include "game/progress/threat_level.h"
+#include "game/views/threat_level.h"
 
 #include "engine/reflection/reflect.h"
 

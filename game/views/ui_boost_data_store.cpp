@@ -1,4 +1,4 @@
-#include "game/progress/ui_boost_data_store.h"
+#include "game/views/ui_boost_data_store.h"
 
 #include "engine/reflection/reflect.h"
 #include "game/harbour/boost_item.h"

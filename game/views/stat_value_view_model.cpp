@@ -1,4 +1,4 @@
-#include "game/progress/stat_value_view_model.h"
+#include "game/views/stat_value_view_model.h"
 
 #include "engine/reflection/reflect.h"
 

@@ -1,4 +1,4 @@
-#include "game/progress/ui_level_data_store.h"
+#include "game/views/ui_level_data_store.h"
 
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/localization.h"

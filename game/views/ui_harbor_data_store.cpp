@@ -1,4 +1,4 @@
-#include "game/progress/ui_harbor_data_store.h"
+#include "game/views/ui_harbor_data_store.h"
 
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/localization.h"
@@ -11,7 +11,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
-#include "game/progress/buy_panel_view_model.h"
+#include "game/views/buy_panel_view_model.h"
 
 REFLECT(UIHarborDataStore, Kestrune::DataStoreObject) {
     FIELD(m_shipsItemGroup);

@@ -4,7 +4,7 @@
 #include "framework/ui/binding/data_store.h"
 #include "game/battle/objectives/bonus_data.h"
 #include "game/progress/objective_result.h"
-#include "game/progress/stat_value_view_model.h"
+#include "game/views/stat_value_view_model.h"
 
 /// The last battle, as the results screens show it and the level's completion reads it. The battle controller sets
 /// the result and the times; the screens ask it to fill the rest.

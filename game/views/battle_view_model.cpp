@@ -1,4 +1,4 @@
-#include "game/progress/battle_view_model.h"
+#include "game/views/battle_view_model.h"
 
 #include "engine/reflection/reflect.h"
 #include "engine/ui/canvas_group.h"

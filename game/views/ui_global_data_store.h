@@ -3,7 +3,7 @@
 #include "framework/ui/binding/data_store.h"
 #include "framework/ui/currencies_view_model.h"
 #include "game/items/item_types.h"
-#include "game/progress/battle_view_model.h"
+#include "game/views/battle_view_model.h"
 
 /// The player's state that the screens show while the game runs. The balances and the sails live here; the game
 /// manager saves them from here and loads them back.

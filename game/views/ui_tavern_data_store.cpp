@@ -1,4 +1,4 @@
-#include "game/progress/ui_tavern_data_store.h"
+#include "game/views/ui_tavern_data_store.h"
 
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/quest_manager.h"

@@ -1,4 +1,4 @@
-#include "game/progress/ui_options_data_store.h"
+#include "game/views/ui_options_data_store.h"
 
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"

@@ -1,4 +1,4 @@
-#include "game/progress/game_stats_view_model.h"
+#include "game/views/game_stats_view_model.h"
 
 #include "engine/reflection/reflect.h"
 #include "game/progress/game_manager.h"

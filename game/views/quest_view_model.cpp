@@ -1,4 +1,4 @@
-#include "game/progress/quest_view_model.h"
+#include "game/views/quest_view_model.h"
 
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/localization.h"

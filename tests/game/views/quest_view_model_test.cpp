@@ -1,4 +1,4 @@
-#include "game/progress/quest_view_model.h"
+#include "game/views/quest_view_model.h"
 
 #include "framework/scripting/quests/base_quest.h"
 #include "tests/support/world_test.h"

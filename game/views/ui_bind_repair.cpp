@@ -1,4 +1,4 @@
-#include "game/progress/ui_bind_repair.h"
+#include "game/views/ui_bind_repair.h"
 
 #include "engine/reflection/reflect.h"
 #include "game/battle/hud/objective_progress.h"

@@ -1,4 +1,4 @@
-#include "game/progress/owned_stage_view_model.h"
+#include "game/views/owned_stage_view_model.h"
 
 #include "engine/reflection/reflect.h"
 #include "game/items/item.h"
