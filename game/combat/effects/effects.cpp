@@ -36,7 +36,7 @@ REFLECT(EffectsManager, MonoSingleton<EffectsManager>) {
 }
 
 EffectsData::InstanceData EffectsData::Play(const Vector3& position, const Quaternion& rotation, Transform* parentTo) {
-    if (!m_audioGroup.empty()) Audio::PlayAt(m_audioGroup, position);
+    if (!m_audioGroup.Empty()) Audio::PlayAt(m_audioGroup, position);
     if (!m_particles) return {};
     ParticleManager& pool = ParticleManager::Instance();
     ParticleSystem& copy = pool.Play(*m_particles, position + rotation * m_offset, rotation, parentTo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_name.h"
 #include "engine/core.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/core/mono_singleton.h"
@@ -24,8 +25,8 @@ private:
     REFLECTED(EffectsData);
 
     Ref<ParticleSystem> m_particles;
-    Vector3 m_offset;  ///< In the frame of the play's rotation.
-    std::string m_audioGroup;
+    Vector3 m_offset;        ///< In the frame of the play's rotation.
+    SoundName m_audioGroup;  ///< Played once at the point, when set.
 };
 
 /// A splash, which also pushes floating bodies away from the point at sea level.

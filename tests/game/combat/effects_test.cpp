@@ -1,5 +1,6 @@
 #include "game/combat/effects/effects.h"
 
+#include "engine/assets/content_check.h"
 #include "engine/physics/physics.h"
 #include "game/combat/effects/particle_manager.h"
 #include "tests/support/world_test.h"
@@ -75,6 +76,19 @@ TEST_F(EffectsTest, TheManagerPlaysByKindAndOnlyCannonFireFollowsItsNode) {
     EXPECT_EQ(CountOf(FindObjectsOfType<ParticleSystem>()), 7);
     manager.Play(EffectsManager::EffectType::LargeExplosion, {0, 0, 0});
     EXPECT_EQ(CountOf(FindObjectsOfType<ParticleSystem>()), 7) << "a kind without a definition plays nothing";
+}
+
+class EffectSounds : public WorldTest {};
+
+TEST_F(EffectSounds, TheCheckFindsAnEffectWhoseSoundDoesNotExist) {
+    AddContent("Settings/Audio", "{asset: AudioSettings, Sounds: {Splash: {}}}");
+    AddContent("Test/Heard", "{asset: EffectsData, m_audioGroup: Splash}");
+    AddContent("Test/Unheard", "{asset: EffectsData, m_audioGroup: Splosh}");
+    AddContent("Test/Silent", "asset: EffectsData");
+    const std::vector<std::string> problems = ContentCheck::Run();
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("no sound \"Splosh\"")));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("\"Splash\""))));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("no sound \"\""))));
 }
 
 }  // namespace
