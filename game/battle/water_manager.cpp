@@ -79,6 +79,18 @@ void WaterManager::SetCurrentSettings(WaterSettings* settings) {
     Apply(*settings);
 }
 
+std::optional<WaterSettings::WaterType> WaterManager::WaterType() const {
+    if (!m_currentSettings) return std::nullopt;
+    return m_currentSettings->m_waterType;
+}
+
+void WaterManager::SetWaterType(WaterSettings::WaterType type) {
+    WaterSettings* settings = m_currentSettings;
+    if (!settings) return;
+    settings->m_waterType = type;
+    settings->OnSettingChanged(*settings);
+}
+
 void WaterManager::Apply(WaterSettings& settings) {
     const int type = static_cast<int>(settings.m_waterType);
     for (int k = 0; k < static_cast<int>(m_water.size()); ++k) {
@@ -176,10 +188,7 @@ void PopupWaterOptions::SetQuality() {
 }
 
 void PopupWaterOptions::SelectType(Toggle& toggle, WaterSettings::WaterType type) {
-    WaterSettings* settings = m_waterManager ? m_waterManager->CurrentSettings() : nullptr;
-    if (!settings || !toggle.IsOn()) return;
-    settings->m_waterType = type;
-    settings->OnSettingChanged(*settings);
+    if (m_waterManager && toggle.IsOn()) m_waterManager->SetWaterType(type);
 }
 
 void PopupWaterOptions::MyWaterSelected(Toggle& toggle) { SelectType(toggle, WaterSettings::WaterType::MyWater); }

@@ -43,6 +43,10 @@ public:
     WaterSettings* CurrentSettings() const { return m_currentSettings; }
     void SetCurrentSettings(WaterSettings* settings);
     int SettingsCount() const { return static_cast<int>(m_settings.size()); }
+    /// The current preset's; none without one.
+    std::optional<WaterSettings::WaterType> WaterType() const;
+    /// Changes the current preset's type, which re-applies it; nothing without a preset.
+    void SetWaterType(WaterSettings::WaterType type);
 
 private:
     REFLECTED(WaterManager);

@@ -80,6 +80,12 @@ TEST_F(WaterManagerTest, TheManagerFollowsOnlyTheCurrentPresetsChanges) {
     EXPECT_FALSE(Renderer(1).BlendsEdges);
     EXPECT_EQ(Renderer(1).Quality, WaterQuality::High);
 
+    // The type written through the manager lands on the current preset, which is shown at once.
+    manager->SetWaterType(Type::Water4Simple);
+    EXPECT_EQ(current.m_waterType, Type::Water4Simple);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_FALSE(Renderer(2).Specular);
+
     Destroy(&manager->GetGameObject());
     Step();
     EXPECT_FALSE(current.OnSettingChanged.HasHandlers());
@@ -178,6 +184,7 @@ TEST_F(WaterPopupTest, TheTogglesEditThePresetAndTheManagerReappliesIt) {
     Control("my").SetIsOn(false);
     popup->MyWaterSelected(Control("my"));  // a toggle going off selects nothing
     EXPECT_EQ(preset.m_waterType, Type::ProDaytime);
+    EXPECT_EQ(manager->WaterType(), Type::ProDaytime);
 
     Control("low").SetIsOn(true);
     Control("medium").SetIsOn(true);
