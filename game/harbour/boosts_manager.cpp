@@ -16,15 +16,20 @@
 #include "framework/ui/localisation/localization.h"
 #include "game/battle/hud/hud.h"
 #include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/harbour/boost_item.h"
 #include "game/harbour/lucky_dip_spinner.h"
+#include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
+#include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/mission_record.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/views/ui_boost_data_store.h"
+#include "game/views/ui_global_data_store.h"
 
 using GameExtensionMethods::IsButton;
 
@@ -143,11 +148,30 @@ void BoostsManager::AnalyticEvent(std::string_view eventName, BaseItem* item, Sh
     const bool gems = item->PaymentMethod() == PremiumType::Primary;
     const int price = gems ? item->PrimaryCurrency() : item->SecondaryCurrency();
     const std::string type = Cast<BoostItem>(item) ? "booster" : "weapon";
-    // The record with the battle's mission and the fitted items goes with the battle controller, which this screen
-    // does not reach; the short record always goes.
-    AnalyticManager::logEvent(1, eventName,
-                              {"prepType", type, "prepName", item->Name(), "isLuckDip", luckyDip,
-                               "virtualCurrencyAmount", price, "virtualCurrencyName", gems ? "Gems" : "Coins"});
+    const std::vector<Value> preparation{"prepType",
+                                         type,
+                                         "prepName",
+                                         item->Name(),
+                                         "isLuckDip",
+                                         luckyDip,
+                                         "virtualCurrencyAmount",
+                                         price,
+                                         "virtualCurrencyName",
+                                         gems ? "Gems" : "Coins"};
+    // The whole record, with the mission and the fitted items, only for a level sailed in a ship with every kind of
+    // equipment; the short record always goes.
+    const TheGame* game = TheGame::Instance();
+    if (const LevelQuest* level = game ? game->Level() : nullptr) {
+        const std::shared_ptr<ShipLoadout> loadout = ShipManager::Instance().BattleLoadout();
+        const UIGlobalDataStore* store = DataAccess::Available() ? DataAccess::GlobalData() : nullptr;
+        std::optional<std::vector<Value>> record =
+            MissionRecord(*level, EnumName(level->Category), loadout.get(), store ? store->NumSails() : 0);
+        if (record) {
+            record->insert(record->end(), preparation.begin(), preparation.end());
+            AnalyticManager::logEvent(2, eventName, *record);
+        }
+    }
+    AnalyticManager::logEvent(1, eventName, preparation);
 }
 
 bool BoostsManager::Buy(BaseItem& item) {

@@ -7,12 +7,14 @@
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/localisation/label.h"
 #include "game/battle/the_game.h"
+#include "game/campaign/level_quest.h"
 #include "game/combat/ship.h"
 #include "game/harbour/boost_item.h"
 #include "game/harbour/boosts_manager.h"
 #include "game/harbour/lucky_dip_spinner.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
+#include "game/progress/data_access.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/views/ui_boost_data_store.h"
 #include "tests/game/harbour/harbour_fixture.h"
@@ -284,6 +286,44 @@ TEST_F(BoostFlow, AWeaponPastTheMeansOfThePlayerLeadsToTheShopAndIsNotSlotted) {
     EXPECT_TRUE(In("shop"));
     EXPECT_EQ(boosts->WeaponSlot0(), nullptr);
     EXPECT_EQ(Balance().SecondaryCurrency(), 0);
+}
+
+TEST_F(BoostFlow, InALevelsBattleAFullyFittedShipsPreparationIsAlsoReportedWithTheMission) {
+    AddContent("Map/west", "{asset: LocationQuest, name: Westward}");
+    AddContent("Map/gull", "{asset: IslandData, m_location: Map/west}");
+    AddContent("Map/reef", R"(
+        {asset: LevelQuest, Category: ShipBattle, Island: Map/gull, m_uniqueId: reef_1, m_secondaryUnitReward: 0})");
+    AddContent("Data/ItemData/ItemGroups/Guns", "{asset: BaseGroup, entries: {cannon: {}, ammo: {}, turret: {}}}");
+    AddItems("Cannons", "CannonItem",
+             "long_nine: {m_itemGroup: Data/ItemData/ItemGroups/Guns/cannon, m_shortId: long_nine, m_tier: Tier2}");
+    AddItems("Ammo", "AmmoItem",
+             "round_shot: {m_itemGroup: Data/ItemData/ItemGroups/Guns/ammo, m_shortId: round_shot, m_tier: Tier3}");
+    AddItems("Turrets", "TurretItem",
+             "ring: {m_itemGroup: Data/ItemData/ItemGroups/Guns/turret, m_shortId: ring, m_tier: Tier4}");
+    Spawn<TheGame>("components: [TheGame]").SetLevel(&Require(Resources::Load<LevelQuest>("Map/reef")));
+    Require(DataAccess::GlobalData()).SetNumSails(4);
+    auto loadout = std::make_shared<ShipLoadout>(*hawk);
+    Fleet().SetBattleLoadout(loadout);
+    const std::string prep = Format(
+        "prepType=booster prepName=ammo isLuckDip=False virtualCurrencyAmount={0} "
+        "virtualCurrencyName=Coins",
+        boosts->AmmoBoost()->SecondaryCurrency());
+
+    BoostsManager::AnalyticEvent("shipPrepApplied", boosts->AmmoBoost(), ship, false);
+    EXPECT_THAT(reports.lines, testing::ElementsAre("1 shipPrepApplied " + prep))
+        << "the cannon, ammo and turret are missing";
+
+    for (const char* path : {"Cannons/long_nine", "Ammo/round_shot", "Turrets/ring", "Crew/hands", "Armour/plate"})
+        loadout->EquipItem(Require(Resources::Load<Kestrune::Item>(std::string("Data/ItemData/Items/") + path)));
+    reports.lines.clear();
+    BoostsManager::AnalyticEvent("shipPrepApplied", boosts->AmmoBoost(), ship, false);
+    EXPECT_THAT(reports.lines,
+                testing::ElementsAre("2 shipPrepApplied missionName=reef missionType=ShipBattle missionID=reef_1 "
+                                     "missionArea=Westward shipName=hawk_1 shipTier=1 cannonsName=long_nine "
+                                     "cannonsTier=2 ammoTier=3 armourTier=0 turretsTier=4 crewTier=0 sailHealth=4 "
+                                     "rewardGoldAvailable=0 rewardGemsAvailable=0 " +
+                                         prep,
+                                     "1 shipPrepApplied " + prep));
 }
 
 }  // namespace
