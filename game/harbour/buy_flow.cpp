@@ -88,8 +88,8 @@ class BuyFlow::state_ChoosePurchaseType final : public HandleButtonsState<BuyFlo
     }
     bool HandleButton(std::string_view name, ButtonHandler& button) override {
         if (IsButton(name, "watch_advert")) {
-            // The exit is named after the button.
-            RequestExit(name);
+            // By the plain name, which a "button_" or "_button" on the button's own would not be.
+            RequestExit("watch_advert");
             return true;
         }
         if (IsButton(name, "back")) {

@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/scripting/quests/quest.h"
@@ -54,7 +55,10 @@ protected:
         Time::SetScale(0);
         Step(2);
     }
-    ~Shop() override { Time::SetScale(1); }
+    ~Shop() override {
+        Time::SetScale(1);
+        Engine::Device::Current().networkReachable = true;
+    }
 
     void Click(std::string_view name) { button->StateBehaviourButton(name); }
     bool In(std::string_view node) const {
@@ -115,6 +119,48 @@ TEST_F(Shop, ASkippedOrFailedAdvertPaysNothing) {
     Click("button0");
     EXPECT_TRUE(In("choose"));
     Services::SetBehaviour(Services::Service::Adverts, Services::Behaviour::Works);
+}
+
+TEST_F(Shop, TheAdvertButtonIsKnownWithOrWithoutItsAffixes) {
+    for (const char* name : {"button_watch_advert", "watch_advert_button"}) {
+        SCOPED_TRACE(name);
+        Click(name);
+        EXPECT_TRUE(In("offer"));
+        Click("back");
+        EXPECT_TRUE(In("choose"));
+    }
+}
+
+TEST_F(Shop, TheNetworkTestWaitsForANetworkOrForTheExactContinueButton) {
+    AddContent("Graphs/Net", R"(
+        asset: StateDef
+        m_disableGameObject: false
+        states:
+          test:
+            class: BuyFlow
+            m_disableGameObject: false
+            out: [success, failure]
+            states: {net: BuyFlow+state_TestInternet}
+            links: [in -> net, net.success -> out.success, net.failure -> out.failure]
+          online: {states: {}}
+          offline: {states: {}}
+        links: [in -> test, test.success -> online, test.failure -> offline])");
+    Engine::Device::Current().networkReachable = false;
+    GameObject& first = Spawn("components: [BuyFlow, StateMachine: {m_rootState: Graphs/Net}]");
+    Step(2);
+    ASSERT_TRUE(In("net"));
+    for (const char* name : {"button_button0", "button0_button"}) Click(name);
+    EXPECT_TRUE(In("net")) << "only the exact name continues";
+    Click("button0");
+    EXPECT_TRUE(In("offline"));
+    Destroy(&first);
+
+    Spawn("components: [BuyFlow, StateMachine: {m_rootState: Graphs/Net}]");
+    Step(2);
+    ASSERT_TRUE(In("net"));
+    Engine::Device::Current().networkReachable = true;
+    Step();
+    EXPECT_TRUE(In("online"));
 }
 
 }  // namespace
