@@ -5,6 +5,7 @@
 #include "engine/reflection/reflect.h"
 #include "game/combat/projectiles/projectile.h"
 #include "game/items/property_names.h"
+#include "game/progress/game_stats.h"
 
 REFLECT(Destructable, InteractionStateProvider) {
     FIELD(m_invulnerable);
@@ -62,6 +63,7 @@ void Destructable::AddDamage(float damage, Transform* damagedBy, bool reachesCap
     OnDamaged(*this, damage, damagedBy);
     if (alive()) return;
     ChangeState(InteractionState::Named("Destroyed"));
+    GameStats::Destroyed(this, damagedBy ? damagedBy->GetComponent<Projectile>() : nullptr);
     OnDestroyed(*this, damagedBy);
 }
 

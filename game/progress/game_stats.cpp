@@ -243,12 +243,14 @@ void GameStats::MissionResult(ObjectiveResult result) {
 void GameStats::AddDeflection() { Count(Record().numDeflections, {AchievementID::achievement_defender}); }
 
 void GameStats::ShotFired(const Ship& ship) {
-    if (&ship == PlayerShip()) ++Record().numShotsFired;
+    GameManager* manager = GameManager::Instance();
+    if (manager && &ship == PlayerShip()) ++manager->Stats().numShotsFired;
 }
 
 void GameStats::ShotHit(const Projectile& projectile) {
+    GameManager* manager = GameManager::Instance();
     const Ship* player = PlayerShip();
-    if (player && projectile.ShotBy() == Cast<const IShotBy>(player)) ++Record().numShotsHit;
+    if (manager && player && projectile.ShotBy() == Cast<const IShotBy>(player)) ++manager->Stats().numShotsHit;
 }
 
 void GameStats::UpdateLeaderboards() {

@@ -74,7 +74,7 @@ public:
     static void MissionResult(ObjectiveResult result);
     // These three are not marked dirty.
     static void AddDeflection();
-    /// Only the player's shots count.
+    /// Only the player's shots count, and nothing without a game manager.
     static void ShotFired(const Ship& ship);
     static void ShotHit(const Projectile& projectile);
     static void UpdateLeaderboards();

@@ -8,6 +8,7 @@
 #include "framework/motion/steering/follow_handler.h"
 #include "game/combat/boats/destructable_model.h"
 #include "game/combat/destructable.h"
+#include "game/combat/throwables/ragdoll.h"
 
 REFLECT(BoatTarget, Component) {
     FIELD(m_explosionForce);
@@ -31,6 +32,8 @@ void BoatTarget::Awake() {
     } else {
         Log::Error("{0}: a boat target needs a Destructable on its object", GetGameObject().Name());
     }
+    for (RagdollableCharacter* character : GetComponentsInChildren<RagdollableCharacter>())
+        m_characters.push_back(character);
     m_rigidBodies = RigidBodyData::FindRigidBodies(GetTransform(), "");
     m_followHandler = GetComponent<FollowHandler>();
     m_boatModel = GetComponentInChildren<BoatModel>();
@@ -63,6 +66,9 @@ void BoatTarget::HandleDestroyed(Destructable&, Transform*) {
 
 void BoatTarget::HandleReset(Destructable&) {
     RigidBodyData::Reset(m_rigidBodies);
+    for (RagdollableCharacter* character : m_characters) {
+        if (character) character->DisableRagDoll();
+    }
     m_state = BoatState::Normal;
     GetGameObject().SetActive(true);
     if (m_followHandler) m_followHandler->Reset();
@@ -79,6 +85,10 @@ void BoatTarget::BlowUp() {
     if (m_boatModel) m_boatModel->ShowDestroyed();
     if (m_dressing) m_dressing->ShowDestroyed();
     RigidBodyData::Explode(m_rigidBodies, m_explosionForce, centre, radius, 0, nullptr);
+    // A sailor already limp keeps the one rag doll it has.
+    for (RagdollableCharacter* character : m_characters) {
+        if (character && !character->InRagDoll()) character->Switch();
+    }
 }
 
 void BoatTarget::ChangeState(BoatState state) {

@@ -9,6 +9,7 @@ class Destructable;
 class FollowHandler;
 class BoatModel;
 class BoatDressingModel;
+class RagdollableCharacter;
 
 /// A small boat that burns when first hit, blows apart when destroyed and vanishes a while later. A reset of its
 /// destructible brings it back whole on its route.
@@ -25,7 +26,7 @@ public:
 
     /// The only way into `Sinking`.
     void ChangeState(BoatState state);
-    /// Shows the wreck and flings the pieces from a jittered point well below the boat.
+    /// Shows the wreck, flings the pieces from a jittered point well below the boat and throws the crew out limp.
     void BlowUp();
     void GrabMaterials();
     /// The last sail and flag materials collected go onto the first active boat model's sails and flags.
@@ -45,6 +46,7 @@ private:
     BoatState m_state = BoatState::Normal;
     float m_timer = 0;
     Vector3 m_velocity;
+    std::vector<Ref<RagdollableCharacter>> m_characters;  ///< The crew aboard when it woke.
     std::vector<RigidBodyData> m_rigidBodies;
     Ref<FollowHandler> m_followHandler;
     Ref<BoatModel> m_boatModel;

@@ -6,6 +6,7 @@
 #include "engine/reflection/reflect.h"
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/destructable.h"
+#include "game/progress/game_stats.h"
 
 REFLECT(Projectile, CachedBehaviour) {
     FIELD(m_explosionRadius);
@@ -133,7 +134,9 @@ void Projectile::OnCollisionEnter(const Collision& collision) {
 
 void Projectile::OnHitTarget(GameObject& other, const Vector3&) {
     if (m_collider) m_collider->SetEnabled(false);
-    if (other.Layer() == TargetSensorLayer()) m_success = true;
+    if (other.Layer() != TargetSensorLayer()) return;
+    m_success = true;
+    GameStats::ShotHit(*this);
 }
 
 void Projectile::ApplyDamage(float radius) {

@@ -55,6 +55,10 @@ TEST_F(BallisticsTest, AShotThatLeadsItsTargetLandsOnItsHull) {
         const Landing landing = Fly(deck, CalculateVelocityVector(deck, CalculateMovingTarget(data), 200, 40) + own, 0);
         // The lead assumes the flight of a shot at the uncorrected point, so it is near and not exact.
         EXPECT_THAT(landing.place, IsWithin(theirs == own ? 0.1f : 1.0f, target + theirs * landing.time));
+        // With no relative motion the aim stays, and the flight is the distance at the shot's level speed.
+        if (theirs == own) {
+            EXPECT_NEAR(data.time, landing.time, 0.02f);
+        }
     }
 }
 

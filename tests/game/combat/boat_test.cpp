@@ -6,6 +6,7 @@
 #include "game/combat/boats/boats_group.h"
 #include "game/combat/boats/destructable_model.h"
 #include "game/combat/destructable.h"
+#include "game/combat/throwables/ragdoll.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -21,9 +22,17 @@ protected:
         }
     }
 
-    /// A boat of health 5 with an intact and a wrecked hull, deck dressing, and two planks that fly apart.
-    BoatTarget& Boat() {
-        auto& boat = Spawn<BoatTarget>(R"(
+    /// A boat of health 5 with an intact and a wrecked hull, deck dressing, two planks that fly apart and, when asked,
+    /// a sailor aboard.
+    BoatTarget& Boat(bool crewed = false) {
+        const std::string sailor = crewed ? R"(
+              - name: sailor
+                components: [RagdollableCharacter: {ragDollPrefab: Prefabs/Throwables/PirateRagDoll, animator: ./figure}]
+                children:
+                  - {name: figure, template: Models/People/Pirate, components: [Animator: {controller: Prefabs/Throwables/PirateMoves}]}
+        )"
+                                          : "";
+        auto& boat = Spawn<BoatTarget>(std::string(R"(
             name: boat
             position: [0, 0, 0]
             components: [Destructable, BoatTarget]
@@ -45,7 +54,7 @@ protected:
                 children: [{name: crates}, {name: splinters}]
               - {name: bow, position: [0, 0, 3], components: [Rigidbody: {kinematic: true}, BoxCollider]}
               - {name: stern, position: [0, 0, -3], components: [Rigidbody: {kinematic: true}, BoxCollider]}
-        )");
+        )") + sailor);
         Step();
         m_boat = &boat;
         return boat;
@@ -67,7 +76,8 @@ protected:
 };
 
 TEST_F(BoatTest, AHitBoatBurnsBlowsApartOnceVanishesAndAResetBringsItBackWhole) {
-    BoatTarget& boat = Boat();
+    BoatTarget& boat = Boat(true);
+    auto& sailor = Require(Named("sailor").GetComponent<RagdollableCharacter>());
     auto& destructable = Require(boat.GetComponent<Destructable>());
     int destroyedReports = 0;
     destructable.OnDestroyed.Add(this, [&](Destructable&, Transform*) { ++destroyedReports; });
@@ -90,6 +100,11 @@ TEST_F(BoatTest, AHitBoatBurnsBlowsApartOnceVanishesAndAResetBringsItBackWhole) 
     EXPECT_FALSE(Named("crates").ActiveSelf());
     EXPECT_TRUE(Named("splinters").ActiveSelf());
     EXPECT_FALSE(bow.IsKinematic());
+    ASSERT_TRUE(sailor.InRagDoll()) << "the crew is thrown out limp";
+    RagDollSwitch* limp = sailor.Instance();
+    EXPECT_FALSE(sailor.GetGameObject().ActiveSelf());
+    boat.ChangeState(State::BlowUp);
+    EXPECT_EQ(sailor.Instance(), limp) << "one rag doll per sailor";
     Step(1, Time::FixedDeltaTime);
     EXPECT_GT(bow.Velocity().y, 0) << "pushed from below";
     EXPECT_EQ(bow.GetTransform().Parent(), nullptr) << "freed to the scene root";
@@ -113,6 +128,8 @@ TEST_F(BoatTest, AHitBoatBurnsBlowsApartOnceVanishesAndAResetBringsItBackWhole) 
     EXPECT_TRUE(bow.IsKinematic());
     EXPECT_EQ(bow.GetTransform().Parent(), &boat.GetTransform());
     EXPECT_EQ(bow.GetTransform().LocalPosition(), Vector3(0, 0, 3));
+    EXPECT_FALSE(sailor.InRagDoll());
+    EXPECT_TRUE(sailor.GetGameObject().ActiveSelf()) << "the crew is aboard again";
 
     Hit(boat, 10);
     EXPECT_EQ(boat.State(), State::BlowUp) << "a first hit that destroys goes straight to blowing up";

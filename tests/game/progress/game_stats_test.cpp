@@ -221,6 +221,45 @@ TEST_F(GameStatsTest, DestructionCountsByWhatWasDestroyedAndByWhatButNeverThePla
     EXPECT_FALSE(Stats().Dirty());
 }
 
+TEST_F(GameStatsTest, ThePlayersShotsCountTheirHitsAndWhatTheyDestroyAsTheBattleGoesOn) {
+    MountGameContent();
+    Ship& player = Spawn<Ship>("{name: player, components: [Ship, Destructable]}");
+    Ship& enemy = Spawn<Ship>("{name: enemy, components: [Ship, Destructable]}");
+    auto& tower = Spawn<Destructable>(
+        "{layer: target_sen, components: [Destructable, Building, BoxCollider: {size: [2, 2, 2], trigger: true}]}");
+    auto& rock = Spawn("{layer: environment_col, components: [BoxCollider]}");
+    auto& grape = Spawn<GrapeShot>("{components: [Rigidbody, SphereCollider, GrapeShot]}");
+    Step();
+    ShipManager::Instance().SetPlayerShip(&player);
+
+    // Only a player's shot that strikes a target's sensor is a hit.
+    grape.SetShotBy(&enemy);
+    grape.OnHitTarget(tower.GetGameObject(), {});
+    grape.SetShotBy(&player);
+    grape.OnHitTarget(rock, {});
+    EXPECT_EQ(Stats().numShotsHit, 0);
+    grape.OnHitTarget(tower.GetGameObject(), {});
+    EXPECT_EQ(Stats().numShotsHit, 1);
+
+    // The hit that destroys the tower counts it, and by the shot that did it; a hit on the ruin counts nothing more.
+    const auto hit = [&] {
+        tower.GetGameObject().SendMessage("OnHitByProjectile",
+                                          HitByEvent(&grape, tower.GetComponent<Collider>(), 1000));
+    };
+    hit();
+    hit();
+    EXPECT_EQ(Stats().numDestroyed, 1);
+    EXPECT_EQ(Stats().numBuildingsDestroyed, 1);
+    EXPECT_EQ(Stats().grapeShotKills, 1);
+    // Damage dealt straight to a ruin reports its destruction again, with no shot to credit.
+    tower.ApplyDamage(5, nullptr);
+    EXPECT_EQ(Stats().numDestroyed, 2);
+    EXPECT_EQ(Stats().grapeShotKills, 1);
+    // The player's own ship going down is never counted.
+    player.GetComponent<Destructable>()->ApplyDamage(1000, nullptr);
+    EXPECT_EQ(Stats().numDestroyed, 2);
+}
+
 TEST_F(GameStatsTest, EachOutcomeCountsAMissionAndItsOwnCounters) {
     for (const ObjectiveResult result :
          {ObjectiveResult::Success, ObjectiveResult::Success, ObjectiveResult::Failed_Sunk,
