@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/reflection/reflect.h"
+#include "framework/scripting/quests/quest_manager.h"
+#include "game/battle/objectives/objective_quest.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
@@ -88,7 +90,11 @@ void ShipManager::AwakeSingleton() {
     m_newRemoteShips.clear();
 }
 
-void ShipManager::Start() { m_lastDestroyed = nullptr; }
+void ShipManager::Start() {
+    // The destroy-ships requirements are looked at again whenever a registered ship is hit.
+    if (QuestManager::Available()) QuestManager::Instance().RegisterElementDataProvider<RequirementDestroyShips>(*this);
+    m_lastDestroyed = nullptr;
+}
 
 void ShipManager::OnDestroy() {
     if (m_shipsDataSet) {
@@ -320,6 +326,13 @@ void ShipManager::LoadData(const std::vector<Record>& records) {
         m_ownedShips.push_back(loadout);
         Save(*loadout);
     }
+}
+
+Ship* ShipManager::AddEnemyShip(ShipItem& shipItem) {
+    ShipLoadout loadout(shipItem);
+    Ship* ship = loadout.BuildShip(true);
+    if (ship) AddEnemyShip(*ship);
+    return ship;
 }
 
 void ShipManager::AddEnemyShip(Ship& ship) {

@@ -27,7 +27,7 @@ public:
     /// Raised when a synchronisation rewrote the current loadout.
     Event<const std::shared_ptr<ShipLoadout>&> OnCurrentLoadoutModifiedRemotely;
 
-    /// Raised when an enemy ship is registered.
+    /// Raised when the player ship is built or asked for again, and when an enemy ship is registered.
     Event<Ship*> OnCreateShip;
     /// Raised before a registered ship is removed.
     Event<Ship*> OnRemoveShip;
@@ -59,6 +59,8 @@ public:
     /// The last registered ship whose destruction was seen.
     Ship* LastDestroyed() const { return m_lastDestroyed; }
     void SetLastDestroyed(Ship* ship) { m_lastDestroyed = ship; }
+    /// Builds an enemy ship of that hull and registers it; none when the hull has no ship to build.
+    Ship* AddEnemyShip(ShipItem& shipItem);
     /// Registers an enemy ship, relays its damage and destruction, bakes its paint and raises `OnCreateShip`.
     void AddEnemyShip(Ship& ship);
     /// Raises `OnRemoveShip` for each enemy ship and destroys it; the registry stays, empty.
@@ -66,7 +68,7 @@ public:
 
     /// The authored default player hull of each tier, the first for the first tier.
     const std::vector<Ref<ShipItem>>& DefaultPlayerShipsByTier() const { return m_defaultPlayerShipsByTier; }
-    /// The default hull of the first tier; none when none is authored.
+    /// The default hull of the tier of the level being played, outside a battle the first; none when none is authored.
     ShipItem* DefaultPlayerShip() const;
 
     /// The number the next new ship gets, unless its key is taken.

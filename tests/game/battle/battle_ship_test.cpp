@@ -63,6 +63,28 @@ TEST_F(BattleShip, TestModeSailsTheDefaultHullOfTheLevelsTierAndEachPassBuildsAN
     EXPECT_EQ(FindObjectsOfType<Ship>().size(), 1u);
 }
 
+TEST_F(BattleShip, AskingForThePlayerShipAgainBuildsNoSecondOneAndAnEnemyIsBuiltFromItsHull) {
+    std::vector<Ship*> created, removed;
+    fleet->OnCreateShip.Add(this, [&](Ship* ship) { created.push_back(ship); });
+    fleet->OnRemoveShip.Add(this, [&](Ship* ship) { removed.push_back(ship); });
+    fleet->RemovePlayerShip();
+    EXPECT_EQ(removed, std::vector<Ship*>{nullptr}) << "told of no ship, and nothing else happens";
+
+    Ship* first = fleet->CreatePlayerShip(nullptr);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(fleet->CreatePlayerShip(nullptr), first);
+    EXPECT_EQ(created, (std::vector<Ship*>{first, first}));
+    EXPECT_EQ(Hull(), "hawk_t1") << "outside a battle, the first tier's default";
+
+    Ship* enemy = fleet->AddEnemyShip(Require(Resources::Load<ShipItem>("Data/ItemData/Items/Ships/swift_t2")));
+    ASSERT_TRUE(enemy);
+    EXPECT_FALSE(enemy->IsPlayer());
+    EXPECT_EQ(created.back(), enemy);
+    ASSERT_TRUE(fleet->EnemyShips());
+    EXPECT_EQ(fleet->EnemyShips()->size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Ship>().size(), 2u);
+}
+
 TEST_F(BattleShip, ATierOutsideTheDefaultsTakesTheNearestDefaultHull) {
     const std::pair<ItemTier, const char*> cases[] = {
         {ItemTier::Any, "hawk_t1"}, {ItemTier::Tier1, "hawk_t1"}, {ItemTier::Tier7, "swift_t2"}};

@@ -1,5 +1,6 @@
 #include "game/combat/ship_manager.h"
 
+#include "framework/scripting/quests/quest_manager.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/level_quest.h"
 #include "game/combat/destructable.h"
@@ -321,6 +322,7 @@ TEST_F(ShipManagerTest, EnemyShipsAreRelayedUntilTheyAreRemoved) {
     fleet->OnShipDamaged.Add(this, note("damaged"));
     fleet->OnShipDestroyed.Add(this, note("destroyed"));
     fleet->OnRemoveShip.Add(this, note("remove"));
+    auto& quests = Spawn<QuestManager>("components: [QuestManager]");
     Ship& brig = Spawn<Ship>("{name: brig, components: [Ship, Destructable]}");
     Ship& sloop = Spawn<Ship>("{name: sloop, components: [Ship, Destructable]}");
     fleet->AddEnemyShip(brig);
@@ -328,7 +330,8 @@ TEST_F(ShipManagerTest, EnemyShipsAreRelayedUntilTheyAreRemoved) {
     Step();
     Require(brig.GetComponent<Destructable>()).ApplyDamage(1, nullptr);
     EXPECT_TRUE(fleet->HasUpdated());
-    fleet->SetHasUpdated(false);
+    quests.Poll();  // the fleet feeds the destroy-ships requirements, so the quests take the flag
+    EXPECT_FALSE(fleet->HasUpdated());
     Require(sloop.GetComponent<Destructable>()).ApplyDamage(1000, nullptr);
     EXPECT_TRUE(fleet->HasUpdated());
     EXPECT_EQ(fleet->LastDestroyed(), &sloop);
