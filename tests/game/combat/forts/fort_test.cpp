@@ -141,6 +141,37 @@ TEST_F(FortTest, AFortCannonHitsThePlayerFallsSilentWhenDestroyedAndFightsAgainA
     ASSERT_TRUE(PlayerHitWithin(12));
 }
 
+TEST_F(FortTest, AFortCannonFollowsItsInteractionStatesAndSaysOnceThatItIsComplete) {
+    auto& cannon = Spawn<EnemyTurretCannon>(
+        Format("{{position: [30, 10, 150], components: [{0}, EnemyTurretCannon: {{{1}}}, InteractionController: "
+               "{{m_startState: States/inactive, m_stateConfigurations: [{{m_state: States/inactive}}, "
+               "{{m_state: States/active}}, {{m_state: States/complete}}]}}], children: [{2}]}}",
+               Ring, CannonFields, RingChild));
+    int completed = 0;
+    cannon.OnComplete().Add(this, [&](IGroupItem&) { ++completed; });
+    Step();
+    EXPECT_FALSE(cannon.Active());
+    EXPECT_TRUE(PlayerSpared(3)) << "an inactive cannon only turns";
+
+    EXPECT_TRUE(cannon.Activate());
+    Step();
+    EXPECT_TRUE(cannon.Active());
+    ASSERT_TRUE(PlayerHitWithin(12));
+    EXPECT_TRUE(cannon.Deactivate());
+    Step();
+    EXPECT_FALSE(cannon.Active());
+    EXPECT_EQ(completed, 0);
+
+    cannon.Activate();
+    Step();
+    Require(cannon.GetComponent<InteractionController>()).ChangeState(InteractionState::Named("complete"));
+    Step();
+    EXPECT_FALSE(cannon.Active());
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(PlayerSpared(6));
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(FortTest, AGroupFiresThroughItsChosenCannonAndFallsSilentWhenThatOneIsDestroyed) {
     AddContent("Test/FortCannon", Format("{{components: [{0}, EnemyTurretCannon: {{{1}}}], children: [{2}]}}", Ring,
                                          CannonFields, RingChild));
