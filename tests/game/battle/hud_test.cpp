@@ -18,7 +18,10 @@
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
+#include "game/progress/data_access.h"
+#include "game/views/battle_view_model.h"
 #include "game/views/ui_boost_data_store.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/game/battle/hud_graphs.h"
 #include "tests/support/world_test.h"
 
@@ -198,6 +201,22 @@ TEST_F(HudTest, TheResultMessageLeavesOnItsFirstEventAndHearsNoMoreOnceLeft) {
     hud->AnimationEvent("message_done");
     EXPECT_FALSE(Running<Hud::state_ShowResultMessage>());
     EXPECT_FALSE(hud->OnAnimationEvent.HasHandlers());
+}
+
+TEST_F(HudTest, TheResultMessageGivesALossItsReasonAndLeavesTheReasonOfAWinAlone) {
+    Enter("Graphs/HudAfter");
+    auto& reason = At<Kestrune::Label>("message/banner/lost/reason");
+    const Animator& message = At<Animator>("message");
+    for (const auto& [result, shown, id] :
+         {std::tuple{ObjectiveResult::Failed_Sunk, "failed", "id_reason_sunk;results"},
+          {ObjectiveResult::Success, "success", "id_earlier"}}) {
+        reason.SetTextID("id_earlier");
+        Require(DataAccess::GlobalData()).LastBattle()->SetResult(result);
+        hud->ShowObjectResultMessage();
+        Step();
+        EXPECT_EQ(message.CurrentState().name, shown);
+        EXPECT_EQ(reason.TextID(), id);
+    }
 }
 
 TEST_F(HudTest, TheEnemyBarFollowsTheObjectivesTargetsAndTheirAwardsFlyToTheCounters) {
