@@ -184,8 +184,9 @@ void Indicators::Update() {
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Ref<InterestItem>& a, const Ref<InterestItem>& b) { return a->distance < b->distance; });
 
-    const float halfWidth = static_cast<float>(Screen::Width()) / 2;
-    const float halfHeight = static_cast<float>(Screen::Height()) / 2;
+    // The middle of the screen in whole pixels, rounded down.
+    const float halfWidth = static_cast<float>(Screen::Width() / 2);
+    const float halfHeight = static_cast<float>(Screen::Height() / 2);
     // A copy: tracking and fading may change the list.
     const std::vector<Ref<InterestItem>> items = m_items;
     for (const Ref<InterestItem>& item : items) {

@@ -1,6 +1,7 @@
 #include "game/battle/hud/indicators.h"
 
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/battle/objectives/objective_data.h"
 #include "game/combat/destructable.h"
@@ -64,6 +65,49 @@ TEST_F(IndicatorsTest, ShipsArePointedAtFromAnyDistanceOtherKindsOnlyWithinRange
     EXPECT_TRUE(Item(2).indicator);
     EXPECT_FALSE(Item(3).indicator);
     EXPECT_EQ(Badges(), Indicators::PoolSize);
+}
+
+TEST_F(IndicatorsTest, AnEnemyShipBelowTheObjectiveIsPointedAtFromBeyondTheShotRange) {
+    auto& objective = Spawn<ObjectiveData>(R"(
+        name: objective
+        components: [ObjectiveData]
+        children: [{template: Prefabs/Items/Ships/MW_Hawk, name: brig, position: [600, 0, 40]}])");
+    Step();
+    layer->Initialise(objective);
+    Step(3);
+    const InterestItem& brig = Require(Require(FindObjectNamed("brig")).GetComponent<InterestItem>());
+    EXPECT_EQ(brig.ItemType, InterestItemType::ship);
+    EXPECT_TRUE(brig.indicator);
+}
+
+TEST_F(IndicatorsTest, TheBandsAreMeasuredInWholePixelsFromTheMiddle) {
+    // On a screen 1281 wide the middle is at 640 and the dead band ends 320 from it: just beyond, a badge.
+    Screen::SetSize(1281, 720);
+    const Vector3 at = Require(Camera::Main()).ScreenToWorldPoint({960.6f, 360, 100});
+    Objective({{"danger", at}});
+    Step(3);
+    EXPECT_TRUE(Item(0).indicator);
+}
+
+TEST_F(IndicatorsTest, ABadgeStaysThroughTheDeadBandAndFadesOnlyNearTheMiddle) {
+    const Camera& eye = Require(Camera::Main());
+    // Screen x as a share of half the width, right of the middle.
+    const auto at = [&](float share) { return eye.ScreenToWorldPoint({640 + 640 * share, 360, 100}); };
+    Objective({{"danger", at(0.6f)}});
+    Step(3);
+    Ref<Indicator> badge = Item(0).indicator;
+    ASSERT_TRUE(badge);
+
+    Item(0).GetTransform().SetPosition(at(0.35f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Item(0).indicator, badge);
+    EXPECT_TRUE(badge->FadingIn()) << "left as it was in the dead band";
+
+    Item(0).GetTransform().SetPosition(at(0.2f));
+    Step();
+    EXPECT_FALSE(badge->FadingIn());
+    EXPECT_TRUE(StepUntil([&] { return !Item(0).indicator; }, 1.1f));
+    EXPECT_FALSE(badge->GetGameObject().ActiveSelf());
 }
 
 TEST_F(IndicatorsTest, OnlyTheTwoNearestOfAKindGetBadges) {
