@@ -203,6 +203,19 @@ TEST_F(HudTest, TheResultMessageLeavesOnItsFirstEventAndHearsNoMoreOnceLeft) {
     EXPECT_FALSE(hud->OnAnimationEvent.HasHandlers());
 }
 
+TEST_F(HudTest, WithoutARecorderTheBattlesGroupShowsNoRecordingButtons) {
+    PlayerShip();
+    Enter();
+    hud->SetGroup("ShipBattle");
+    Step();
+    EXPECT_TRUE(At("pause").GetGameObject().ActiveInHierarchy());
+    for (const char* button : {"start_recording", "stop_recording", "play_recording"}) {
+        EXPECT_FALSE(At(Format("replay/buttons/{0}", button)).GetGameObject().ActiveInHierarchy()) << button;
+    }
+    // The panel itself stays awake, to offer a recording once the fight is over.
+    EXPECT_TRUE(At("replay").GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(HudTest, TheResultMessageGivesALossItsReasonAndLeavesTheReasonOfAWinAlone) {
     Enter("Graphs/HudAfter");
     auto& reason = At<Kestrune::Label>("message/banner/lost/reason");
