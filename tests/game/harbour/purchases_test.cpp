@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/core/game_object_groups.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
@@ -10,6 +12,7 @@
 #include "game/views/buy_panel_view_model.h"
 #include "game/views/ui_harbor_data_store.h"
 #include "tests/game/harbour/harbour_fixture.h"
+#include "tests/game/reporting/event_lines.h"
 
 namespace {
 
@@ -60,6 +63,37 @@ TEST_F(Purchases, FittingEquipsWhatIsOwnedAndTriesOnWhatIsNot) {
     EXPECT_EQ(Equipped(), "black_red plate");
     // The try-on's displaced white, then the new variation; white is not told twice.
     EXPECT_EQ(Join(updated, " "), "white black_red");
+}
+
+TEST_F(Purchases, EquippingReportsTheItemWithWhatItReplacedOrNone) {
+    EventLines heard;
+    AnalyticManager::Loggers().push_back(&heard);
+    Manager().AddOwnedItem(&Get("teak"), false);
+    Pick("teak");
+    panel->FitItem(*ui);
+    Pick("hands");
+    panel->EquipItem(*ui);
+    AnalyticManager::RemoveLogger(&heard);
+    EXPECT_THAT(heard.lines,
+                testing::ElementsAre(testing::EndsWith(" itemEquipped itemName=teak itemType=paint itemTier=Tier3 "
+                                                       "replacedItemName=white replacedItemTier=Any"),
+                                     testing::EndsWith(" itemEquipped itemName=hands itemType=crew itemTier=Any "
+                                                       "replacedItemName=none replacedItemTier=none")));
+}
+
+TEST_F(Purchases, ThePriceShowsForSaleFaintWhenOwnedAndOffWhenNeitherCanBeDone) {
+    struct Case {
+        std::string_view item;
+        bool tryOn;
+        bool enabled, owned;
+    };
+    for (const Case& c :
+         {Case{"black", false, true, false}, Case{"white", false, true, true}, Case{"gold", true, false, false}}) {
+        Pick(c.item);
+        if (c.tryOn) panel->PreviewItem(*ui);
+        EXPECT_EQ(panel->CurrencyData()->Enabled(), c.enabled) << c.item;
+        EXPECT_EQ(panel->CurrencyData()->Owned(), c.owned) << c.item;
+    }
 }
 
 TEST_F(Purchases, BuyingFitsATriedOnItemButLeavesAnOccupiedGroupAlone) {
