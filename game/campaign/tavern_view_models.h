@@ -5,8 +5,8 @@
 #include "framework/core/assets/prefab_resource.h"
 #include "framework/ui/binding/observable_list.h"
 #include "framework/ui/currencies_view_model.h"
+#include "game/views/objective_view_model.h"
 #include "game/views/quest_view_model.h"
-#include "game/views/ui_level_data_store.h"
 
 class IslandData;
 class LevelQuest;
@@ -41,7 +41,7 @@ private:
 /// One level of an island, as its row in the island panel shows it.
 class LevelViewModel final : public QuestViewModel, public Kestrune::IListItem {
 public:
-    using Objectives = Kestrune::ObservableList<UILevelDataStore::ObjectiveViewModel>;
+    using Objectives = Kestrune::ObservableList<ObjectiveViewModel>;
 
     NOTIFYING(std::string, Description, m_description);
     /// 0 to 5.

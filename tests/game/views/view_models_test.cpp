@@ -14,6 +14,7 @@
 #include "game/progress/marlowind.h"
 #include "game/views/battle_view_model.h"
 #include "game/views/game_stats_view_model.h"
+#include "game/views/objective_view_model.h"
 #include "game/views/threat_level.h"
 #include "game/views/ui_bind_repair.h"
 #include "game/views/ui_level_data_store.h"
@@ -253,6 +254,25 @@ TEST_F(ResultScreens, ABriefingListsEveryObjectiveAndTheShipBattlesApart) {
     EXPECT_EQ(briefing.LevelName(), "Shark Reef");
     briefing.UpdateData(Require(Resources::Load<LevelQuest>("Map/cove")));
     EXPECT_EQ(briefing.LevelName(), Kestrune::Localization::Get("cove", "levels")) << "what a missing id gives";
+}
+
+TEST_F(ResultScreens, ALevelsObjectiveRowFollowsOnlyAnObjectivesQuestAndKeepsItsAuthoredOffer) {
+    AddContent("Quests/sink_the_brig", "asset: ObjectiveQuest");
+    AddContent("Quests/plain", "asset: Quest");
+    ObjectiveViewModel row;
+    row.SetObjectiveType(ObjectiveViewModel::ObjectiveTypeIdentifier::Plunder);
+    row.SetGoldAvailable(300);
+    row.UpdateData(Require(Resources::Load<Quest>("Quests/plain")));
+    EXPECT_EQ(row.SourceQuest(), nullptr) << "not an objective";
+
+    Quest& objective = Require(Resources::Load<Quest>("Quests/sink_the_brig"));
+    row.UpdateData(objective);
+    EXPECT_EQ(row.SourceQuest(), &objective);
+    EXPECT_EQ(row.ButtonState(), "inactive");
+    row.UpdateData(42);
+    EXPECT_EQ(row.SourceQuest(), &objective);
+    EXPECT_EQ(row.ObjectiveType(), ObjectiveViewModel::ObjectiveTypeIdentifier::Plunder);
+    EXPECT_EQ(row.GoldAvailable(), 300);
 }
 
 }  // namespace
