@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/reflection/json.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
@@ -18,6 +19,7 @@
 #include "game/views/threat_level.h"
 #include "game/views/ui_bind_repair.h"
 #include "game/views/ui_level_data_store.h"
+#include "game/views/ui_options_data_store.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -275,9 +277,69 @@ TEST_F(ResultScreens, ALevelsObjectiveRowFollowsOnlyAnObjectivesQuestAndKeepsIts
     EXPECT_EQ(row.GoldAvailable(), 300);
 }
 
+TEST_F(ResultScreens, TheSettingsRecordHoldsTheEightSavedFieldsInOrderAndReadsOnlyWhatItHas) {
+    UIOptionsDataStore& options = Load<UIOptionsDataStore>("Data/options", "asset: UIOptionsDataStore");
+    options.SetLoggedIn(true);
+    options.SetIdentity("eu:1234");
+    // The language is stored as the device's language number.
+    EXPECT_EQ(Json::Write(options),
+              Format(R"({{"m_musicVolume":1.0,"m_musicOn":true,"m_audioOn":true,"m_notifications":true,)"
+                     R"("m_analyticsDisabled":false,"m_language":{0},"m_allowReplayRecording":false,)"
+                     R"("m_enableVibration":true}})",
+                     static_cast<int>(SystemLanguage::English)));
+
+    options.SetEnableVibration(false);
+    ASSERT_TRUE(Json::Overwrite(
+        Format(R"({{"m_musicOn":false,"m_language":{0}}})", static_cast<int>(SystemLanguage::French)), options));
+    EXPECT_FALSE(options.MusicOn());
+    EXPECT_EQ(options.Language(), SystemLanguage::French);
+    EXPECT_FALSE(options.EnableVibration()) << "absent from the record";
+    EXPECT_TRUE(options.LoggedIn()) << "not part of the record";
+    EXPECT_EQ(options.Identity(), "eu:1234");
+}
+
 }  // namespace
 
 namespace {
+
+TEST_F(ResultScreens, ADialogShowsTheFirstIllustrationItsRecordHasAndAsManyButtonsAsItLists) {
+    using enum UISimpleDialogDataStore::DialogMode;
+    AddContent("Art/chart", "asset: Texture");
+    Load<GameDialogContext>("Data/context", "asset: GameDialogContext");
+    UISimpleDialogDataStore& dialog =
+        Load<UISimpleDialogDataStore>("Data/dialog", "{asset: UISimpleDialogDataStore, m_context: Data/context}");
+    store->SetAdvertRepairQuantity(3);
+    int records = 0;
+    const auto show = [&](std::string_view fields) {
+        dialog.UpdateData(Load<SimpleDialogObject>(
+            Format("Data/record{0}", ++records),
+            Format("{{asset: SimpleDialogObject, title: Ahoy, content: \"Mends _free_sails_ _many_ sails\", {0}}}",
+                   fields)));
+    };
+
+    show("raw_image: Art/chart, seconaryReward: 50, buttons: [Aye, Nay, Later]");
+    EXPECT_EQ(dialog.Mode(), raw_image);
+    EXPECT_EQ(dialog.CurrencyData(), nullptr) << "a picture comes before a reward";
+    EXPECT_EQ(dialog.Button2(), "Later");
+    EXPECT_EQ(dialog.Content(), "Mends 3 _many_ sails") << "an unknown tag stays";
+
+    show("seconaryReward: 50, buttons: [Aye, Nay]");
+    EXPECT_EQ(dialog.Mode(), currency_reward);
+    ASSERT_NE(dialog.CurrencyData(), nullptr);
+    EXPECT_FALSE(dialog.CurrencyData()->ShowPrimaryCurrency());
+    EXPECT_TRUE(dialog.CurrencyData()->ShowSecondaryCurrency());
+    EXPECT_EQ(dialog.CurrencyData()->SecondaryCurrency(), 50);
+    EXPECT_EQ(dialog.Button1(), "Nay");
+    EXPECT_EQ(dialog.Button2(), std::nullopt);
+
+    show("character: Captain");
+    EXPECT_EQ(dialog.Mode(), simple);
+    EXPECT_EQ(dialog.DialogRawImage(), Resources::Load<Texture>("Art/chart")) << "kept from the earlier dialog";
+    EXPECT_EQ(dialog.Button0(), std::nullopt);
+    EXPECT_EQ(dialog.CharacterId(), "captain");
+    dialog.SetCharacter(Characters::Auto);
+    EXPECT_EQ(dialog.CharacterId(), "");
+}
 
 TEST_F(ResultScreens, DialogsSpeakWhereThePlayerIsAndFillInTheGamesValues) {
     Load<GameDialogContext>("Data/context", "asset: GameDialogContext");
