@@ -135,7 +135,6 @@ UIGlobalDataStore& GameManager::DataStore() const { return Require(m_dataStore.G
 void GameManager::Awake() {
     *s_instance = this;
     ButtonHandler::OnLockedButtonsUpdated->Add(this, &GameManager::HandleLockedButtonsUpdated);
-    if (ItemManager::Available()) ItemManager::Instance().OnItemUnlocked.Add(this, &GameManager::HandleItemUnlocked);
     // The message dialogs belong to the framework; what they read of the game is told to them here.
     if (Resources::Exists(c_dialogData) && Resources::Exists(c_dialogContext)) {
         UISimpleDialogDataStore& dialogs = Require(Resources::Load<UISimpleDialogDataStore>(c_dialogData));
@@ -173,6 +172,8 @@ void GameManager::Start() {
     QuestManager& quests = QuestManager::Instance();
     quests.RegisterElementDataProvider<RequirementBuySails>(*this);
     quests.RegisterElementDataProvider<RequirementLocationComplete, RequirementIslandComplete>(quests);
+    // The item manager wakes after this one in the core scene.
+    if (ItemManager::Available()) ItemManager::Instance().OnItemUnlocked.Add(this, &GameManager::HandleItemUnlocked);
 }
 
 void GameManager::HandleItemUnlocked(Kestrune::Item& item) {

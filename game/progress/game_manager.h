@@ -175,7 +175,7 @@ public:
 private:
     REFLECTED(GameManager);
     void Awake() override;
-    /// Once every manager of the scene is awake: the quests that wait on sails hear from this.
+    /// Once every manager of the scene is awake: the quests that wait on sails hear from this, and this from the items.
     void Start() override;
     void Enter() override;
     void Update() override;

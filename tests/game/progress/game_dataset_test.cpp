@@ -192,6 +192,58 @@ TEST_F(GameDataset, TwoDevicesOnOneCloudEndWithWhatEachRecordsRuleSays) {
     EXPECT_EQ(manager->Stats().totalSecondarySpent, 50);
 }
 
+TEST_F(GameDataset, EachRecordSettlesAConflictByItsOwnRule) {
+    Start();
+    Services::Dataset& dataset = *manager->Dataset();
+    const DateTime now = Time::UtcNow();
+    const DateTime later = now + TimeSpan::FromMinutes(5);
+    const std::string mine = DataUtils::Save(GameManager::SaveData{.primary = 1});
+    const std::string theirs = DataUtils::Save(GameManager::SaveData{.primary = 2});
+    const std::string damaged = R"({"checksum":"00","data":"x"})";
+    using Date = std::optional<DateTime>;
+    struct Case {
+        std::string_view what, key;
+        std::string local;
+        Date localDate;
+        std::string remote;
+        Date remoteDate;
+        bool keepsLocal;
+    };
+    const std::vector<Case> cases = {
+        {"equal dates keep this device's", "game_data", mine, now, theirs, now, true},
+        {"a later remote wins", "game_data", mine, now, theirs, later, false},
+        {"a later local wins", "reward_data", mine, later, theirs, now, true},
+        {"a record without a date is the oldest", "game_data", mine, std::nullopt, theirs, now, false},
+        {"a damaged side loses however new", "game_data", mine, now, damaged, later, true},
+        {"the older layout by date alone", "p_curr", "12", now, "15", later, false},
+        {"the older layout keeps this device's on a tie", "tier", "2", now, "3", now, true},
+        {"settings are this device's", "game_settings", "{}", now, R"({"m_musicOn":false})", later, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Services::SyncConflict> conflicts = {
+            {.LocalRecord = {.Key = std::string(c.key), .Value = c.local, .LastModifiedDate = c.localDate},
+             .RemoteRecord = {.Key = std::string(c.key), .Value = c.remote, .LastModifiedDate = c.remoteDate}}};
+        EXPECT_TRUE(dataset.OnSyncConflict(dataset, conflicts));
+        EXPECT_EQ(dataset.Get(c.key), c.keepsLocal ? c.local : c.remote);
+    }
+    TakeWarnings();
+
+    // The statistics take the larger of each counter.
+    GameStats local, remote;
+    local.numWon = 3;
+    local.numLost = 5;
+    remote.numWon = 4;
+    remote.numLost = 2;
+    EXPECT_TRUE(dataset.OnSyncConflict(
+        dataset, {{.LocalRecord = {.Key = "game_stats", .Value = DataUtils::Save(local), .LastModifiedDate = later},
+                   .RemoteRecord = {.Key = "game_stats", .Value = DataUtils::Save(remote), .LastModifiedDate = now}}}));
+    const std::optional<GameStats> merged = DataUtils::Load<GameStats>(dataset, "game_stats");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->numWon, 4);
+    EXPECT_EQ(merged->numLost, 5);
+}
+
 TEST_F(GameDataset, AConflictKeepsTheSideThatDecodes) {
     Start("phone", true);
     manager->AwardSecondary(100);

@@ -206,7 +206,15 @@ TEST_F(GameManagerTest, TheStatisticsMergeCounterByCounter) {
     EXPECT_EQ(local.numWon, 4);
     EXPECT_EQ(local.numLost, 5);
     EXPECT_EQ(local.numShotsHit, 9);
-    EXPECT_EQ(Json::Write(local).find("dirty"), std::string::npos);
+    // Stored records on every device depend on the counters' names and order; the dirty flag is not stored.
+    local.SetDirty(true);
+    EXPECT_EQ(Json::Write(local),
+              R"({"numItemsBought":0,"numSwiftsBought":0,"numHawksBought":0,"numCondorsBought":0,"numShipsBought":0,)"
+              R"("numDestroyed":0,"numShipDestroyed":0,"numBuildingsDestroyed":0,"numAmmoBoatsDestroyed":0,)"
+              R"("barAngelKills":0,"bombKills":0,"cannisetShotKills":0,"grapeShotKills":0,"rocketKills":0,)"
+              R"("totalPrimaryEarned":0,"totalPrimarySpent":0,"totalSecondaryEarned":0,"totalSecondarySpent":0,)"
+              R"("numMissions":0,"numLost":5,"numWon":4,"numSunk":0,"numRanOutOfAmmo":0,"numRanOufOfTime":0,)"
+              R"("numDeflections":0,"numShotsFired":0,"numShotsHit":9})");
 }
 
 }  // namespace

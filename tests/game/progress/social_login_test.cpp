@@ -289,7 +289,9 @@ TEST_F(SocialLogin, TheGemRewardIsGivenOnceAndReportedEachTime) {
     AnalyticManager::RemoveLogger(&events);
     EXPECT_THAT(s_landed, ElementsAre("exit", "exit"));
     EXPECT_EQ(manager.DataStore().CurrencyData()->PrimaryCurrency(), gems);
-    EXPECT_THAT(events.heard, ElementsAre(Format("social_event event_type=facebook gems_added={0}", gems),
+    // The reward's item is unlocked by the first grant only.
+    EXPECT_THAT(events.heard, ElementsAre("itemUnlocked itemName=facebook_reward itemType=currency itemTier=Any",
+                                          Format("social_event event_type=facebook gems_added={0}", gems),
                                           "social_event event_type=facebook gems_added=0"));
 }
 

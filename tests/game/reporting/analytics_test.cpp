@@ -6,6 +6,7 @@
 #include "framework/scripting/quests/quest.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/items/base_item.h"
+#include "game/items/item_manager.h"
 #include "game/progress/authentication.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
@@ -214,6 +215,28 @@ TEST_F(AnalyticsTest, RepairsNotMadeByTheClockAreReported) {
     manager.RepairSails(9, "advert");
     EXPECT_THAT(Heard(), ElementsAre("255 sailsRepaired sailHealth=2 repairType=advert repairAmount=9"))
         << "only a repair that was not made by the clock, and only while a sail was missing";
+}
+
+TEST_F(AnalyticsTest, AnUnlockedItemIsReportedWithItsGroupAndTierThoughTheItemsWakeAfterTheGameManager) {
+    AddContent("Data/global", "asset: UIGlobalDataStore");
+    AddContent("Data/ItemData/ItemGroups/Groups", "{asset: BaseGroup, entries: {sail: {}}}");
+    AddContent("Data/ItemData/Items/Sails", R"(
+        asset: SailItem
+        entries:
+          canvas: {m_shortId: canvas, m_tier: Tier3, m_itemGroup: Data/ItemData/ItemGroups/Groups/sail}
+          rags: {m_shortId: rags})");
+    AddContent("Data/ItemData/Items/Charts", "{asset: Item, entries: {chart: {m_shortId: chart}}}");
+    // As in the core scene: the game manager wakes first, the item manager after it.
+    Spawn("components: [GameManager: {m_dataStore: Data/global}]");
+    Spawn("components: [ItemManager]");
+    Step();
+    Heard();
+    for (const std::string_view id : {"canvas", "rags", "chart"}) {
+        ItemManager::Instance().UnLockItem(Require(ItemManager::Instance().Get<Kestrune::Item>(id)));
+    }
+    EXPECT_THAT(Heard(), ElementsAre("255 itemUnlocked itemName=canvas itemType=sail itemTier=Tier3",
+                                     "255 itemUnlocked itemName=rags itemType=unknown itemTier=Any",
+                                     "255 itemUnlocked itemName=chart itemType=unknown itemTier=none"));
 }
 
 TEST_F(AnalyticsTest, WithAnalyticsSwitchedOffAndSavedNoEventIsWritten) {
