@@ -1,6 +1,8 @@
 #include "engine/audio/private/output.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include <AL/alext.h>
@@ -76,8 +78,8 @@ Output::~Output() {
 }
 
 std::vector<float> Output::MixLoopback(float seconds) {
-    const int frames = RoundToInt(seconds * LoopbackRate);
-    std::vector<float> samples(2 * frames);
+    const int frames = std::max(0, RoundToInt(seconds * LoopbackRate));
+    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
     alcRenderSamplesSOFT(&m_device, samples.data(), frames);
     return samples;
 }

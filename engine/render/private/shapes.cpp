@@ -133,6 +133,8 @@ const Triangles& SeaDisc() {
         constexpr int segments = 40;
         TriangleSoup soup;
         int rings = 0;
+        // The rings widen with the radius, so the radius itself is what the loop counts by.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (float radius = 0; radius < 40000; radius += std::max(4.0f, radius * (radius < 2000 ? 0.2f : 1)), ++rings) {
             for (int i = 0; i <= segments; ++i) {
                 soup.vertices.push_back({Direction(360.0f * (i % segments) / segments, 0) * radius});
