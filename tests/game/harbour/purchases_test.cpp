@@ -66,9 +66,9 @@ TEST_F(Purchases, FittingEquipsWhatIsOwnedAndTriesOnWhatIsNot) {
 }
 
 TEST_F(Purchases, EquippingReportsTheItemWithWhatItReplacedOrNone) {
+    Manager().AddOwnedItem(&Get("teak"), false);  // reported as unlocked, before the listening starts
     EventLines heard;
     AnalyticManager::Loggers().push_back(&heard);
-    Manager().AddOwnedItem(&Get("teak"), false);
     Pick("teak");
     panel->FitItem(*ui);
     Pick("hands");
