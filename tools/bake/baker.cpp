@@ -21,8 +21,8 @@ std::string HashOfCodeIn(std::string_view folder) {
 
 const std::vector<Baker>& RegisteredBakers() { return Bakers(); }
 
-Registration::Registration(std::string suffix, std::string_view folder, std::function<void(Job&)> bake) {
-    Bakers().push_back({std::move(suffix), HashOfCodeIn(folder), std::move(bake)});
+Registration::Registration(std::string_view suffix, std::string_view folder, const std::function<void(Job&)>& bake) {
+    Bakers().push_back({std::string(suffix), HashOfCodeIn(folder), bake});
 }
 
 }  // namespace Bake

@@ -28,7 +28,7 @@ const std::vector<Baker>& RegisteredBakers();
 ///
 /// Its version is a hash of the code in `folder` of tools/bake, so there is no number to remember to raise.
 struct Registration {
-    Registration(std::string suffix, std::string_view folder, std::function<void(Job&)> bake);
+    Registration(std::string_view suffix, std::string_view folder, const std::function<void(Job&)>& bake);
 };
 
 }  // namespace Bake

@@ -1,5 +1,7 @@
 #include "framework/ui/binding/data_store_provider.h"
 
+#include <utility>
+
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/binding/binding_base.h"
@@ -123,7 +125,7 @@ void DataStoreProvider::SetData(BoundValue data) {
         old->PropertyChanged.Remove(this, &DataStoreProvider::HandleDataChanged);
         old->PrepareToUnBind(*this);
     }
-    m_activeDataStore = store ? data : BoundValue();
+    m_activeDataStore = store ? std::move(data) : BoundValue();
     if (auto* holder = Cast<IObservableListHolder>(store)) holder->BindObservableLists();
     if (store) {
         store->PrepareToBind(*this);
