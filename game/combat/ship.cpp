@@ -35,6 +35,8 @@
 #include "game/items/ship_properties.h"
 #include "game/progress/data_access.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/game_stats.h"
+#include "game/script/dialog_manager.h"
 
 REFLECT(Ship, StateBehaviour) {
     FIELD(m_shipClass);
@@ -78,6 +80,20 @@ constexpr float ComputerMinShotDistance = 75;
 
 float StatValue(const Kestrune::PropertyValue* value) { return value ? value->Value : 0; }
 }  // namespace
+
+void Ship::SetIsPlayer(bool isPlayer) {
+    m_isPlayer = isPlayer;
+    if (!isPlayer) return;
+    if (const UIGlobalDataStore* global = DataAccess::GlobalData()) HandleRepairSails(global->NumSails());
+}
+
+bool Ship::SailingEnabled() const {
+    return HasFeature(ShipEnabledFeatures::Sailing) && !HasAny(DialogManager::Flags(), TutorialFlags::DisableMovement);
+}
+bool Ship::TurretEnabled() const {
+    return HasFeature(ShipEnabledFeatures::Turret) && !HasAny(DialogManager::Flags(), TutorialFlags::DisableLook);
+}
+bool Ship::FiringEnabled() const { return HasFeature(ShipEnabledFeatures::Firing) && DialogManager::FiringEnabled(); }
 
 void Ship::SetProperties(std::shared_ptr<ShipProperties> properties) {
     m_shipProperties = std::move(properties);
@@ -359,6 +375,7 @@ void Ship::BlowZone(int zone) {
 
 void Ship::ShotFired() {
     if (m_ammo) m_ammo->ShotFired();
+    if (GameManager::Instance()) GameStats::ShotFired(*this);
     OnShotFired(*this);
 }
 

@@ -88,16 +88,18 @@ public:
     void SetProperties(std::shared_ptr<ShipProperties> properties);
 
     bool IsPlayer() const { return m_isPlayer; }
-    void SetIsPlayer(bool isPlayer) { m_isPlayer = isPlayer; }
+    /// Marking the player's ship tears its sails at once for the sails the player lacks.
+    void SetIsPlayer(bool isPlayer);
     bool Debounce() const { return m_debounce; }
     void SetDebounce(bool debounce) { m_debounce = debounce; }
     ShipEnabledFeatures EnabledFeatures() const { return m_enabledFeatures; }
     /// `FeaturesUpdates` applies them.
     void SetEnabledFeatures(ShipEnabledFeatures features) { m_enabledFeatures = features; }
     bool HasFeature(ShipEnabledFeatures feature) const { return HasAny(m_enabledFeatures, feature); }
-    bool SailingEnabled() const { return HasFeature(ShipEnabledFeatures::Sailing); }
-    bool TurretEnabled() const { return HasFeature(ShipEnabledFeatures::Turret); }
-    bool FiringEnabled() const { return HasFeature(ShipEnabledFeatures::Firing); }
+    // The features, as a tutorial dialog that is up restrains them.
+    bool SailingEnabled() const;
+    bool TurretEnabled() const;
+    bool FiringEnabled() const;
     bool ThrowingEnabled() const { return HasFeature(ShipEnabledFeatures::Throwing); }
 
     /// The deck turret; only the player ship keeps one.

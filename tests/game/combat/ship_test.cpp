@@ -19,6 +19,9 @@
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
 #include "game/items/ship_properties.h"
+#include "game/progress/game_manager.h"
+#include "game/script/dialog_manager.h"
+#include "game/views/ui_global_data_store.h"
 #include "tests/game/combat/test_gun.h"
 #include "tests/support/world_test.h"
 
@@ -474,6 +477,72 @@ TEST_F(ShipTest, ItSailsItsRouteTheIntroEvenWhileSailingIsOff) {
     EXPECT_GT(ship.position().z, introEnd + 40);
     EXPECT_GT(Length(ship.TargetVelocity()), 1);
     EXPECT_EQ(ship.Velocity(), Vector3()) << "only the player's shots take its velocity";
+}
+
+TEST_F(ShipTest, ATutorialDialogHoldsBackWhatItRestrainsAndTheIntroSailsAnyway) {
+    Spawn(R"(
+        name: route
+        components:
+          - WeighPointFollow: {m_locomotionSettings: {m_turnSmoothing: 30, m_defaultSpeed: 10, m_maxSpeed: 10}}
+          - WeighPointGroup: {m_radius: 15, m_pathPoints: [[0, 0, 0], [0, 0, 100], [0, 0, 200]]}
+    )");
+    Ship& ship = Build(true);
+    ship.SetPath(Require(Require(FindObjectNamed("route")).GetComponent<WeighPointFollow>()));
+    ship.SetEnabledFeatures(ShipEnabledFeatures::Sailing | ShipEnabledFeatures::Turret | ShipEnabledFeatures::Firing |
+                            ShipEnabledFeatures::Throwing);
+    struct Case {
+        TutorialFlags flags;
+        bool sailing, turret, firing;
+    };
+    for (const Case& c :
+         {Case{TutorialFlags::None, true, true, true}, Case{TutorialFlags::DisableMovement, false, true, true},
+          Case{TutorialFlags::DisableLook, true, false, true}, Case{TutorialFlags::DisableFiring, true, true, false},
+          Case{TutorialFlags::DisableMovement | TutorialFlags::DisableLook | TutorialFlags::DisableFiring, false, false,
+               false}}) {
+        DialogManager::SetFlags(c.flags);
+        const int flags = static_cast<int>(c.flags);
+        EXPECT_EQ(ship.SailingEnabled(), c.sailing) << flags;
+        EXPECT_EQ(ship.TurretEnabled(), c.turret) << flags;
+        EXPECT_EQ(ship.FiringEnabled(), c.firing) << flags;
+        EXPECT_TRUE(ship.ThrowingEnabled()) << flags;
+    }
+
+    // Held still: no speed wanted, no velocity for shooters to lead; the intro sails on regardless.
+    DialogManager::SetFlags(TutorialFlags::None);
+    for (int frame = 0; frame < 60; ++frame) {
+        ship.FollowPath(false);
+        Step();
+    }
+    ASSERT_GT(Length(ship.TargetVelocity()), 1);
+    DialogManager::SetFlags(TutorialFlags::DisableMovement);
+    ship.FollowPath(false);
+    EXPECT_EQ(ship.Locomotion.DesiredSpeed, 0);
+    EXPECT_EQ(ship.TargetVelocity(), Vector3());
+    EXPECT_EQ(ship.Velocity(), Vector3());
+    const float held = ship.position().z;
+    for (int frame = 0; frame < 60; ++frame) {
+        ship.FollowPath(true);
+        Step();
+    }
+    EXPECT_GT(ship.Locomotion.DesiredSpeed, 0);
+    EXPECT_GT(ship.position().z, held + 1);
+    DialogManager::SetFlags(TutorialFlags::None);
+}
+
+TEST_F(ShipTest, OnlyThePlayersShotsCountInTheLifetimeRecord) {
+    AddContent("Data/Stores/Global", "asset: UIGlobalDataStore");
+    auto& manager = Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/Stores/Global}]");
+    Ship& player = Build(true);
+    Ship& enemy = Build(false);
+    ShipManager::Instance().SetPlayerShip(&player);
+    int told = 0;
+    player.OnShotFired.Add(this, [&](Ship&) { ++told; });
+    const int before = manager.Stats().numShotsFired;
+    player.ShotFired();
+    enemy.ShotFired();
+    player.ShotFired();
+    EXPECT_EQ(manager.Stats().numShotsFired - before, 2);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(ShipTest, AimingFindsTheNearestOtherTargetAndKeepsEachSidesLimitsAndSpread) {

@@ -247,7 +247,10 @@ TEST_F(ShipBuild, SailsTearOneStepForEachMissingSailAndMendWhenRepaired) {
     sail.SetMainTexture(Art("whole_a"));
     ship.HandleRepairSails(2);
     EXPECT_EQ(sail.MainTexture(), Art("whole_a"));
+    // Marked as the player's, it shows at once the sails the player lacks.
+    Require(DataAccess::GlobalData()).SetNumSails(4);
     ship.SetIsPlayer(true);
+    EXPECT_EQ(sail.MainTexture(), Art("rags_a"));
     ship.HandleRepairSails(5);
     EXPECT_EQ(sail.MainTexture(), Art("torn_a"));
     ship.HandleRepairSails(6);
