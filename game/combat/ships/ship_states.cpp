@@ -29,6 +29,7 @@
 #include "game/items/property_values.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
+#include "game/progress/data_access.h"
 #include "game/script/dialog_manager.h"
 #include "game/views/ui_boost_data_store.h"
 
@@ -105,6 +106,8 @@ class Ship::state_Sunk final : public State<Ship> {
             FadePanel::FadeIn();
             CameraController* controller = CameraController::Main();
             if (controller && ship.SinkCamera()) controller->SetCamera(*ship.SinkCamera(), 0);
+            // The sink camera looks at the whole ship, not the deck that the fight showed.
+            ship.ShowShip(true);
             m_delay = 0.75f;
             m_fadingOut = false;
             return;
@@ -391,8 +394,12 @@ class Ship::state_Telescope final : public State<Ship> {
         }
     }
     void UpdateZoom(ShipTurret& turret, float dt) {
-        // Full zoom unless the device can tell how hard the finger presses.
-        const float target = 1;
+        // Full zoom, unless the device can tell how hard the finger presses: then the harder, the closer.
+        float target = 1;
+        if (const std::optional<float> pressure = Input::Pressure(); pressure && Input::TouchCount() > 0) {
+            const UIGlobalDataStore* global = DataAccess::GlobalData();
+            if (global) target = Clamp01(InverseLerp(global->MinPressure(), global->MaxPressure(), *pressure));
+        }
         m_zoom = Clamp01(SmoothDamp(m_zoom, target, m_zoomSpeed, 1, dt, 1));
         if (TelescopeCam* telescope = turret.Telescope()) telescope->SetFov(Lerp(m_defaultCamFOV, 10, m_zoom));
     }

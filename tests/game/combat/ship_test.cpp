@@ -6,6 +6,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
+#include "framework/motion/cameras/camera_controller.h"
+#include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "game/combat/damage/explosions.h"
 #include "game/combat/destructable.h"
@@ -445,6 +447,40 @@ TEST_F(ShipTest, ThePlayerShipSinksOnlyAfterTheFadeAndAShortRun) {
     EXPECT_TRUE(InState(ship, "sunk"));
     Step(30);
     EXPECT_FALSE(ship.Destroyed()) << "no fade has finished without an overlay";
+}
+
+TEST_F(ShipTest, ThePlayerShipGoesDownWholeOnItsSinkCameraOnceTheScreenHasFaded) {
+    Spawn("template: UI/FadePanel");
+    Spawn("{tag: MainCamera, components: [Camera, CameraController]}");
+    auto& ship = Spawn<Ship>(R"(
+        components: [Ship: {m_stateMachine: ., m_modelInfo: ./model, m_sinkCamera: ./sinking}, Destructable,
+                     StateMachine: {m_rootState: Graphs/Ship}]
+        children:
+          - name: model
+            components: [ShipModelInfo: {m_mainShip: ./hull, m_sails: ./sails, m_masts: ./masts, m_deckOnly: ./deck}]
+            children: [{name: hull}, {name: sails}, {name: masts}, {name: deck}]
+          - {name: sinking, components: [CameraPos]}
+    )");
+    ship.SetIsPlayer(true);
+    Step();
+    ship.Activate();
+    ship.StartBattle();
+    ship.ShowShip(false);  // the fight's view of the deck
+    Hit(ship, nullptr, 100);
+    ASSERT_TRUE(InState(ship, "sunk"));
+    const ICameraFrame* sinking = ship.SinkCamera();
+    ASSERT_TRUE(StepUntil([&] { return Require(CameraController::Main()).Current() == sinking; }, 5));
+    EXPECT_FALSE(ship.Destroyed()) << "a short run on the sink camera first";
+    auto shown = [&](const char* piece) {
+        return Require(ship.GetTransform().Find(Format("model/{0}", piece))).GetGameObject().ActiveSelf();
+    };
+    EXPECT_TRUE(shown("hull"));
+    EXPECT_TRUE(shown("sails"));
+    EXPECT_FALSE(shown("deck"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ship.Destroyed());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ship.Destroyed());
 }
 
 TEST_F(ShipTest, ItSailsItsRouteTheIntroEvenWhileSailingIsOff) {

@@ -690,12 +690,22 @@ TEST_F(TurretTest, TheTelescopeFiresOnlyOnThePlayersReleaseWithAShotToSpendAndDo
     const Vector2 screen = Screen::Size();
     // The sight stands a fifth of the screen above the finger.
     const Vector2 finger(screen.x / 2, screen.y * 0.3f);
-    auto aimAndRelease = [&](float seconds) {
+    // The glass zooms as hard as the finger presses; the store's default range runs from 0.4 to 2.5.
+    auto aimAndRelease = [&](float seconds, float pressure = 2.5f) {
+        InputFeed::SetPressure(pressure);
         InputFeed::Press(finger);
         StepSeconds(seconds);
         InputFeed::Release();
         Step(2);
     };
+
+    // Pressed too lightly to zoom in close, the look fires nothing.
+    OpenTelescopeByPressing(player, finger);
+    aimAndRelease(4, 2.0f);
+    EXPECT_TRUE(InState(player, "weapon"));
+    StepSeconds(1);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 20);
 
     OpenTelescopeByPressing(player, finger);
     aimAndRelease(4);
