@@ -17,6 +17,7 @@
 #include "game/combat/projectiles/cannon_ball.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/ships/ship_combat.h"
 #include "game/combat/throwables/deflector_swipe.h"
 #include "game/combat/turrets/ammo_manager.h"
 #include "game/combat/turrets/ribbon_renderer.h"
@@ -671,6 +672,52 @@ TEST_F(TurretTest, EnemyBroadsidesHitThePlayer) {
     StepSeconds(12);
     EXPECT_EQ(shots.size(), 3u);
     EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), 17);
+}
+
+TEST_F(TurretTest, ABroadsideFiresOnlyWithinSixtyDegreesOfABeamAndInsideItsRangeFromTheFlankThatFacesThePlayer) {
+    Ship& player = BuildPlayer();
+    Ship& enemy = BuildShip("enemy", false, {}, "", R"(
+            children:
+              - name: broadside
+                components: [ShipCombat: {m_projectile: Prefabs/Shots/EnemyCannonBall, m_leftCannonsRoot: ./left,
+                                          m_rightCannonsRoot: ./right}]
+                children:
+                  - {name: left, position: [-3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
+                  - {name: right, position: [3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
+    )");
+    Step();
+    ShipCombat& broadside = Require(enemy.Combat());
+    enum Flank { None, Left, Right };
+    struct Case {
+        float degrees;  // from the enemy's right axis, toward its bow
+        float range;    // of 200
+        Flank flank;
+    };
+    for (const Case& c : {Case{30, 100, Right}, Case{-30, 100, Right}, Case{59, 100, Right}, Case{61, 100, None},
+                          Case{90, 100, None}, Case{-90, 100, None}, Case{119, 100, None}, Case{121, 100, Left},
+                          Case{150, 100, Left}, Case{30, 199, Right}, Case{30, 200, None}}) {
+        const float radians = c.degrees * DegToRad;
+        player.GetTransform().SetPosition({std::cos(radians) * c.range, 0, std::sin(radians) * c.range});
+        std::vector<Projectile*> before = FindObjectsOfType<Projectile>();
+        const bool fired = broadside.FireCannon(player);
+        Projectile* shot = nullptr;
+        for (Projectile* projectile : FindObjectsOfType<Projectile>()) {
+            if (std::ranges::find(before, projectile) == before.end() && projectile->ShotBy() == &enemy)
+                shot = projectile;
+        }
+        EXPECT_EQ(fired, c.flank != None) << c.degrees << " at " << c.range;
+        ASSERT_EQ(shot != nullptr, c.flank != None) << c.degrees << " at " << c.range;
+        if (shot) {
+            const Vector3 port = enemy.GetTransform().InverseTransformPoint(shot->GetTransform().Position());
+            EXPECT_EQ(port.x > 0 ? Right : Left, c.flank) << c.degrees;
+            EXPECT_NEAR(std::abs(port.z), 4, 0.01f) << "from one of the flank's ports";
+        }
+        StepSeconds(0.2f);
+    }
+    EXPECT_FLOAT_EQ(Require(enemy.Ammo()).TotalAmmo(), 20) << "the broadside spends nothing of itself";
+    const DummyCannons& ports = Require(enemy.GetComponentInChildren<DummyCannons>());
+    EXPECT_EQ(ports.GetCannonPosition(7), ports.GetCannonPosition(1)) << "an index beyond the ports gives the last";
+    EXPECT_EQ(ports.GetCannonPosition(-2), ports.GetCannonPosition(0));
 }
 
 TEST_F(TurretTest, TheTelescopeFiresOnlyOnThePlayersReleaseWithAShotToSpendAndDoesNotReopenByItself) {
