@@ -375,7 +375,7 @@ void Ship::BlowZone(int zone) {
 
 void Ship::ShotFired() {
     if (m_ammo) m_ammo->ShotFired();
-    if (GameManager::Instance()) GameStats::ShotFired(*this);
+    GameStats::ShotFired(*this);
     OnShotFired(*this);
 }
 
