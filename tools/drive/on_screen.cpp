@@ -8,23 +8,6 @@
 namespace Drive {
 namespace {
 
-/// Those whose middle is in the window, neither clipped nor faded away.
-std::vector<Graphic*> GraphicsOnScreen() {
-    const Rect screen = Rect::FromMinMax({}, Screen::Size());
-    std::vector<Graphic*> graphics;
-    for (const Canvas* canvas : Canvas::BackToFront()) {
-        for (const ShownGraphic& shown : canvas->Graphics()) {
-            const RectTransform& rect = shown.graphic->GetRect();
-            const Vector2 inCanvas = MultiplyPoint(shown.toCanvas, {rect.LocalRect().Center(), 0});
-            const bool clipped = shown.clip && !shown.clip->Contains(inCanvas);
-            if (shown.alpha > 0 && !clipped && screen.Contains(rect.ScreenRect().Center())) {
-                graphics.push_back(shown.graphic);
-            }
-        }
-    }
-    return graphics;
-}
-
 std::vector<std::string> DescribeControls() {
     std::vector<std::string> lines;
     for (const Selectable* control : ControlsOnScreen()) {
@@ -48,6 +31,22 @@ const ShowSection controls(100, "controls", &DescribeControls);
 const ShowSection texts(110, "texts", &DescribeTexts);
 
 }  // namespace
+
+std::vector<Graphic*> GraphicsOnScreen() {
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    std::vector<Graphic*> graphics;
+    for (const Canvas* canvas : Canvas::BackToFront()) {
+        for (const ShownGraphic& shown : canvas->Graphics()) {
+            const RectTransform& rect = shown.graphic->GetRect();
+            const Vector2 inCanvas = MultiplyPoint(shown.toCanvas, {rect.LocalRect().Center(), 0});
+            const bool clipped = shown.clip && !shown.clip->Contains(inCanvas);
+            if (shown.alpha > 0 && !clipped && screen.Contains(rect.ScreenRect().Center())) {
+                graphics.push_back(shown.graphic);
+            }
+        }
+    }
+    return graphics;
+}
 
 std::vector<Text*> TextsOnScreen() {
     std::vector<Text*> found;

@@ -8,6 +8,8 @@
 
 namespace Drive {
 
+/// Those whose middle is in the window, neither clipped nor faded away.
+std::vector<Graphic*> GraphicsOnScreen();
 std::vector<Text*> TextsOnScreen();
 std::vector<Selectable*> ControlsOnScreen();
 

@@ -8,6 +8,12 @@ void Show(GameObject* arrow, bool shown) {
     if (arrow) arrow->SetActive(shown);
 }
 
+/// Content that fits its view has nowhere to go, wherever it lies.
+bool Overflows(const ScrollRect& view, UiAxis axis) {
+    constexpr float slack = 0.5f;  // Canvas units.
+    return view.Scrolls(axis) && view.Content()->Size()[axis] > view.GetRect().Size()[axis] + slack;
+}
+
 }  // namespace
 
 REFLECT(ScrollArrows, Component) {
@@ -28,12 +34,14 @@ void ScrollArrows::Start() {
 void ScrollArrows::LateUpdate() {
     if (!m_scrollRect || !m_scrollRect->Enabled()) return HideAll();
     if (m_scrollRect->Scrolls(AxisX)) {
-        Show(m_leftArrow, m_scrollRect->HorizontalPosition() > m_scrollRangeMin);
-        Show(m_rightArrow, m_scrollRect->HorizontalPosition() < m_scrollRangeMax);
+        const bool overflows = Overflows(*m_scrollRect, AxisX);
+        Show(m_leftArrow, overflows && m_scrollRect->HorizontalPosition() > m_scrollRangeMin);
+        Show(m_rightArrow, overflows && m_scrollRect->HorizontalPosition() < m_scrollRangeMax);
     }
     if (m_scrollRect->Scrolls(AxisY)) {
-        Show(m_upArrow, m_scrollRect->VerticalPosition() < m_scrollRangeMax);
-        Show(m_downArrow, m_scrollRect->VerticalPosition() > m_scrollRangeMin);
+        const bool overflows = Overflows(*m_scrollRect, AxisY);
+        Show(m_upArrow, overflows && m_scrollRect->VerticalPosition() < m_scrollRangeMax);
+        Show(m_downArrow, overflows && m_scrollRect->VerticalPosition() > m_scrollRangeMin);
     }
 }
 

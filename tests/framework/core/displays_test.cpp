@@ -42,6 +42,25 @@ TEST_F(DisplaysTest, ArrowsPointToWhereAViewCanStillGo) {
     EXPECT_EQ(shownAt(0.5f), "");
 }
 
+TEST_F(DisplaysTest, ArrowsStayHiddenWhileTheContentFitsItsView) {
+    auto& view = Spawn<ScrollRect>(R"(
+        components:
+          - RectTransform: {size: 200}
+          - ScrollRect: {content: ./content, horizontal: true}
+          - ScrollArrows: {m_leftArrow: ./left, m_rightArrow: ./right}
+        children: [{name: content, components: [RectTransform: {size: [150, 200]}]}, name: left, name: right]
+    )");
+    const auto shownAt = [&](float position) {
+        view.SetHorizontalPosition(position);
+        Step();
+        return std::string(FindObjectNamed("left") ? "left" : "") + (FindObjectNamed("right") ? "right" : "");
+    };
+    for (const float position : {0.f, 0.5f, 1.f}) EXPECT_EQ(shownAt(position), "") << position;
+    // Grown past the view, the same list has somewhere to go.
+    view.Content()->SetSize({400, 200});
+    EXPECT_EQ(shownAt(0.f), "right");
+}
+
 TEST_F(DisplaysTest, TheWatchAndTheListingFollowTheActiveStates) {
     const StateMachine& machine =
         Run(R"(

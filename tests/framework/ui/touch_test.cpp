@@ -1,5 +1,6 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "framework/ui/effects/image_colors.h"
 #include "framework/ui/effects/tweens.h"
 #include "framework/ui/touch/button_widgets.h"
 #include "framework/ui/touch/drag_panel.h"
@@ -116,6 +117,29 @@ TEST_F(Touch, TogglersShowEachObjectInTurnForItsTime) {
     }
     EXPECT_GE(shown.size(), 4u);
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3);
+}
+
+TEST_F(Touch, AnIconDimsWithItsButtonAndKeepsItsOwnColour) {
+    auto& button = Spawn<Button>(R"(
+        components: [RectTransform, Image, Button: {normal_color: "#ffffff", disabled_color: "#80808080"}]
+        children:
+          - {name: icon, components: [RectTransform, Image: {color: "#ff8000"}, CopyButtonColor: {m_button: ..}]})");
+    const Image& icon = Require(Require(button.GetTransform().Find("icon")).GetComponent<Image>());
+    const auto tintAfterAFrame = [&](bool interactable) {
+        button.SetInteractable(interactable);
+        Step();
+        const Color tint = icon.Tint();
+        return std::array{tint.r, tint.g, tint.b, tint.a};
+    };
+    using testing::FloatNear;
+    const auto near = [](float r, float g, float b, float a) {
+        return ElementsAre(FloatNear(r, 0.01f), FloatNear(g, 0.01f), FloatNear(b, 0.01f), FloatNear(a, 0.01f));
+    };
+    EXPECT_THAT(tintAfterAFrame(true), near(1, 0.5f, 0, 1));
+    // Dimmed from its own colour, and not from the last frame's.
+    EXPECT_THAT(tintAfterAFrame(false), near(0.5f, 0.25f, 0, 0.5f));
+    EXPECT_THAT(tintAfterAFrame(false), near(0.5f, 0.25f, 0, 0.5f));
+    EXPECT_THAT(tintAfterAFrame(true), near(1, 0.5f, 0, 1));
 }
 
 TEST_F(Touch, AScalerKeepsAnElementBetweenItsLeastAndGreatestSizeOnScreen) {

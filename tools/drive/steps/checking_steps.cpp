@@ -1,4 +1,4 @@
-// wait and expect, and their forms that read the screen's texts.
+// wait and expect, and their forms that read what is on screen.
 
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
@@ -31,6 +31,14 @@ Question ShowsText(Words& words) {
     }};
 }
 
+/// An image or a text of that object's name can be seen: active, in the window, neither clipped nor see-through.
+Question ShowsGraphic(Words& words) {
+    return {[wanted = words.Word("an object's name")] {
+        return std::ranges::any_of(GraphicsOnScreen(),
+                                   [&](Graphic* graphic) { return graphic->Alpha() > 0 && graphic->Name() == wanted; });
+    }};
+}
+
 Question HasOverflow(Words&) {
     return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
 }
@@ -42,6 +50,7 @@ Question LoggedWarning(Words&) {
 const Step wait("wait", &WaitStep);
 const Step expect("expect", &ExpectStep);
 const Condition text("text", &ShowsText);
+const Condition shown("shown", &ShowsGraphic);
 const Condition overflow("overflow", &HasOverflow);
 const Condition warning("warning", &LoggedWarning);
 
