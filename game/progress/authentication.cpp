@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/device/application.h"
 #include "engine/reflection/reflect.h"
 #include "game/combat/ship_manager.h"
 #include "game/progress/data_access.h"
@@ -17,6 +18,8 @@ REFLECT(Kestrune::Authentication, StateBehaviour) {
     FIELD(m_identityPoolId);
     FIELD(m_appLink);
     FIELD(m_googleStoreUrl);
+    FIELD(m_appleStoreUrl);
+    FIELD(m_amazonStoreUrl);
 }
 
 namespace Kestrune {
@@ -52,6 +55,10 @@ void Authentication::Enter() {
     StateBehaviour::Enter();
     m_credentials = std::make_shared<Services::CognitoAWSCredentials>(m_identityPoolId, c_region);
     m_credentials->IdentityChangedEvent.Add(this, &Authentication::HandleIdentityChanged);
+    if (UIOptionsDataStore* options = DataAccess::OptionsData()) {
+        options->SetIdentity(m_credentials->AccountId());
+        options->SetBuild(Format("Build : {0}", Engine::Application::Version()));
+    }
     m_datasets.clear();
     m_pendingSync.clear();
 }
@@ -122,11 +129,13 @@ void Authentication::FacebookLoginAndPublish(Services::ISocial::Callback callbac
 }
 
 void Authentication::RateApp() {
-    const Authentication* instance = Instance();
-    if (!instance) return;
+    if (const Authentication* instance = Instance()) instance->Rate();
+}
+
+void Authentication::Rate() const {
     // The device opens the page; here the request is kept where the outside services keep theirs.
     Node entry = Node::Map();
-    entry.Set("open", Node::Text(instance->m_googleStoreUrl));
+    entry.Set("open", Node::Text(m_googleStoreUrl));
     Services::AppendToJournal("store", std::move(entry));
 }
 
@@ -161,6 +170,7 @@ void Authentication::RemoveFromPending(Services::Dataset& sender) {
 void Authentication::HandleIdentityChanged(Services::CognitoAWSCredentials&,
                                            const Services::IdentityChangedArgs& args) {
     Log::Info("Identity changed from {0} to {1}", args.OldIdentityId, args.NewIdentityId);
+    if (UIOptionsDataStore* options = DataAccess::OptionsData()) options->SetIdentity(args.NewIdentityId);
 }
 
 }  // namespace Kestrune

@@ -13,6 +13,7 @@ namespace Kestrune {
 /// dataset, and the registered owners, each of which it writes in the frame after it marked itself dirty.
 class Authentication final : public StateBehaviour {
 public:
+    class state_TestInternet;
     class state_LocalDeviceAuth;
     class state_CreateDataSets;
     class state_LoadData;
@@ -53,7 +54,12 @@ public:
 
     /// Opens the game's page in the store, when there is an instance.
     static void RateApp();
+    /// Opens the game's page in the store.
+    void Rate() const;
     const std::string& StoreUrl() const { return m_googleStoreUrl; }
+    const std::string& GoogleUrl() const { return m_googleStoreUrl; }
+    const std::string& AppleUrl() const { return m_appleStoreUrl; }
+    const std::string& AmazonUrl() const { return m_amazonStoreUrl; }
 
     const std::shared_ptr<Services::CognitoAWSCredentials>& Credentials() const { return m_credentials; }
     const std::vector<Ref<IDatasetProvider>>& Owners() const { return m_datasets; }
@@ -89,6 +95,8 @@ private:
     std::string m_appUrl;
     int m_facebookReminders = 0;   ///< Not saved: each run starts at 0.
     std::string m_googleStoreUrl;  ///< The game's page in the store.
+    std::string m_appleStoreUrl;   ///< Its page in the store of the other phones.
+    std::string m_amazonStoreUrl;  ///< Its page in the store of the tablets' own shop.
     std::shared_ptr<Services::CognitoAWSCredentials> m_credentials;
     std::optional<Services::CognitoSyncManager> m_syncManager;
     std::vector<Ref<IDatasetProvider>> m_datasets;  ///< In registration order.

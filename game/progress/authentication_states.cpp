@@ -1,8 +1,42 @@
 #include "engine/base/log.h"
+#include "engine/device/device.h"
 #include "framework/core/states/state.h"
+#include "framework/ui/buttons/handle_buttons_state.h"
+#include "framework/ui/dialogs/base_dialogs.h"
 #include "game/progress/authentication.h"
+#include "services/social/social.h"
 
 namespace Kestrune {
+
+/// Goes on once the network is reachable; without one it says so until the network returns or the player dismisses
+/// the dialog.
+class Authentication::state_TestInternet final : public HandleButtonsState<Authentication> {
+    STATE(state_TestInternet, HandleButtonsState<Authentication>) {
+        EXITS("success", "failure");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        HandleButtonsState::Enter();
+        if (Engine::Device::Current().networkReachable) {
+            RequestExit("success");
+            return;
+        }
+        if (BaseDialogs::Instance())
+            BaseDialogs::ShowSimple("Social", "id_error", "id_internet_not_reachable", {"id_continue"});
+    }
+    void Execute() override {
+        if (Engine::Device::Current().networkReachable) RequestExit("success");
+    }
+    void Exit() override {
+        BaseDialogs::HideSimple();
+        HandleButtonsState::Exit();
+    }
+    bool HandleButton(std::string_view name, ButtonHandler&) override {
+        if (name != "button0" && name != "back") return false;
+        RequestExit("failure");
+        return true;
+    }
+};
 
 class Authentication::state_LocalDeviceAuth final : public State<Authentication> {
     STATE(state_LocalDeviceAuth) { EXITS("success"); }
@@ -36,6 +70,7 @@ class Authentication::state_LoadData final : public State<Authentication> {
 class Authentication::state_StartSynchronize final : public State<Authentication> {
     STATE(state_StartSynchronize) { EXITS("exit"); }
     void Enter() override {
+        if (Services::FB().IsLoggedIn()) AddFacebookTokenToCognito();
         Authentication& owner = *Owner();
         owner.m_pendingSync.clear();
         for (const Ref<IDatasetProvider>& provider : std::vector(owner.m_datasets)) {

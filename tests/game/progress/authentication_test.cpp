@@ -3,12 +3,16 @@
 #include "engine/device/device.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
+#include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/dialogs/base_dialogs.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/item_manager.h"
+#include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/item_serialization.h"
 #include "game/views/ui_global_data_store.h"
+#include "game/views/ui_options_data_store.h"
 #include "services/service.h"
 #include "tests/services/cloud_test.h"
 
@@ -67,6 +71,22 @@ TEST_F(AuthenticationTest, TheFleetOpensFirstAndTheItemsAfterTheGameWhenTheirMan
     EXPECT_EQ(hub.Owners()[0]->Dataset()->Name(), "ships");
     EXPECT_EQ(hub.Owners()[1]->Dataset()->Name(), "game");
     EXPECT_EQ(hub.Owners()[2]->Dataset()->Name(), "items");
+}
+
+TEST_F(AuthenticationTest, TheSettingsShowTheBuildAndTheIdentityAsItChanges) {
+    Launch();
+    AddContent("Data/options", "asset: UIOptionsDataStore");
+    Spawn("components: [DataAccess: {m_optionsDataStore: Data/options}]");
+    Authentication& hub = *Spawn("components: [Authentication]").GetComponent<Authentication>();
+    hub.Enter();
+    const UIOptionsDataStore& options = Require(DataAccess::OptionsData());
+    EXPECT_EQ(options.Build(), "Build : " + std::string(Application::Version()));
+    ASSERT_TRUE(options.Identity());
+    EXPECT_EQ(*options.Identity(), hub.Credentials()->AccountId());
+    EXPECT_FALSE(options.Identity()->empty());
+
+    hub.Credentials()->IdentityChangedEvent(*hub.Credentials(), {.OldIdentityId = "old", .NewIdentityId = "joined"});
+    EXPECT_EQ(options.Identity(), "joined");
 }
 
 TEST_F(AuthenticationTest, AfterDeletingTheDataNothingIsSaved) {
@@ -152,6 +172,79 @@ TEST_F(StartUpFlow, ACloudThatNeverAnswersIsAwaitedThirtySeconds) {
     StepSeconds(1);
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"AMAZON SYNC TIMEOUT"});
+}
+
+}  // namespace
+
+namespace {
+
+/// The network check before the saves are opened: on success the flow opens them, on failure it leaves.
+class NetworkCheck : public CloudTest {
+protected:
+    void Boot(bool reachable) {
+        Launch();
+        MountGameContent();
+        Device::Current().networkReachable = reachable;
+        AddContent("Data/global", "asset: UIGlobalDataStore");
+        AddContent("Graphs/Check", R"(
+            asset: StateDef
+            class: Authentication
+            m_disableGameObject: false
+            states:
+              net: Authentication+state_TestInternet
+              create: Authentication+state_CreateDataSets
+            links: [in -> net, net.success -> create, net.failure -> out]
+        )");
+        Spawn<BaseDialogs>("template: UI/Dialogs/BaseDialogs");
+        button = &Spawn<ButtonHandler>("components: [ButtonHandler]");
+        GameObject& core = Spawn(R"(
+            components: [GameManager: {m_dataStore: Data/global}, Authentication,
+                         StateMachine: {m_rootState: Graphs/Check}])");
+        authentication = core.GetComponent<Authentication>();
+        Step();
+    }
+    bool Checking() const {
+        const auto* machine = authentication->GetComponent<StateMachine>();
+        return std::ranges::any_of(ActiveStates::Lines(machine->RootRef()),
+                                   [](const std::string& line) { return ContainsText(line, "net"); });
+    }
+    void Press(std::string_view name) {
+        button->StateBehaviourButton(std::string(name));
+        Step();
+    }
+
+    Ref<Authentication> authentication;
+    Ref<ButtonHandler> button;
+};
+
+TEST_F(NetworkCheck, AReachableNetworkGoesOnAtOnceWithoutADialog) {
+    Boot(true);
+    EXPECT_FALSE(Checking());
+    EXPECT_FALSE(authentication->Owners().empty()) << "the saves are opened";
+    EXPECT_EQ(BaseDialogs::SimpleDialogData().Title(), "");
+}
+
+TEST_F(NetworkCheck, WithoutANetworkTheDialogStaysUntilTheNetworkReturns) {
+    Boot(false);
+    StepSeconds(1);
+    EXPECT_TRUE(Checking());
+    EXPECT_NE(BaseDialogs::SimpleDialogData().Title(), "");
+    Press("button1");
+    Press("back_button");
+    EXPECT_TRUE(Checking()) << "not the dialog's buttons";
+    Device::Current().networkReachable = true;
+    Step();
+    EXPECT_FALSE(Checking());
+    EXPECT_FALSE(authentication->Owners().empty()) << "the saves are opened";
+}
+
+TEST_F(NetworkCheck, DismissingTheDialogLeavesWithoutOpeningTheSaves) {
+    for (const std::string name : {"button0", "back"}) {
+        Boot(false);
+        Press(name);
+        EXPECT_FALSE(Checking()) << name;
+        EXPECT_TRUE(authentication->Owners().empty()) << name;
+    }
 }
 
 }  // namespace
