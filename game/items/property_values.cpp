@@ -75,6 +75,16 @@ void PropertyValueSet::Read(Reader& reader, const Node& node) {
     }
 }
 
+int PropertyValueSet::PrimaryCurrency() const {
+    const PropertyValue* gems = (*this)[NameHash("primary_currency")];
+    return gems ? static_cast<int>(gems->Value) : 0;
+}
+
+int PropertyValueSet::SecondaryCurrency() const {
+    const PropertyValue* gold = (*this)[NameHash("secondary_currency")];
+    return gold ? static_cast<int>(gold->Value) : 0;
+}
+
 PropertyValue* PropertyValueSet::operator[](int hash) const {
     if (m_lut) {
         const auto found = m_lut->find(hash);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core.h"
+#include "framework/ui/currencies_view_model.h"
 
 namespace Kestrune {
 
@@ -88,8 +89,9 @@ public:
 };
 
 /// An ordered list of stats, at most one per id, with a table by hash once `Initialise` has built it. Content writes
-/// a map of property names to values, `{health: 500, damage: 30}`, or the list as `{m_values: [...]}`.
-class PropertyValueSet : public Object, public IPropertyValueProvider {
+/// a map of property names to values, `{health: 500, damage: 30}`, or the list as `{m_values: [...]}`. As a price its
+/// stats "primary_currency" and "secondary_currency" count, cut to whole coins.
+class PropertyValueSet : public Object, public IPropertyValueProvider, public ICurrencyData {
 public:
     PropertyValueSet() = default;
     /// A deep copy, with its table built.
@@ -100,6 +102,9 @@ public:
 
     PropertyValue* operator[](int hash) const override;
     PropertyValue* operator[](const PropertyId& id) const { return (*this)[id.Hash()]; }
+    /// 0 without such a stat.
+    int PrimaryCurrency() const override;
+    int SecondaryCurrency() const override;
     /// Builds the table from the list.
     virtual void Initialise();
     /// Every value back to its base value.
