@@ -113,8 +113,13 @@ bool UpgradePanelViewModel::CanWeAffordUpgrade(PremiumType purchaseMethod) const
     return game && item && game->CanWeAffordItem(item, purchaseMethod, m_selectedStage);
 }
 
+bool UpgradePanelViewModel::SelectedIsNextStage() const {
+    return m_itemReference && m_selectedStage == m_itemReference->OwnedStage() + 1;
+}
+
 void UpgradePanelViewModel::BuyUpgradeStage(ShipLoadout& loadout, PremiumType purchaseMethod) {
-    if (!m_itemReference || !CanWeAffordUpgrade(purchaseMethod)) return;
+    // Paying for an owned stage would also lower the stage owned; one beyond the next is only to look at.
+    if (!SelectedIsNextStage() || !CanWeAffordUpgrade(purchaseMethod)) return;
     GameManager::Instance()->SpendCurrency(Cast<BaseItem>(m_itemReference->GetItem()), purchaseMethod, m_selectedStage);
     m_itemReference->SetOwnedStage(m_selectedStage);
     EquipUpgradeStage(loadout);
@@ -273,7 +278,10 @@ public:
     bool Upgrade(PremiumType purchaseMethod) {
         UpgradesUI& menu = *Owner();
         UpgradePanelViewModel* panel = menu.Panel();
-        if (!panel || !panel->CanWeAffordUpgrade(purchaseMethod)) return false;
+        if (!panel) return false;
+        // Nothing else is for sale: the click is taken and nothing happens.
+        if (!panel->SelectedIsNextStage()) return true;
+        if (!panel->CanWeAffordUpgrade(purchaseMethod)) return false;
         // Without a ship the stage has nowhere to go; nothing is spent.
         if (!menu.CurrentLoadout()) return true;
         panel->BuyUpgradeStage(*menu.CurrentLoadout(), purchaseMethod);

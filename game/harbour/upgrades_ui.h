@@ -40,7 +40,9 @@ public:
     void SelectPrevStage() { SetSelectedStage(m_selectedStage - 1); }
     void SelectNextStage() { SetSelectedStage(m_selectedStage + 1); }
     bool CanWeAffordUpgrade(PremiumType purchaseMethod) const;
-    /// Pays for the selected stage, owns and fits it.
+    /// The selected stage is the one after the highest owned: the only one for sale.
+    bool SelectedIsNextStage() const;
+    /// Pays for the selected stage, owns and fits it. Any other than the next stage is not for sale.
     void BuyUpgradeStage(ShipLoadout& loadout, PremiumType purchaseMethod);
     void EquipUpgradeStage(ShipLoadout& loadout);
 

@@ -186,6 +186,11 @@ TEST_F(UpgradePanel, BuyingAStagePaysItsPriceAndFitsIt) {
     const int price = upgrade->CurrencyData()->PrimaryCurrency();
     ASSERT_EQ(price, Get<BaseItem>("plate").GetCurrencyCost(2).primary);
     const float rating = hawk->LoadoutProperties()->Rating();
+    upgrade->SetSelectedStage(3);
+    upgrade->BuyUpgradeStage(*hawk, PremiumType::Primary);
+    EXPECT_EQ(plate->OwnedStage(), 1) << "a stage beyond the next is only to look at";
+    EXPECT_EQ(Balance().PrimaryCurrency(), 1000);
+    upgrade->SetSelectedStage(2);
     upgrade->BuyUpgradeStage(*hawk, PremiumType::Primary);
     EXPECT_EQ(Balance().PrimaryCurrency(), 1000 - price);
     EXPECT_EQ(plate->OwnedStage(), 2);
@@ -194,7 +199,17 @@ TEST_F(UpgradePanel, BuyingAStagePaysItsPriceAndFitsIt) {
     EXPECT_EQ(upgrades, 1);
     EXPECT_EQ(Flags(), "Stage 2/3 -EB--->");
 
+    // An owned stage is not for sale again, and buying it would lower the stage owned.
+    for (const int stage : {1, 2, 0}) {
+        upgrade->SetSelectedStage(stage);
+        upgrade->BuyUpgradeStage(*hawk, PremiumType::Primary);
+        EXPECT_EQ(plate->OwnedStage(), 2) << stage;
+        EXPECT_EQ(Balance().PrimaryCurrency(), 1000 - price) << stage;
+    }
+    EXPECT_EQ(upgrades, 1);
+
     Balance().SetPrimaryCurrency(0);
+    upgrade->SetSelectedStage(2);
     upgrade->SelectNextStage();
     upgrade->BuyUpgradeStage(*hawk, PremiumType::Primary);
     EXPECT_EQ(plate->OwnedStage(), 2) << "not covered: nothing changes";
