@@ -1,4 +1,6 @@
+#include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/ship_view_models.h"
 #include "game/harbour/ships_ui.h"
@@ -38,6 +40,29 @@ TEST_F(ShipsMenu, OpensOnTheHullsOfThePlayersTierWithNothingPicked) {
     EXPECT_EQ(menu->SelectedButton(), nullptr);
     EXPECT_EQ(Fleet().PreviewLoadout(), hawk);
     EXPECT_FALSE(Click("button_back")) << "back is matched exactly";
+    EXPECT_FALSE(Click("tier_button")) << "other listeners hear a tier click too";
+}
+
+TEST_F(ShipsMenu, APickedShipIsPreviewedUnlessPicksOnlySelectAndAnyOtherEntryClearsThePick) {
+    auto& button = Spawn<HarborButton>("components: [DataStoreProvider: {}, ButtonHandler: {}, HarborButton: {}]");
+    Step();
+    auto& provider = Require(button.GetComponent<Kestrune::DataStoreProvider>());
+    provider.SetData(BoundValue(Entry(0)));
+    menu->SetAutoPreviewAndEquip(false);
+    menu->HandleHarborButtonPressed(button);
+    EXPECT_EQ(menu->SelectedButton(), Entry(0));
+    EXPECT_EQ(Fleet().PreviewLoadout(), hawk) << "with a current ship a pick only selects";
+
+    menu->SetAutoPreviewAndEquip(true);
+    menu->HandleHarborButtonPressed(button);
+    EXPECT_EQ(Fleet().PreviewLoadout(), Entry(0)->Loadout());
+    EXPECT_TRUE(Entry(0)->Selected());
+
+    provider.SetData(BoundValue(std::make_shared<HarborButtonViewModel>()));
+    menu->HandleHarborButtonPressed(button);
+    EXPECT_EQ(menu->SelectedButton(), nullptr);
+    EXPECT_FALSE(Entry(0)->Selected());
+    EXPECT_EQ(Fleet().PreviewLoadout(), Entry(0)->Loadout()) << "nothing else happens";
 }
 
 TEST_F(ShipsMenu, BuyingAShipMakesANewOwnedLoadoutCurrentAndTakesItsPrice) {
