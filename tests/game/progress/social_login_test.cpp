@@ -140,6 +140,14 @@ TEST_F(SocialLogin, ALoginAddsTheTokenToTheIdentityAndARefusalChangesNothing) {
     EXPECT_TRUE(LoggedIn());
 }
 
+TEST_F(SocialLogin, TheStartUpSynchronisationTakesALoginMadeEarlierToTheIdentity) {
+    LogInFirst();
+    Run("state_StartSynchronize", {"exit"});
+    EXPECT_THAT(s_landed, ElementsAre("exit"));
+    EXPECT_EQ(authentication->Credentials()->Logins().size(), 1u);
+    EXPECT_TRUE(LoggedIn());
+}
+
 TEST_F(SocialLogin, AShareAsksForPublishingOnceAndThenPostsAndLinksThePicture) {
     LogInFirst();
     *HelperStates::ShareImageRaw = "picture bytes";
