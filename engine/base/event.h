@@ -55,9 +55,8 @@ public:
     BasicEvent() = default;
     /// Handlers listen to one object, so a copy of it starts without them.
     BasicEvent(const BasicEvent&) {}
-    BasicEvent& operator=(const BasicEvent&) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so a self-assignment is harmless
+    BasicEvent& operator=(const BasicEvent&) { return *this; }
 
     /// Adding a handler twice calls it twice.
     template <class Owner, class Method>

@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"
@@ -126,8 +127,8 @@ Routine::promise_type::Unless Routine::promise_type::await_transform(const Routi
 }
 
 Routine::promise_type::Unless Routine::promise_type::await_transform(std::shared_ptr<const AsyncOperation> operation) {
-    state->BeginWait(
-        {.kind = Wait::Kind::Condition, .condition = [operation] { return !operation || operation->IsDone(); }});
+    state->BeginWait({.kind = Wait::Kind::Condition,
+                      .condition = [operation = std::move(operation)] { return !operation || operation->IsDone(); }});
     return {{}, state->wait.condition()};
 }
 

@@ -41,6 +41,7 @@ void SetLayer(GameObject* go, int layer, std::span<const int> layers_to_replace)
 
 void SetLayersExplicit(GameObject* go, int layer, const std::vector<std::string>& layers_to_replace) {
     std::vector<int> layers;
+    layers.reserve(layers_to_replace.size());
     for (const std::string& name : layers_to_replace) layers.push_back(NameToLayer(name));
     SetLayer(go, layer, layers);
 }

@@ -34,15 +34,16 @@ void Documents::Mount(const fs::path& folder) {
 }
 
 void Documents::Add(const std::string& path, Entry entry) {
-    const fs::path file = entry.file;
-    const auto [present, added] = m_entries.try_emplace(path, std::move(entry));
-    if (!added && present->second.file != file && !present->second.text) {
-        m_problems.Add(SourceLocation(file.string()), "the path {0} already belongs to {1}", path,
+    const auto present = m_entries.find(path);
+    if (present == m_entries.end()) {
+        m_entries.emplace(path, std::move(entry));
+    } else if (present->second.file != entry.file && !present->second.text) {
+        m_problems.Add(SourceLocation(entry.file.string()), "the path {0} already belongs to {1}", path,
                        present->second.file.string());
     }
 }
 
-void Documents::AddText(std::string path, std::string yaml) {
+void Documents::AddText(const std::string& path, std::string yaml) {
     m_entries[path] = {.file = path + ".yaml", .text = std::move(yaml)};
 }
 

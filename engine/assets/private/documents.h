@@ -31,7 +31,7 @@ public:
     explicit Documents(Problems& problems) : m_problems(problems) {}
 
     void Mount(const std::filesystem::path& folder);
-    void AddText(std::string path, std::string yaml);
+    void AddText(const std::string& path, std::string yaml);
 
     /// Parses it if need be.
     const Entry* Find(std::string_view path);

@@ -1,6 +1,7 @@
 #include "engine/render/private/draw_list.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include <tuple>
 
@@ -42,8 +43,9 @@ void DrawList::Begin(const Matrix4& viewProjection, const Vector3& eye, const Qu
     m_instances.clear();
     const Matrix4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        m_planes[2 * axis] = rows[3] + rows[axis];
-        m_planes[2 * axis + 1] = rows[3] - rows[axis];
+        const std::size_t plane = 2 * static_cast<std::size_t>(axis);
+        m_planes[plane] = rows[3] + rows[axis];
+        m_planes[plane + 1] = rows[3] - rows[axis];
     }
 }
 

@@ -73,6 +73,7 @@ void Layout::Process(IGraph& sourceGraph) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature that layouts override, which may keep the settings
 void Layout::Run(Graph&, std::shared_ptr<LayoutSettings>) {}
 
 void Layout::ProcessGroups(Group& group) {
