@@ -2,6 +2,7 @@
 
 #include "framework/ui/binding/data_store.h"
 #include "framework/ui/binding/observable_list.h"
+#include "game/views/objective_view_model.h"
 
 /// A level's briefing: its name, its objectives with what each offers, and its ship battles apart. The objectives are
 /// authored with the store.
@@ -9,10 +10,10 @@ class UILevelDataStore final : public Kestrune::DataStoreObject,
                                public Kestrune::IDataCreator,
                                public IObservableListHolder {
 public:
-    /// One objective of the briefing; every value is authored.
+    /// One objective of the briefing; every value is authored. Its kinds are those of the level's objective rows.
     class ObjectiveViewModel final : public Kestrune::DataStore {
     public:
-        enum class ObjectiveTypeIdentifier { ShipBattle, DestroyTarget, Plunder };
+        using ObjectiveTypeIdentifier = ::ObjectiveViewModel::ObjectiveTypeIdentifier;
 
         NOTIFYING(ObjectiveTypeIdentifier, ObjectiveType, m_objectiveType, ObjectiveTypeIdentifier::ShipBattle);
         NOTIFYING(int, GoldAvailable, m_goldAvailable, 0);
@@ -39,4 +40,3 @@ private:
 
     std::vector<std::shared_ptr<ObjectiveViewModel>> m_objectives;
 };
-REFLECT_ENUM(UILevelDataStore::ObjectiveViewModel::ObjectiveTypeIdentifier, ShipBattle, DestroyTarget, Plunder);

@@ -52,6 +52,17 @@ constexpr std::string_view PlayerGraph = R"(
 )";
 
 /// A computer ship that only fights.
+/// An enemy's broadside of two guns a side, either side of its middle.
+constexpr std::string_view Broadside = R"(
+            children:
+              - name: broadside
+                components: [ShipCombat: {m_projectile: Prefabs/Shots/EnemyCannonBall, m_leftCannonsRoot: ./left,
+                                          m_rightCannonsRoot: ./right}]
+                children:
+                  - {name: left, position: [-3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
+                  - {name: right, position: [3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
+    )";
+
 constexpr std::string_view EnemyGraph = R"(
     asset: StateDef
     class: Ship
@@ -643,16 +654,7 @@ TEST_F(TurretTest, TheMagazineEmptiesIntoBlanksAndReloads) {
 
 TEST_F(TurretTest, EnemyBroadsidesHitThePlayer) {
     BuildPlayer();
-    Ship& enemy = BuildShip("enemy", false, {120, 0, 0}, "Graphs/TestEnemy", R"(
-            children:
-              - name: broadside
-                components: [ShipCombat: {m_projectile: Prefabs/Shots/EnemyCannonBall, m_leftCannonsRoot: ./left,
-                                          m_rightCannonsRoot: ./right}]
-                children:
-                  - {name: left, position: [-3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
-                  - {name: right, position: [3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
-    )",
-                            3, 1);
+    Ship& enemy = BuildShip("enemy", false, {120, 0, 0}, "Graphs/TestEnemy", Broadside, 3, 1);
     // Beam on to the player, who lies off the enemy's left side.
     enemy.SetEnabledFeatures(ShipEnabledFeatures::Battle);
     float now = 0;
@@ -676,15 +678,7 @@ TEST_F(TurretTest, EnemyBroadsidesHitThePlayer) {
 
 TEST_F(TurretTest, ABroadsideFiresOnlyWithinSixtyDegreesOfABeamAndInsideItsRangeFromTheFlankThatFacesThePlayer) {
     Ship& player = BuildPlayer();
-    Ship& enemy = BuildShip("enemy", false, {}, "", R"(
-            children:
-              - name: broadside
-                components: [ShipCombat: {m_projectile: Prefabs/Shots/EnemyCannonBall, m_leftCannonsRoot: ./left,
-                                          m_rightCannonsRoot: ./right}]
-                children:
-                  - {name: left, position: [-3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
-                  - {name: right, position: [3, 3, 0], components: [DummyCannons: {cannons: [{localPosition: [0, 0, -4]}, {localPosition: [0, 0, 4]}]}]}
-    )");
+    Ship& enemy = BuildShip("enemy", false, {}, "", Broadside);
     Step();
     ShipCombat& broadside = Require(enemy.Combat());
     enum Flank { None, Left, Right };
