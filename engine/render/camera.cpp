@@ -29,6 +29,7 @@ REFLECT(Camera, Component) {
     FIELD_AS(m_background, "background");
     FIELD_AS(m_order, "order");
     FIELD_AS(m_target, "target");
+    FIELD_AS(m_widestAspectKept, "widestAspectKept");
 }
 
 Camera* Camera::Main() {
@@ -74,8 +75,10 @@ Matrix4 Camera::Projection() const {
 }
 
 Vector2 Camera::HalfViewAt(float depth) const {
-    const float height = m_orthographic ? m_orthographicSize : depth * std::tan(m_fieldOfView * DegToRad / 2);
-    return {height * Aspect(), height};
+    const float aspect = Aspect();
+    float height = m_orthographic ? m_orthographicSize : depth * std::tan(m_fieldOfView * DegToRad / 2);
+    if (aspect > 0 && aspect < m_widestAspectKept) height *= m_widestAspectKept / aspect;
+    return {height * aspect, height};
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

@@ -31,7 +31,7 @@ public:
     /// Those that are enabled, in drawing order.
     static std::vector<Camera*> All();
 
-    /// Vertical, in degrees.
+    /// Vertical, in degrees; on a screen narrower than `WidestAspectKept`, the height at that aspect.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
     bool Orthographic() const { return m_orthographic; }
@@ -44,6 +44,13 @@ public:
     /// Width over height: as set, or else that of its target or of the screen.
     float Aspect() const;
     void SetAspect(std::optional<float> aspect) { m_aspect = aspect; }
+    /// Width over height. A view narrower than this grows taller, so that it still shows as much across as it would
+    /// at this aspect: what is framed for a wide screen stays in view on a squarer one. 0 keeps the height.
+    float WidestAspectKept() const { return m_widestAspectKept; }
+    void SetWidestAspectKept(float aspect) { m_widestAspectKept = aspect; }
+    /// Half the width and height of what a perspective view shows at a distance in front; an orthographic view's
+    /// at any distance.
+    Vector2 HalfViewAt(float depth) const;
     /// Moves the viewpoint along the camera's own right and up axes, and leaves its object where it is.
     Vector2 ViewShift() const { return m_viewShift; }
     void SetViewShift(const Vector2& shift) { m_viewShift = shift; }
@@ -80,7 +87,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Check(ContentCheck& check) const override;
-    Vector2 HalfViewAt(float depth) const;
 
     float m_fieldOfView = 60;
     bool m_orthographic = false;
@@ -93,6 +99,7 @@ private:
     int m_order = 0;
     Ref<RenderTexture> m_target;
     std::optional<float> m_aspect;
+    float m_widestAspectKept = 0;
     Vector2 m_viewShift;
 };
 

@@ -56,7 +56,7 @@ void CameraFitter::ZoomToFitObject(Camera& camera, GameObject& obj) {
     const std::vector<Vector3>& points = getWorldBounds(obj);
     if (points.empty()) return;
     Transform& eye = camera.GetTransform();
-    const float slope = std::tan(camera.FieldOfView() * DegToRad / 2);
+    const float slope = camera.HalfViewAt(1).y;
     float advance = LongestAdvance;
     for (const Vector3& point : points) {
         const Vector3 seen = eye.InverseTransformDirection(point - eye.Position());

@@ -45,7 +45,7 @@ void AutoScaler::Update() {
     if (!camera || size.x <= 0 || size.y <= 0) return;
     const Transform& eye = camera->GetTransform();
     const float depth = std::abs(Dot(eye.Forward(), GetTransform().Position() - eye.Position()));
-    const float unitsPerPixel = depth * std::tan(camera->FieldOfView() / 2 * DegToRad) * 2 / Screen::Height();
+    const float unitsPerPixel = camera->HalfViewAt(depth).y * 2 / Screen::Height();
     const float scalePerPixel = unitsPerPixel / (m_mode == AutoSizeMode::Width ? size.x : size.y);
     const float scale = Clamp(m_defaultScale.y, m_minScreenSize * scalePerPixel, m_maxScreenSize * scalePerPixel);
     GetTransform().SetLocalScale(Vector3(scale));

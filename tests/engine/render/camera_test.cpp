@@ -25,6 +25,20 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndWindowPixels) {
     EXPECT_THAT(Vector2(clip) / clip.w, IsWithin(0.001f, Vector2(0.5f, 0.5f)));
 }
 
+TEST_F(CameraTest, ANarrowScreenShowsAsMuchAcrossAsTheWidestAspectKept) {
+    auto& camera = Spawn<Camera>("components: [Camera: {fieldOfView: 90, widestAspectKept: 2}]");
+    // At aspect 2 a point 10 ahead and 20 to the right is at the right edge, 10 up at the top.
+    for (const auto& [width, height, top] : {std::tuple{400, 200, 1.0f}, {300, 300, 0.75f}, {100, 200, 0.625f}}) {
+        Screen::SetSize(width, height);
+        SCOPED_TRACE(width);
+        EXPECT_NEAR(camera.WorldToViewportPoint({20, 0, 10}).x, 1.0, 0.001);
+        EXPECT_NEAR(camera.WorldToViewportPoint({0, 10, 10}).y, top, 0.001);
+    }
+    Screen::SetSize(800, 200);  // wider: the height is kept
+    EXPECT_NEAR(camera.WorldToViewportPoint({0, 10, 10}).y, 1.0, 0.001);
+    EXPECT_NEAR(camera.WorldToViewportPoint({20, 0, 10}).x, 0.75, 0.001);
+}
+
 TEST_F(CameraTest, TheMainOneIsTheLastEnabledWithTheTag) {
     auto& first = Spawn<Camera>("{tag: MainCamera, components: [Camera]}");
     auto& second = Spawn<Camera>("{tag: MainCamera, components: [Camera]}");
