@@ -215,16 +215,13 @@ class TheGame::state_SetEnemyCombat final : public State<TheGame> {
 
 namespace {
 
-/// The view from the player ship's turret.
-CameraPos* TurretCam(const Ship& ship) { return ship.Turret() ? ship.Turret()->CameraView() : nullptr; }
-
 /// The fly-down from above the player ship to its turret, over 4 s; from where the view is when `fromAbove` is false.
 CameraController* BeginFlyDown(TheGame& game, bool fromAbove) {
     CameraController* controller = game.CamController();
     const Ship* ship = game.PlayerShip();
     if (!controller || !ship) return controller;
     if (fromAbove && ship->BirdsEyeCam()) controller->SetCamera(*ship->BirdsEyeCam(), 0);
-    if (CameraPos* turret = TurretCam(*ship)) controller->SetCamera(*turret, 4, true);
+    if (CameraPos* turret = ship->TurretCam()) controller->SetCamera(*turret, 4, true);
     return controller;
 }
 

@@ -12,6 +12,8 @@
 #include "framework/motion/paths/follow_script.h"
 #include "framework/motion/paths/weigh_point_follow.h"
 #include "framework/motion/projectile_utils.h"
+#include "game/battle/objectives/tag_lookup.h"
+#include "game/battle/scene_root.h"
 #include "game/battle/the_game.h"
 #include "game/combat/captain.h"
 #include "game/combat/damage/explosions.h"
@@ -287,6 +289,16 @@ void Ship::SetPath(FollowScript& toFollow) {
     ResetTurret();
     m_distanceAlongPath = NormalizedPathDistance(nullptr);
 }
+
+void Ship::SetPath(const QuestTag* pathTag) {
+    const SceneRoot* root = SceneRoot::Instance();
+    if (!root) return;
+    if (const std::vector<FollowScript*> routes = FindWithTag<FollowScript>(*root, pathTag); !routes.empty()) {
+        SetPath(*routes.front());
+    }
+}
+
+CameraPos* Ship::TurretCam() const { return m_shipTurret ? m_shipTurret->CameraView() : nullptr; }
 
 void Ship::ResetTurret() {
     if (!m_shipTurret) return;

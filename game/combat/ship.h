@@ -19,6 +19,7 @@ class Destructable;
 class FollowScript;
 class MaterialInstances;
 class PatternItem;
+class QuestTag;
 class SailItem;
 class SailsData;
 class ShipCompositorOutput;
@@ -122,6 +123,8 @@ public:
     void SetDistanceAlongPath(float distance) { m_distanceAlongPath = distance; }
     StateMachine* Machine() const { return m_stateMachine.Get(); }
     CameraPos* BirdsEyeCam() const { return m_birdsEyeView.Get(); }
+    /// The view from its turret; none without a turret.
+    CameraPos* TurretCam() const;
     /// Shown while the player ship sinks.
     CameraPos* SinkCamera() const { return m_sinkCamera.Get(); }
     /// The harbour's camera frames of the model, put away when the battle's approach begins; none when not authored.
@@ -175,6 +178,8 @@ public:
     void Execute() override;
 
     void SetPath(FollowScript& toFollow);
+    /// The first route that the level lists under the tag; without one, or outside a level, the route stays.
+    void SetPath(const QuestTag* pathTag);
     /// View and ring back to the ship's heading.
     void ResetTurret();
     /// Turns the turret's view and ring onto the point or node.

@@ -32,11 +32,6 @@ namespace {
 
 Ship* PlayerShip() { return ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr; }
 
-CameraPos* TurretCam(const Ship& ship) {
-    const ShipTurret* turret = ship.Turret();
-    return turret ? turret->CameraView() : nullptr;
-}
-
 }  // namespace
 
 void ShipIntroAction::Start() { m_fsm.emplace(this, &ShipIntroAction::HandlePhase); }
@@ -86,7 +81,7 @@ void ShipIntroAction::HandlePhase(IntroPhase phase) {
             if (enter) {
                 ICameraFrame* from = m_useDefaultBirdsEyeCamera ? ship->BirdsEyeCam() : this;
                 if (from) controller->SetCamera(*from, 0);
-                if (CameraPos* turret = TurretCam(*ship)) controller->SetCamera(*turret, m_transitionDuration, true);
+                if (CameraPos* turret = ship->TurretCam()) controller->SetCamera(*turret, m_transitionDuration, true);
                 const Ship* tracked = GetShip();
                 if (m_lookAt) {
                     ship->SetFocus(m_lookAt.Get());
@@ -112,7 +107,7 @@ void ShipIntroAction::HandlePhase(IntroPhase phase) {
             break;
         case IntroPhase::Phase3:
             if (!enter) break;
-            if (CameraPos* turret = TurretCam(*ship)) controller->SetCamera(*turret, 0, true);
+            if (CameraPos* turret = ship->TurretCam()) controller->SetCamera(*turret, 0, true);
             if (m_trackPath) {
                 ship->SetFocus(m_trackPath->GetSnapshotPosition(0));
             } else if (m_lookAt) {
@@ -153,7 +148,7 @@ void ShipCamAction::HandlePhase(Phase phase) {
         case Phase::Cut:
             if (!enter) break;
             if (Ship* ship = PlayerShip()) {
-                if (CameraPos* turret = TurretCam(*ship); turret && m_controller)
+                if (CameraPos* turret = ship->TurretCam(); turret && m_controller)
                     m_controller->SetCamera(*turret, 0, true);
                 if (m_lookAt) ship->SetFocus(m_lookAt.Get());
             }

@@ -9,6 +9,8 @@
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_pos.h"
 #include "framework/motion/paths/weigh_point_follow.h"
+#include "framework/scripting/quests/quest_tag.h"
+#include "game/battle/scene_root.h"
 #include "game/combat/damage/explosions.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/projectile.h"
@@ -513,6 +515,36 @@ TEST_F(ShipTest, ItSailsItsRouteTheIntroEvenWhileSailingIsOff) {
     EXPECT_GT(ship.position().z, introEnd + 40);
     EXPECT_GT(Length(ship.TargetVelocity()), 1);
     EXPECT_EQ(ship.Velocity(), Vector3()) << "only the player's shots take its velocity";
+}
+
+TEST_F(ShipTest, ARouteNamedByTagIsTheFirstTheLevelListsUnderIt) {
+    AddContent("Tags/Routes", "asset: QuestTag\nentries: {east: {}, west: {}, none: {}}");
+    Ship& ship = Build(false);
+    const auto tag = [](std::string_view name) { return Resources::Load<QuestTag>(Format("Tags/Routes/{0}", name)); };
+    ship.SetPath(tag("east"));
+    EXPECT_EQ(ship.Following(), nullptr) << "outside a level";
+
+    const auto route = [this](std::string_view name, std::string_view tags) -> FollowScript& {
+        return Spawn<WeighPointFollow>(Format(R"(
+            name: {0}
+            components:
+              - QuestTagList: {{m_tagList: [{1}]}}
+              - WeighPointFollow: {{m_locomotionSettings: {{m_defaultSpeed: 7, m_maxSpeed: 10}}}}
+              - WeighPointGroup: {{m_pathPoints: [[0, 0, 0], [0, 0, 100]]}}
+        )",
+                                              name, tags));
+    };
+    FollowScript& west = route("west", "Tags/Routes/west");
+    FollowScript& east = route("east", "Tags/Routes/east, Tags/Routes/west");
+    route("east_too", "Tags/Routes/east");
+    Spawn<SceneRoot>("components: [SceneRoot]");
+    ship.SetPath(tag("east"));
+    EXPECT_EQ(ship.Following(), &east);
+    EXPECT_EQ(ship.Locomotion.DesiredSpeed, 7);
+    ship.SetPath(tag("west"));
+    EXPECT_EQ(ship.Following(), &west);
+    ship.SetPath(tag("none"));
+    EXPECT_EQ(ship.Following(), &west) << "no route under the tag leaves the route";
 }
 
 TEST_F(ShipTest, ATutorialDialogHoldsBackWhatItRestrainsAndTheIntroSailsAnyway) {
