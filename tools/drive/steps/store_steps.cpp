@@ -1,11 +1,13 @@
-// "STORE.PATH OP VALUE" and "objects NAME OP N" after wait and expect.
+// "STORE.PATH OP VALUE", "objects NAME OP N" and "fill PATH OP AMOUNT" after wait and expect.
 
 #include <compare>
 #include <map>
 
 #include "engine/assets/loaded_assets.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/ui/binding/data_store.h"
+#include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
 
 namespace Drive {
@@ -96,8 +98,23 @@ Question CountsObjects(Words& words) {
     return {[=, wanted = words.Word("a number")] { return holds(Compare(found(), wanted)); }, found};
 }
 
+/// The fill of the first image on screen whose object's path ends with these names, such as "hits/share/fill": what a
+/// gauge shows. None while there is no such image.
+Question ComparesFill(Words& words) {
+    const auto found = [path = "/" + words.Word("an object's path")] {
+        for (Graphic* graphic : GraphicsOnScreen()) {
+            const Image* image = Cast<Image>(graphic);
+            if (image && ("/" + image->Path()).ends_with(path)) return ToText(image->FillAmount());
+        }
+        return std::string("none");
+    };
+    const Operator holds = ReadOperator(words);
+    return {[=, wanted = words.Word("an amount")] { return holds(Compare(found(), wanted)); }, found};
+}
+
 const Condition property("", &ComparesProperty);
 const Condition objects("objects", &CountsObjects);
+const Condition fill("fill", &ComparesFill);
 
 }  // namespace
 }  // namespace Drive
