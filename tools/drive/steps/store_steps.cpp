@@ -1,9 +1,11 @@
-// "STORE.PATH OP VALUE", "objects NAME OP N" and "fill PATH OP AMOUNT" after wait and expect.
+// "STORE.PATH OP VALUE", "objects NAME OP N", "fill PATH OP AMOUNT" and "shader PATH FLOAT OP VALUE" after wait and
+// expect.
 
 #include <compare>
 #include <map>
 
 #include "engine/assets/loaded_assets.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/ui/binding/data_store.h"
@@ -98,23 +100,40 @@ Question CountsObjects(Words& words) {
     return {[=, wanted = words.Word("a number")] { return holds(Compare(found(), wanted)); }, found};
 }
 
-/// The fill of the first image on screen whose object's path ends with these names, such as "hits/share/fill": what a
-/// gauge shows. None while there is no such image.
+/// The first image on screen whose object's path ends with these names, such as "hits/share/fill".
+const Image* ImageAt(const std::string& path) {
+    for (Graphic* graphic : GraphicsOnScreen()) {
+        const Image* image = Cast<Image>(graphic);
+        if (image && ("/" + image->Path()).ends_with("/" + path)) return image;
+    }
+    return nullptr;
+}
+
+/// What a gauge shows. None while there is no such image.
 Question ComparesFill(Words& words) {
-    const auto found = [path = "/" + words.Word("an object's path")] {
-        for (Graphic* graphic : GraphicsOnScreen()) {
-            const Image* image = Cast<Image>(graphic);
-            if (image && ("/" + image->Path()).ends_with(path)) return ToText(image->FillAmount());
-        }
-        return std::string("none");
+    const auto found = [path = words.Word("an object's path")] {
+        const Image* image = ImageAt(path);
+        return image ? ToText(image->FillAmount()) : "none";
     };
     const Operator holds = ReadOperator(words);
     return {[=, wanted = words.Word("an amount")] { return holds(Compare(found(), wanted)); }, found};
 }
 
+/// A float that an image's material gives its shader, as an effect on it drives. None without such a material.
+Question ComparesShaderFloat(Words& words) {
+    const auto found = [path = words.Word("an object's path"), name = words.Word("a float of a shader")] {
+        const Image* image = ImageAt(path);
+        const Material* material = image ? image->GetMaterial() : nullptr;
+        return material && material->HasProperty(name) ? ToText(material->GetFloat(name)) : "none";
+    };
+    const Operator holds = ReadOperator(words);
+    return {[=, wanted = words.Word("a value")] { return holds(Compare(found(), wanted)); }, found};
+}
+
 const Condition property("", &ComparesProperty);
 const Condition objects("objects", &CountsObjects);
 const Condition fill("fill", &ComparesFill);
+const Condition shader("shader", &ComparesShaderFloat);
 
 }  // namespace
 }  // namespace Drive
