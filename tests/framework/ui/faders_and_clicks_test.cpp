@@ -7,6 +7,7 @@
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "framework/ui/effects/flip_books.h"
+#include "framework/ui/effects/highlights.h"
 #include "framework/ui/faders/fade_controller.h"
 #include "framework/ui/faders/scroll_animator.h"
 #include "framework/ui/game_settings.h"
@@ -246,6 +247,31 @@ TEST_F(Clicks, AComponentFilterRestoresWhatWasThereBeforeTheFirstRefusal) {
     ButtonHandler::PopButtonFilters();
     ButtonHandler::PushButtonFilters({&guarded});
     EXPECT_FALSE(on.Enabled()) << "it forgot the flag when it restored it, and remembered the new one";
+}
+
+TEST_F(Clicks, EachHighlightedButtonDrivesAMaterialOfItsOwnAndFreesIt) {
+    const Material& band = Load<Material>("Test/Band", "{asset: Material, shader: Shaders/Highlight}");
+    const auto highlighted = [&] {
+        return &Spawn<ButtonHighlight>("components: [Image, ButtonHighlight: {m_material: Test/Band}]");
+    };
+    ButtonHighlight* first = highlighted();
+    ButtonHighlight* second = highlighted();
+    first->SetScrollOffset(0.3f);
+    first->SetHighlightColor(Color::Red);
+    Step();
+
+    const Ref<Material> own = first->GetComponent<Image>()->GetMaterial();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own.Get(), &band);
+    EXPECT_NE(second->GetComponent<Image>()->GetMaterial(), own.Get());
+    EXPECT_EQ(own->GetFloat("_ScrollOffset"), 0.3f);
+    EXPECT_EQ(own->GetColor("_HighlightColor"), Color::Red);
+    EXPECT_EQ(second->GetComponent<Image>()->GetMaterial()->GetFloat("_ScrollOffset"), 0);
+    EXPECT_EQ(band.GetFloat("_ScrollOffset"), 1) << "the template kept its shader's own value";
+
+    Destroy(&first->GetGameObject());
+    Step();
+    EXPECT_EQ(own, nullptr);
 }
 
 /// A state that hears clicks, entered and exited by hand.
