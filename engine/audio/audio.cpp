@@ -40,6 +40,11 @@ std::optional<PlayedSound> PlayAt(std::string_view name, const Vector3& position
 void Stop(const PlayedSound& sound) { Mixer::Get().Stop(sound.voice); }
 void StopAll() { Mixer::Get().StopAll(); }
 
+int Sounding(std::string_view name) {
+    const SoundGroup* group = FindIn(&AudioSettings::Sounds, "sound", name);
+    return group ? Mixer::Get().Sounding(*group) : 0;
+}
+
 float BusVolume(std::string_view bus) { return Bus(bus).Level(); }
 void SetBusVolume(std::string_view bus, float volume) { Bus(bus).FadeTo(volume, 0); }
 void FadeBus(std::string_view bus, float volume, float seconds) { Bus(bus).FadeTo(volume, seconds); }

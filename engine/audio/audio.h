@@ -29,6 +29,8 @@ std::optional<PlayedSound> PlayAt(std::string_view group, const Vector3& positio
 void Stop(const PlayedSound& sound);
 /// Sounds, delayed sounds and music. The playlist stays the current one.
 void StopAll();
+/// How many of that group's sounds are playing now: begun, not yet over and not fading out.
+int Sounding(std::string_view group);
 
 float BusVolume(std::string_view bus);
 /// Ends a fade of that bus.

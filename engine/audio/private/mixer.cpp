@@ -104,6 +104,12 @@ void Mixer::StopAll() {
     playlistClip.clear();
 }
 
+int Mixer::Sounding(const SoundGroup& group) const {
+    return static_cast<int>(std::ranges::count_if(m_voices, [&](const Voice& voice) {
+        return voice.group == &group && !voice.over && voice.time >= 0 && voice.fader.Target() > 0;
+    }));
+}
+
 void Mixer::Advance(float seconds) {
     for (auto& [name, bus] : buses) bus.Advance(seconds);
     music.Advance(seconds);

@@ -50,6 +50,7 @@ public:
     void PlayMusic(const AudioClip& clip, const Playlist& playlist);
     void Stop(int voice);
     void StopAll();
+    int Sounding(const SoundGroup& group) const;
     void Advance(float seconds);
 
     std::map<std::string, Fader> buses;

@@ -106,6 +106,23 @@ TEST_F(AudioTest, WithoutADeviceItStillTellsWhatPlaysAndKeepsTime) {
     EXPECT_EQ(Audio::BusVolume("UI"), 1);
 }
 
+TEST_F(AudioTest, ASoundCountsAsSoundingFromItsDelayUntilItEndsOrIsStopped) {
+    Audio::Play("Horn", 1, 0.5f);
+    const PlayedSound hum = Audio::Play("Hum").value();
+    StepSeconds(0.25f);
+    EXPECT_EQ(Audio::Sounding("Horn"), 0) << "still delayed";
+    EXPECT_EQ(Audio::Sounding("Hum"), 1);
+    EXPECT_EQ(Audio::Sounding("Beep"), 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Audio::Sounding("Horn"), 1);
+    Audio::Stop(hum);
+    EXPECT_EQ(Audio::Sounding("Hum"), 0) << "a fading sound is no longer counted";
+    StepSeconds(4);
+    EXPECT_EQ(Audio::Sounding("Horn"), 0);
+    EXPECT_EQ(Audio::Sounding("Bong"), 0);
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+}
+
 TEST_F(AudioTest, UnknownNamesWarnInPlayAndFailTheCheck) {
     AddContent("Bell", "components: [SoundPlayer: {sound: Bong}, SoundPlayer: {sound: Beep}, SoundPlayer]");
     EXPECT_THAT(ContentCheck::Run(), ElementsAre(HasSubstr("no sound \"Bong\"")));

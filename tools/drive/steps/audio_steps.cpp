@@ -1,4 +1,4 @@
-// "music PLAYLIST CLIP" after wait and expect.
+// "music PLAYLIST CLIP" and "sound GROUP" after wait and expect.
 
 #include "engine/audio/audio.h"
 #include "tools/drive/steps.h"
@@ -20,7 +20,14 @@ Question PlaysMusic(Words& words) {
             }};
 }
 
+/// Whether a sound of that group is playing now.
+Question PlaysSound(Words& words) {
+    const std::string group = words.Word("a sound");
+    return {[=] { return Audio::Sounding(group) > 0; }};
+}
+
 const Condition music("music", &PlaysMusic);
+const Condition sound("sound", &PlaysSound);
 
 }  // namespace
 }  // namespace Drive
