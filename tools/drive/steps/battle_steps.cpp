@@ -1,4 +1,4 @@
-// fight and idle: a battle played to its results by someone looking at the screen.
+// fight and idle: a battle played to its results by someone looking at the screen, or until something holds.
 
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
@@ -226,15 +226,28 @@ bool GunLoaded() {
     return !ammo || ammo->CanFire();
 }
 
+/// Steps the frames of one reaction, and tells whether the question held in any of them.
+bool StepReaction(Driver& driver, const std::optional<Question>& until) {
+    for (int frames = RoundToInt(ReactionSeconds / Driver::FrameTime); frames > 0; --frames) {
+        driver.StepFrame();
+        if (until && until->holds()) return true;
+    }
+    return false;
+}
+
 void PlayBattle(Driver& driver, Words& words, bool fight) {
+    std::optional<Question> until;
+    if (words.Take("until")) until = Condition::Read(words);
     words.ExpectEnd();
+    if (until && until->holds()) return;
     for (float played = 0; !ResultsShown(); played += ReactionSeconds) {
         if (played > BattleTimeLimit) throw Failure("the battle did not end in {0} s", BattleTimeLimit);
         // The gauge shows when the gun is loaded: a player fires then, and swipes at what flies in while it reloads.
         if (!TakeReward(driver) && !AnswerDialog(driver, fight) && fight && !(GunLoaded() && Attack(driver)))
             Deflect(driver);
-        driver.StepSeconds(ReactionSeconds);
+        if (StepReaction(driver, until)) return;
     }
+    if (until) throw Failure("the battle ended before this held");
 }
 
 const Step fight("fight", [](Driver& driver, Words& words) { PlayBattle(driver, words, true); });
