@@ -30,6 +30,9 @@ REFLECT(AutoScaler, CachedBehaviour) {
 REFLECT(FaceCamera, CachedBehaviour) { FIELD(m_contrainY); }
 
 REFLECT(UITrackTransform, Component) {
+    // Content names both, as do the owners that set them.
+    FIELD_AS(m_toTrack, "ToTrack");
+    FIELD_AS(m_canvasRect, "CanvasRect");
     PROPERTY(ToTrack);
     PROPERTY(CanvasRect);
 }

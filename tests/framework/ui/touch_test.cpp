@@ -161,4 +161,30 @@ TEST_F(Touch, AScalerKeepsAnElementBetweenItsLeastAndGreatestSizeOnScreen) {
     }
 }
 
+TEST_F(Touch, ATrackerKeepsItsRectangleOverTheScreenPointOfWhatItTracks) {
+    GameObject& scene = Spawn(R"(
+        children:
+          - {name: eye, tag: MainCamera, components: [Camera: {fieldOfView: 60}]}
+          - {name: buoy, position: [4, -3, 30]}
+          - name: overlay
+            components: [Canvas]
+            children:
+              - name: whole
+                components: [RectTransform: {anchor: fill}]
+                children:
+                  - name: pin
+                    components:
+                      - RectTransform: {anchor: center, size: 10}
+                      - UITrackTransform: {ToTrack: $buoy, CanvasRect: ..})");
+    const Camera& eye = Require(scene.GetTransform().Find("eye")->GetComponent<Camera>());
+    Transform& buoy = Require(scene.GetTransform().Find("buoy"));
+    const RectTransform& pin = Require(scene.GetTransform().Find("overlay/whole/pin")->GetComponent<RectTransform>());
+    for (const Vector3& place : {Vector3(4, -3, 30), Vector3(-6, 2, 15)}) {
+        buoy.SetPosition(place);
+        Step();
+        EXPECT_THAT(pin.ScreenRect().Center(), IsWithin(0.01f, Vector2(eye.WorldToScreenPoint(place))))
+            << ToText(place);
+    }
+}
+
 }  // namespace
