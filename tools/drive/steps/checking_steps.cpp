@@ -39,6 +39,26 @@ Question ShowsGraphic(Words& words) {
     }};
 }
 
+/// An image or a text of that object's name can be seen, at least that many window pixels across.
+Question ShowsGraphicAcross(Words& words) {
+    const std::string wanted = words.Word("an object's name");
+    const float pixels = words.Number("pixels");
+    const auto widths = [=] {
+        std::vector<float> found;
+        for (Graphic* graphic : GraphicsOnScreen()) {
+            if (graphic->Alpha() > 0 && graphic->Name() == wanted)
+                found.push_back(graphic->GetRect().ScreenRect().width);
+        }
+        return found;
+    };
+    return {[=] { return std::ranges::any_of(widths(), [&](float width) { return width >= pixels; }); },
+            [=] {
+                std::vector<std::string> shown;
+                for (float width : widths()) shown.push_back(Format("{0:0} pixels", width));
+                return Join(shown, ", ");
+            }};
+}
+
 Question HasOverflow(Words&) {
     return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
 }
@@ -51,6 +71,7 @@ const Step wait("wait", &WaitStep);
 const Step expect("expect", &ExpectStep);
 const Condition text("text", &ShowsText);
 const Condition shown("shown", &ShowsGraphic);
+const Condition across("across", &ShowsGraphicAcross);
 const Condition overflow("overflow", &HasOverflow);
 const Condition warning("warning", &LoggedWarning);
 
