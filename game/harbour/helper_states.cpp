@@ -1,5 +1,6 @@
 #include "game/harbour/helper_states.h"
 
+#include "engine/assets/asset_release.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/device/application.h"
@@ -200,10 +201,20 @@ class HelperStates::state_Quit final : public State<HelperStates> {
     void Enter() override { Application::Quit(); }
 };
 
-/// Content stays loaded for the whole run, so there is nothing to unload: it leaves on its first frame.
+/// Frees the pictures, fonts and sounds that nothing refers to any more, such as those of a level just taken away, and
+/// gives their memory back; it leaves once they have gone.
 class HelperStates::state_ReleaseUnusedResources final : public State<HelperStates> {
     STATE(state_ReleaseUnusedResources) {}
-    void Execute() override { RequestExit("exit"); }
+    void Enter() override { m_op = ReleaseUnusedAssetsAsync(); }
+    void Execute() override {
+        // Without a release under way it has left already.
+        if (!m_op || !m_op->IsDone()) return;
+        CollectFreedMemory();
+        RequestExit("exit");
+    }
+    void Exit() override { m_op = nullptr; }
+
+    std::shared_ptr<AsyncOperation> m_op;  ///< The release under way.
 };
 
 class HelperStates::state_StopAudio final : public State<HelperStates> {

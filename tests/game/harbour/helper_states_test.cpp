@@ -1,6 +1,9 @@
 #include "game/harbour/helper_states.h"
 
+#include "engine/assets/scene_loading.h"
 #include "engine/audio/audio.h"
+#include "engine/base/files.h"
+#include "engine/reflection/reflect.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/scripting/quests/base_quest.h"
@@ -173,6 +176,45 @@ TEST_F(Helpers, FaderStatesFindTheNamedFaderAmongTheirParentsAndLeaveWithoutOne)
             << name;
         Restart();
     }
+}
+
+/// A picture as an importer makes one, and a mast that flies it.
+struct Pennant : Asset {
+    REFLECTED(Pennant);
+};
+REFLECT(Pennant, Asset) {}
+std::unique_ptr<Asset> ImportPennant(const std::filesystem::path&, Problems&) { return std::make_unique<Pennant>(); }
+const Importer pennants(".pennant", &ImportPennant);
+
+struct Mast final : Component {
+    Ref<Pennant> pennant;
+    REFLECTED(Mast);
+};
+REFLECT(Mast, Component) { FIELD(pennant); }
+
+TEST_F(Helpers, ReleasingFreesWhatALevelTakenAwayLeftUnusedAndThenLeaves) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "Pennants/skull.pennant", ""));
+    ASSERT_TRUE(WriteFile(folder.Path() / "Pennants/harbour.pennant", ""));
+    Resources::Mount(folder.Path());
+    AddContent("Scenes/core", "objects: [{name: mast, components: [Mast: {pennant: Pennants/harbour}]}]");
+    AddContent("Scenes/level", "objects: [{name: mast, components: [Mast: {pennant: Pennants/skull}]}]");
+    const Mast& ashore = Require(Require(Scenes::LoadNow("core")).Find("mast")->GetComponent<Mast>());
+    Scene& level = Require(Scenes::LoadNow("level", LoadMode::Additive));
+    Step();
+    const Lifetime skull = Require(level.Find("mast")->GetComponent<Mast>()->pennant.Get()).GetLifetime();
+    Scenes::Unload(level);
+    Step();
+    ASSERT_TRUE(skull.IsAlive()) << "nothing frees it by itself";
+
+    Run(R"(
+        asset: StateDef
+        m_disableGameObject: false
+        states: {release: HelperStates+state_ReleaseUnusedResources, done: {states: {}}}
+        links: [in -> release -> done])");
+    EXPECT_TRUE(StepUntil([&] { return In("done"); }, 1));
+    EXPECT_FALSE(skull.IsAlive());
+    EXPECT_NE(ashore.pennant, nullptr) << "what is still in use stays";
 }
 
 TEST_F(Helpers, AudioFadeReadsItsVolumeTheSameInEveryLanguageAndIgnoresABadOne) {
