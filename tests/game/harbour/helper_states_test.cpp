@@ -3,6 +3,7 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
+#include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
@@ -134,6 +135,19 @@ TEST_F(Helpers, AClickListenerTakesOnlyItsButtonWithOrWithoutTheButtonMarks) {
         EXPECT_TRUE(In("done")) << name;
         Restart();
     }
+}
+
+TEST_F(Helpers, DebouncingWaitsForAPressHeldFromBeforeToBeLetGo) {
+    InputFeed::Press({10, 10});
+    Run(R"(
+        asset: StateDef
+        m_disableGameObject: false
+        states: {debounce: HelperStates+state_DebounceButtons, done: {states: {}}}
+        links: [in -> debounce -> done])");
+    Step(3);
+    EXPECT_FALSE(In("done"));
+    InputFeed::Release();
+    EXPECT_TRUE(StepUntil([&] { return In("done"); }, 0.1f));
 }
 
 TEST_F(Helpers, BlockingSwallowsClicksAheadOfListenersThatCameLater) {
