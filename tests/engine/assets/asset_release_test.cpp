@@ -3,32 +3,13 @@
 #include "engine/assets/scene_loading.h"
 #include "engine/base/files.h"
 #include "engine/reflection/reflect.h"
+#include "tests/support/flag_assets.h"
 #include "tests/support/world_test.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-/// A picture as an importer makes one: read from a file of its own kind.
-struct Flag : Asset {
-    REFLECTED(Flag);
-};
-REFLECT(Flag, Asset) {}
-
-std::unique_ptr<Asset> ImportFlag(const std::filesystem::path&, Problems&) { return std::make_unique<Flag>(); }
-const Importer flags(".flag", &ImportFlag);
-
-struct Mast final : Component {
-    Ref<Flag> flag;
-    Ref<Asset> chart;
-
-    REFLECTED(Mast);
-};
-REFLECT(Mast, Component) {
-    FIELD(flag);
-    FIELD(chart);
-}
 
 /// A chart, written as text, that names a flag.
 struct Chart : Asset {

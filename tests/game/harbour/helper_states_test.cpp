@@ -4,7 +4,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/input/input.h"
-#include "engine/reflection/reflect.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/scripting/quests/base_quest.h"
@@ -14,6 +13,7 @@
 #include "game/campaign/level_quest.h"
 #include "game/frontend/nav_bar_ui.h"
 #include "services/adverts/adverts.h"
+#include "tests/support/flag_assets.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -192,31 +192,17 @@ TEST_F(Helpers, FaderStatesFindTheNamedFaderAmongTheirParentsAndLeaveWithoutOne)
     }
 }
 
-/// A picture as an importer makes one, and a mast that flies it.
-struct Pennant : Asset {
-    REFLECTED(Pennant);
-};
-REFLECT(Pennant, Asset) {}
-std::unique_ptr<Asset> ImportPennant(const std::filesystem::path&, Problems&) { return std::make_unique<Pennant>(); }
-const Importer pennants(".pennant", &ImportPennant);
-
-struct Mast final : Component {
-    Ref<Pennant> pennant;
-    REFLECTED(Mast);
-};
-REFLECT(Mast, Component) { FIELD(pennant); }
-
 TEST_F(Helpers, ReleasingFreesWhatALevelTakenAwayLeftUnusedAndThenLeaves) {
     const TemporaryFolder folder;
-    ASSERT_TRUE(WriteFile(folder.Path() / "Pennants/skull.pennant", ""));
-    ASSERT_TRUE(WriteFile(folder.Path() / "Pennants/harbour.pennant", ""));
+    ASSERT_TRUE(WriteFile(folder.Path() / "Flags/skull.flag", ""));
+    ASSERT_TRUE(WriteFile(folder.Path() / "Flags/harbour.flag", ""));
     Resources::Mount(folder.Path());
-    AddContent("Scenes/core", "objects: [{name: mast, components: [Mast: {pennant: Pennants/harbour}]}]");
-    AddContent("Scenes/level", "objects: [{name: mast, components: [Mast: {pennant: Pennants/skull}]}]");
+    AddContent("Scenes/core", "objects: [{name: mast, components: [Mast: {flag: Flags/harbour}]}]");
+    AddContent("Scenes/level", "objects: [{name: mast, components: [Mast: {flag: Flags/skull}]}]");
     const Mast& ashore = Require(Require(Scenes::LoadNow("core")).Find("mast")->GetComponent<Mast>());
     Scene& level = Require(Scenes::LoadNow("level", LoadMode::Additive));
     Step();
-    const Lifetime skull = Require(level.Find("mast")->GetComponent<Mast>()->pennant.Get()).GetLifetime();
+    const Lifetime skull = Require(level.Find("mast")->GetComponent<Mast>()->flag.Get()).GetLifetime();
     Scenes::Unload(level);
     Step();
     ASSERT_TRUE(skull.IsAlive()) << "nothing frees it by itself";
@@ -228,7 +214,7 @@ TEST_F(Helpers, ReleasingFreesWhatALevelTakenAwayLeftUnusedAndThenLeaves) {
         links: [in -> release -> done])");
     EXPECT_TRUE(StepUntil([&] { return In("done"); }, 1));
     EXPECT_FALSE(skull.IsAlive());
-    EXPECT_NE(ashore.pennant, nullptr) << "what is still in use stays";
+    EXPECT_NE(ashore.flag, nullptr) << "what is still in use stays";
 }
 
 TEST_F(Helpers, AudioFadeReadsItsVolumeTheSameInEveryLanguageAndIgnoresABadOne) {
