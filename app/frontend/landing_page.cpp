@@ -51,7 +51,8 @@ class LandingPage::state_WaitForButtonThru final : public HandleButtonsState<Lan
             if (page->m_settingsButton) {
                 GameObject& button = page->m_settingsButton->GetGameObject();
                 if (auto* groups = button.GetComponent<GameObjectGroups>()) groups->SetCurrentGroupName("google");
-                const bool harbour = JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
+                const JourneyManager* journey = JourneyManager::Instance();
+                const bool harbour = journey && journey->CurrentLocation() == JourneyLocation::Harbour;
                 button.SetActive(harbour);
             }
         }

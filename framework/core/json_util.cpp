@@ -76,7 +76,7 @@ private:
         JsonObject object;
         while (!Take(TOKEN_CURLY_CLOSE)) {
             if (Take(TOKEN_COMMA)) continue;
-            const std::optional<std::string> key = ReadString();
+            const std::optional<std::string> key = ReadKey();
             if (!key || !Take(TOKEN_COLON)) return std::nullopt;
             std::optional<JsonValue> value = ReadValue(depth + 1);
             if (!value) return std::nullopt;
@@ -106,6 +106,19 @@ private:
 
     std::optional<std::string> ReadString() {
         if (!Take(TOKEN_STRING)) return std::nullopt;
+        return ReadRestOfString();
+    }
+
+    /// Whatever stands where its opening quote should be is passed over as if it were one.
+    std::optional<std::string> ReadKey() {
+        m_index = PastBlanks();
+        if (m_index == m_text.size()) return std::nullopt;
+        ++m_index;
+        return ReadRestOfString();
+    }
+
+    /// From after the opening quote.
+    std::optional<std::string> ReadRestOfString() {
         std::string text;
         while (m_index < m_text.size()) {
             const char c = m_text[m_index++];

@@ -34,7 +34,8 @@ struct JsonValue {
 
 /// Reads one value and ignores what follows. Commas are neither required nor counted. Null on failure, and for no text.
 JsonValue jsonDecode(std::optional<std::string> text);
-/// None when it holds a number that is not finite.
+/// None when it holds a number that is not finite: JSON has no text for one, and what stood there could not be read
+/// back.
 std::optional<std::string> jsonEncode(const JsonValue& value);
 
 bool lastDecodeSuccessful();

@@ -7,7 +7,7 @@
 #include "game/progress/quest_serialization.h"
 #include "game/script/journey_elements.h"
 
-REFLECT(JourneyManager, MonoSingleton<JourneyManager>) {
+REFLECT(JourneyManager, StateBehaviour) {
     FIELD(m_dialogButtonFilters);
     PROPERTY(CurrentLocation);
 }

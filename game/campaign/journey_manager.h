@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/mono_singleton.h"
+#include "framework/core/states/state_behaviour.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/buttons/button_handler.h"
 
@@ -17,16 +17,17 @@ REFLECT_ENUM(JourneyMenuLocation, Unknown, Harbour_MainMenu, Harbour_Customizati
 
 /// Leads the player through the front end: it collects the journey quests as they activate, records every button
 /// pressed between two quest polls, and feeds the journey's triggers and requirements. Its states show the quests'
-/// dialogs and hand the pending rewards to their flows.
-class JourneyManager final : public MonoSingleton<JourneyManager>,
-                             public IElementDataProvider,
-                             public IButtonHandlerPriority {
+/// dialogs and hand the pending rewards to their flows. It is a state of the front end's graph; the scene holds one.
+class JourneyManager final : public StateBehaviour, public IElementDataProvider, public IButtonHandlerPriority {
 public:
     class state_JourneyListener;
     class state_ShowJourneyDialog;
     class state_HandleReward;
     class state_PlayLevel;
     class state_SetJourneyLocation;
+
+    /// The one that woke last; none until one has woken, so that a screen shown without a journey asks nothing of it.
+    static JourneyManager* Instance() { return s_instance->Get(); }
 
     /// `Loading` until a state sets another.
     JourneyLocation CurrentLocation() const { return m_currentLocation; }
@@ -62,6 +63,7 @@ public:
 
 private:
     REFLECTED(JourneyManager);
+    void Awake() override { *s_instance = this; }
     void Start() override;
     void HandleQuestActivated(Quest& quest);
     void HandleQuestManagerInitialisation(QuestManager& manager);
@@ -74,4 +76,6 @@ private:
     JourneyLocation m_currentLocation = JourneyLocation::Loading;
     JourneyMenuLocation m_menuLocation = JourneyMenuLocation::Unknown;
     Ref<Quest> m_activeQuest;
+
+    static inline WorldLocal<Ref<JourneyManager>> s_instance;
 };

@@ -46,6 +46,7 @@ REFLECT(IslandViewModel, Kestrune::DataStore) {
     PROPERTY(UISprite);
     PROPERTY(ButtonIdentifier);
     PROPERTY(CanSetSail);
+    PROPERTY(Levels);
     PROPERTY(ObsevableLevels);
     PROPERTY(SelectedLevelIndex);
     PROPERTY(Selected);
@@ -165,7 +166,7 @@ int IslandViewModel::FocusIndex() const {
 }
 
 void IslandViewModel::BindObservableLists() {
-    Levels::UpdateList(m_observableLevels, {m_levels.begin(), m_levels.end()}, FocusIndex());
+    LevelList::UpdateList(m_observableLevels, {m_levels.begin(), m_levels.end()}, FocusIndex());
 }
 
 void IslandViewModel::UpdateData(const BoundValue& source) {

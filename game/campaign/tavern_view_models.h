@@ -78,7 +78,7 @@ class IslandViewModel final : public Kestrune::DataStore,
                               public Kestrune::IListItem,
                               public IObservableListHolder {
 public:
-    using Levels = Kestrune::ObservableList<LevelViewModel>;
+    using LevelList = Kestrune::ObservableList<LevelViewModel>;
 
     /// "normal" or "selected".
     NOTIFYING(std::string, ButtonState, m_buttonState, "normal");
@@ -100,8 +100,8 @@ public:
 
     IslandData* Island() const { return m_island; }
     /// One per `Normal` ranked level.
-    const std::vector<std::shared_ptr<LevelViewModel>>& LevelEntries() const { return m_levels; }
-    const std::shared_ptr<Levels>& ObsevableLevels() const { return m_observableLevels; }
+    const std::vector<std::shared_ptr<LevelViewModel>>& Levels() const { return m_levels; }
+    const std::shared_ptr<LevelList>& ObsevableLevels() const { return m_observableLevels; }
     const std::shared_ptr<LevelViewModel>& SelectedLevel() const { return m_selectedLevel; }
     void SetSelectedLevel(std::shared_ptr<LevelViewModel> level);
 
@@ -119,7 +119,7 @@ private:
 
     Ref<IslandData> m_island;
     std::vector<std::shared_ptr<LevelViewModel>> m_levels;
-    std::shared_ptr<Levels> m_observableLevels;
+    std::shared_ptr<LevelList> m_observableLevels;
     std::shared_ptr<LevelViewModel> m_selectedLevel;
 };
 

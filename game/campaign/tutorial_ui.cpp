@@ -50,7 +50,7 @@ void TutorialUI::Awake() {
 }
 
 bool TutorialUI::InTapZone(const Vector2& position) const {
-    return m_tapZone && m_tapZone->GetGameObject().ActiveInHierarchy() && m_tapZone->ContainsScreenPoint(position);
+    return m_tapZone && m_tapZone->ContainsScreenPoint(position);
 }
 
 void TutorialUI::SetCharacter(Characters character) {

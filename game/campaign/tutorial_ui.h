@@ -21,7 +21,8 @@ public:
     RectTransform* DeflectPointer() const { return m_deflectPointer.Get(); }
     RectTransform* TapZone() const { return m_tapZone.Get(); }
     const std::vector<Ref<RectTransform>>& TapPositions() const { return m_tapPositions; }
-    /// Whether the window pixel lies in the tap zone; never without one.
+    /// Whether the window pixel lies in the tap zone's rectangle, also while the layout on show hides the zone. Never
+    /// without a zone.
     bool InTapZone(const Vector2& position) const;
 
     Characters Character() const { return m_character; }

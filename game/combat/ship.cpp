@@ -198,6 +198,7 @@ void Ship::Awake() {
     if (m_shipWake) m_shipWake->SetActive(false);
     m_zones = GetComponentInChildren<ShipZones>(Inactive::Include);
     if (!m_shipCombat) m_shipCombat = GetComponentInChildren<ShipCombat>();
+    // From where it starts, not from the origin, so that a ship at rest shows no wake on its first frame.
     m_lastPos = position();
 }
 

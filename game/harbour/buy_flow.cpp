@@ -88,7 +88,8 @@ class BuyFlow::state_ChoosePurchaseType final : public HandleButtonsState<BuyFlo
     }
     bool HandleButton(std::string_view name, ButtonHandler& button) override {
         if (IsButton(name, "watch_advert")) {
-            // By the plain name, which a "button_" or "_button" on the button's own would not be.
+            // By the plain name: with the "button_" or "_button" that a button's own name may carry it would name no
+            // exit, and the flow would stop there.
             RequestExit("watch_advert");
             return true;
         }
@@ -186,7 +187,7 @@ class BuyFlow::state_TestInternet final : public HandleButtonsState<BuyFlow> {
         }
         if (!BaseDialogs::Instance()) return;
         const bool harbour =
-            JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
+            JourneyManager::Instance() && JourneyManager::Instance()->CurrentLocation() == JourneyLocation::Harbour;
         BaseDialogs::SimpleDialogData().SetCharacter(harbour ? Characters::HarbourMaster : Characters::Quartermaster);
         BaseDialogs::ShowSimple("Store", "id_error", "id_internet_not_reachable", {"id_continue"});
     }

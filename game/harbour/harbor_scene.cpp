@@ -87,7 +87,7 @@ void HarborScene::CreateShip(const std::shared_ptr<ShipLoadout>& loadout) {
 void HarborScene::ShowItemCamera(Kestrune::ItemGroup* group) {
     CameraPos* frame = nullptr;
     if (m_currentShip) {
-        if (auto* points = m_currentShip->GetComponentInChildren<ShipCameraPoints>()) frame = (*points)[group];
+        if (const ShipCameraPoints* points = m_currentShip->CameraPoints()) frame = (*points)[group];
     }
     if (!frame && m_cameraPositions) frame = (*m_cameraPositions)[group];
     if (frame && m_cameraController) m_cameraController->SetCamera(*frame);

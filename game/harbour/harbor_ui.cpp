@@ -51,7 +51,7 @@ REFLECT(HarborUI, StateBehaviour) {
 namespace {
 
 void SetMenuLocation(JourneyMenuLocation location) {
-    if (JourneyManager::Available()) JourneyManager::Instance().SetMenuLocation(location);
+    if (JourneyManager* journey = JourneyManager::Instance()) journey->SetMenuLocation(location);
 }
 
 template <class T>
@@ -77,9 +77,9 @@ void HarborUI::Enter() {
     if (m_harborData) {
         m_harborData->BindObservableLists();
         if (m_harborData->BuyPanelData())
-            m_harborData->BuyPanelData()->OnItemUpdated.Add(this, &HarborUI::HandleItemChanged);
+            m_harborData->BuyPanelData()->OnItemUpdated.Add(this, &HarborUI::HandleItemUpdated);
         if (m_harborData->UpgradePanelData())
-            m_harborData->UpgradePanelData()->OnItemUpgraded.Add(this, &HarborUI::HandleItemChanged);
+            m_harborData->UpgradePanelData()->OnItemUpgraded.Add(this, &HarborUI::HandleItemUpgraded);
         m_harborData->SetItemsMessage({});
     }
     for (FadeController* panel :
@@ -102,9 +102,9 @@ void HarborUI::Exit() {
     if (QuestManager::Available()) QuestManager::Instance().RemoveElementDataProvider(*this);
     if (m_harborData) {
         if (m_harborData->BuyPanelData())
-            m_harborData->BuyPanelData()->OnItemUpdated.Remove(this, &HarborUI::HandleItemChanged);
+            m_harborData->BuyPanelData()->OnItemUpdated.Remove(this, &HarborUI::HandleItemUpdated);
         if (m_harborData->UpgradePanelData())
-            m_harborData->UpgradePanelData()->OnItemUpgraded.Remove(this, &HarborUI::HandleItemChanged);
+            m_harborData->UpgradePanelData()->OnItemUpgraded.Remove(this, &HarborUI::HandleItemUpgraded);
     }
     for (FadeController* menu : Menus())
         if (menu) menu->OnFinished.Remove(this, &HarborUI::HandleOnFinished);
@@ -157,7 +157,11 @@ void HarborUI::HandlePreviewPropertiesUpdated(ShipProperties& properties) {
         m_harborData->ShipPropertiesData()->SetUpgradedProperties(&properties);
 }
 
-void HarborUI::HandleItemChanged(Kestrune::Item& /*item*/) {
+void HarborUI::HandleItemUpdated(Kestrune::Item& /*item*/) { RefreshOwnedStages(); }
+
+void HarborUI::HandleItemUpgraded(Kestrune::Item& /*item*/) { RefreshOwnedStages(); }
+
+void HarborUI::RefreshOwnedStages() {
     if (m_shipLoadout && m_harborData && m_harborData->ShipOwnedStagesData())
         m_harborData->ShipOwnedStagesData()->UpdateData(*m_shipLoadout);
 }

@@ -86,7 +86,10 @@ private:
     void Awake() override;
     void HandlePropertiesUpdated(ShipProperties& properties);
     void HandlePreviewPropertiesUpdated(ShipProperties& properties);
-    void HandleItemChanged(Kestrune::Item& item);
+    void HandleItemUpdated(Kestrune::Item& item);
+    void HandleItemUpgraded(Kestrune::Item& item);
+    /// What the ship has of each group, after a purchase or an upgrade.
+    void RefreshOwnedStages();
     void HandleOnFinished(Kestrune::ItemController& controller);
     std::vector<FadeController*> Menus() const;
     void Unbind();

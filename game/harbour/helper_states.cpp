@@ -180,7 +180,7 @@ class HelperStates::state_NotEnoughCurrencyDialog final : public HandleButtonsSt
         HandleButtonsState::Enter();
         DialogAnimator::ShowBackground();
         const bool harbour =
-            JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
+            JourneyManager::Instance() && JourneyManager::Instance()->CurrentLocation() == JourneyLocation::Harbour;
         BaseDialogs::SimpleDialogData().SetCharacter(harbour ? Characters::HarbourMaster : Characters::Quartermaster);
         BaseDialogs::ShowSimple("Store", "id_not_enough_funds_title", "id_not_enough_funds_content", {"id_continue"});
     }
@@ -246,6 +246,8 @@ class HelperStates::state_TakeScreenshot final : public HandleButtonsState<Helpe
         PictureMaker::Instance().Create(*view, ShareImageHeight,
                                         [self = Ref<state_TakeScreenshot>(this), entry = m_entry](Texture& picture) {
                                             *s_shareImage = &picture;
+                                            // A picture that comes after its state has left, or for an earlier
+                                            // entry, is kept but not offered: no state would close its dialog.
                                             if (self && entry == self->m_entry && self->m_active) self->Offer(picture);
                                         });
         m_active = true;

@@ -197,7 +197,7 @@ void ShipOwnedStagesViewModel::UpdateData(const ShipLoadout& loadout) {
         if (!stage) continue;
         const Kestrune::ItemGroup* group = stage->Group();
         const Kestrune::ItemReference* equipped = group ? loadout.GetEquipped(*group) : nullptr;
-        stage->SetName(group ? Kestrune::Localization::Get(group->Title(), "ItemGroups") : std::string());
+        stage->SetName(group ? GameExtensionMethods::LocalizedName(*group) : std::string());
         if (equipped && equipped->GetItem()) {
             const int stages = equipped->GetItem()->StageCount();
             stage->SetNumStages(stages >= 2 ? stages - 1 : 4);

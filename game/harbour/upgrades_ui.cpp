@@ -161,7 +161,8 @@ UpgradePanelViewModel* UpgradesUI::Panel() const {
 
 void UpgradesUI::Enter() {
     if (!m_harborData) Start();
-    if (JourneyManager::Available()) JourneyManager::Instance().SetMenuLocation(JourneyMenuLocation::Harbour_Upgrade);
+    if (JourneyManager* journey = JourneyManager::Instance())
+        journey->SetMenuLocation(JourneyMenuLocation::Harbour_Upgrade);
     if (m_shopPanel)
         if (auto* provider = m_shopPanel->GetComponent<Kestrune::DataStoreProvider>())
             provider->SetRelativePath(m_dataPath);

@@ -93,7 +93,7 @@ void TurretItem::Modify(ShipProperties& properties) const {
 
 void TurretItem::GetItemObject(Ref<GameObject>& model, int stage) {
     const bool loading =
-        JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == JourneyLocation::Loading;
+        JourneyManager::Instance() && JourneyManager::Instance()->CurrentLocation() == JourneyLocation::Loading;
     if (!loading || !m_gameResource.IsSet()) return BaseItem::GetItemObject(model, stage);
     if (!model) model = m_gameResource.Instantiate<GameObject>();
     if (!model) return;

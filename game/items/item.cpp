@@ -190,3 +190,7 @@ const Type* ItemGroup::ItemType() const {
 }
 
 }  // namespace Kestrune
+
+std::string GameExtensionMethods::LocalizedName(const Kestrune::ItemGroup& group) {
+    return Kestrune::Localization::Get(Format("{0};{1}", group.Title(), "ItemGroups"));
+}

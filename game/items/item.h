@@ -202,3 +202,10 @@ private:
 };
 
 }  // namespace Kestrune
+
+namespace GameExtensionMethods {
+
+/// The group's title read from the sheet "ItemGroups". A group with no title shows as missing from the default sheet.
+std::string LocalizedName(const Kestrune::ItemGroup& group);
+
+}  // namespace GameExtensionMethods

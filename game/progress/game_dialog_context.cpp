@@ -8,8 +8,9 @@
 REFLECT(GameDialogContext, DialogContext) {}
 
 DialogContext::Place GameDialogContext::PlayerPlace() const {
-    if (!JourneyManager::Available()) return Place::Elsewhere;
-    switch (JourneyManager::Instance().CurrentLocation()) {
+    const JourneyManager* journey = JourneyManager::Instance();
+    if (!journey) return Place::Elsewhere;
+    switch (journey->CurrentLocation()) {
         case JourneyLocation::InGame: return Place::Battle;
         case JourneyLocation::Harbour: return Place::Harbour;
         case JourneyLocation::Tavern: return Place::Tavern;

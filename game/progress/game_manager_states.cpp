@@ -121,7 +121,7 @@ class GameManager::state_ShowRepairsDialog final : public HandleButtonsState<Gam
         HandleButtonsState::Enter();
         GameManager& owner = *Owner();
         const bool inHarbour =
-            JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == JourneyLocation::Harbour;
+            JourneyManager::Instance() && JourneyManager::Instance()->CurrentLocation() == JourneyLocation::Harbour;
         BaseDialogs::SimpleDialogData().SetCharacter(inHarbour ? Characters::HarbourMaster : Characters::Quartermaster);
         UIGlobalDataStore& store = owner.DataStore();
         store.SetAllowAdvert(store.NumSails() < store.MaxSails());

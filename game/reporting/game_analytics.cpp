@@ -86,7 +86,7 @@ void GameAnalytics::Start() {
 }
 
 void GameAnalytics::OnDestroy() {
-    // The list would otherwise keep a logger that is gone.
+    // The list would otherwise keep a logger that is gone, and the next event would be told to it.
     AnalyticManager::RemoveLogger(this);
     if (s_instance->Get() == this) *s_instance = nullptr;
 }

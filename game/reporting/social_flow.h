@@ -45,6 +45,8 @@ public:
 
     static void OnAuthenticated(bool success);
     static void DefaultCallback(bool) {}
+    /// The games service never lists the achievements that it holds, so nothing calls this, and it does nothing.
+    static void ProcessAchievementsLoaded(const std::vector<std::string>& /*achievements*/) {}
 
     const std::vector<AchievementPlatformId>& PlatformIds() const { return m_platformIds; }
 

@@ -261,20 +261,22 @@ Routine DialogManager::ApplyExitFlags(TutorialFlags flags) {
 
 void DialogManager::EndProvider() {
     CancelLine();
-    IDialogDataProvider* provider = std::exchange(m_activeProvider, nullptr).Get();
-    m_activeData.reset();
     m_visible = false;
-    if (!provider) return;
-    if (!provider->KeepVisibleOnExit()) {
-        if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
-        HideTrajectory();
-        ShowWeapons(true);
+    // The provider stays the active one until the next is taken from the queue, and its last line stays the active
+    // line while it hears that it is complete.
+    if (IDialogDataProvider* provider = m_activeProvider.Get()) {
+        if (!provider->KeepVisibleOnExit()) {
+            if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+            HideTrajectory();
+            ShowWeapons(true);
+        }
+        provider->OnDialogComplete();
+        // The pause menu owns the clock while it is up.
+        if (!GamePaused()) Time::SetScale(1);
+        m_frozen = false;
+        StartRoutine(ApplyExitFlags(provider->ExitFlags()));
     }
-    provider->OnDialogComplete();
-    // The pause menu owns the clock while it is up.
-    if (!GamePaused()) Time::SetScale(1);
-    m_frozen = false;
-    StartRoutine(ApplyExitFlags(provider->ExitFlags()));
+    m_activeData.reset();
 }
 
 void DialogManager::UpdateDialog() {

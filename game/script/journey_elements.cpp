@@ -15,7 +15,7 @@ REFLECT(RequirementMenuLocation, QuestRequirement) { FIELD(m_desiredMenuLocation
 REFLECT(TierReward, QuestReward) { FIELD(m_tier); }
 
 bool TriggerJourneyLocation::Actived() const {
-    return JourneyManager::Available() && JourneyManager::Instance().CurrentLocation() == m_desiredLcoation;
+    return JourneyManager::Instance() && JourneyManager::Instance()->CurrentLocation() == m_desiredLcoation;
 }
 
 void RequirementButtonPressed::UpdateElement(IElementDataProvider& provider) {

@@ -48,10 +48,6 @@ namespace {
 
 using Menu = HarborButtonViewModel::MenuGroupDefinition;
 
-std::string GroupName(const Kestrune::ItemGroup& group) {
-    return Kestrune::Localization::Get(group.Title(), "ItemGroups");
-}
-
 int GoldPrice(const Kestrune::Item& item) {
     const auto* shopItem = Cast<const BaseItem>(&item);
     const auto* group = Cast<const BaseGroup>(item.GetItemGroup());
@@ -128,7 +124,7 @@ void UIHarborDataStore::BindObservableLists() {
 void UIHarborDataStore::UpdateItemsList(Kestrune::ItemGroup& itemGroup, ShipClass currentClass, ItemTier tier) {
     ItemManager& manager = ItemManager::Instance();
     std::vector<Ref<Kestrune::Item>> items = manager.GetItems(itemGroup);
-    SetItemGroupName(GroupName(itemGroup));
+    SetItemGroupName(GameExtensionMethods::LocalizedName(itemGroup));
     std::erase_if(items, [&](const Ref<Kestrune::Item>& item) {
         if (!item) return true;
         if (const auto* shopItem = Cast<BaseItem>(item.Get())) {

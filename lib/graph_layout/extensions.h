@@ -34,3 +34,13 @@ std::shared_ptr<ILink> AddLink(IGraph& graph, const std::shared_ptr<IPlug>& from
 std::shared_ptr<ILink> AddLink(IGraph& graph, INode& source, INode& dest);
 
 }  // namespace Lattenby::Extensions
+
+namespace Lattenby {
+
+/// Holds nothing: the helpers are the functions of `Extensions`.
+class Helpers {
+public:
+    Helpers() = default;
+};
+
+}  // namespace Lattenby

@@ -201,9 +201,17 @@ TEST_F(Title, EachButtonLeavesByItsOwnExitAndMoreGamesOnlyOpensTheStorePage) {
 }
 
 TEST_F(Title, TheSettingsButtonShowsOnlyInTheHarbourAndMoreGamesOnlyWithAnAddress) {
+    // Without a journey the page asks nothing of one, and makes none.
+    Open("");
+    EXPECT_FALSE(Active("settings"));
+    EXPECT_EQ(JourneyManager::Instance(), nullptr);
+    Destroy(&machine->GetGameObject());
+    Step();
+
+    JourneyManager& journey = Spawn<JourneyManager>("components: [JourneyManager]");
     for (const JourneyLocation location : EnumValues<JourneyLocation>()) {
         SCOPED_TRACE(EnumName(location));
-        JourneyManager::Instance().SetCurrentLocation(location);
+        journey.SetCurrentLocation(location);
         Open("");
         EXPECT_EQ(Active("settings"), location == JourneyLocation::Harbour);
         EXPECT_FALSE(Active("more_games"));

@@ -97,6 +97,16 @@ Font& Font::Bold() {
     return bold ? *bold : *this;
 }
 
+Font& Font::Italic() {
+    Font* italic = Resources::Load<Font>(ResourcePath() + "Italic");
+    return italic ? *italic : *this;
+}
+
+Font& Font::BoldItalic() {
+    Font* both = Resources::Load<Font>(ResourcePath() + "BoldItalic");
+    return both ? *both : Italic();
+}
+
 float Font::CapHeight() const { return m_face ? m_face->capHeight : 0; }
 
 float Font::Advance(char32_t letter) const {

@@ -37,6 +37,10 @@ public:
 
     /// The font at its own path with "Bold" added, or else itself.
     Font& Bold();
+    /// The same with "Italic".
+    Font& Italic();
+    /// With "BoldItalic", or else `Italic`.
+    Font& BoldItalic();
     float CapHeight() const;
     float Advance(char32_t letter) const;
     float Kerning(char32_t left, char32_t right) const;

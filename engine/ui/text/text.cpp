@@ -16,6 +16,7 @@ REFLECT(Text, Graphic) {
     FIELD_AS(m_text, "text");
     FIELD_AS(m_font, "font");
     FIELD_AS(m_bold, "bold");
+    FIELD_AS(m_italic, "italic");
     FIELD_AS(m_size, "size");
     FIELD_AS(m_minSize, "min_size");
     FIELD_AS(m_alignment, "align");
@@ -47,6 +48,10 @@ void Text::SetBold(bool bold) {
     if (std::exchange(m_bold, bold) != bold) Changed();
 }
 
+void Text::SetItalic(bool italic) {
+    if (std::exchange(m_italic, italic) != italic) Changed();
+}
+
 void Text::SetFontSize(float size) {
     if (std::exchange(m_size, size) != size) Changed();
 }
@@ -57,10 +62,15 @@ void Text::Changed() {
     Layout::MarkDirty(GetRect());
 }
 
+Font& Text::Face() const {
+    Font& font = m_font ? *m_font : Font::Default();
+    if (m_italic) return m_bold ? font.BoldItalic() : font.Italic();
+    return m_bold ? font.Bold() : font;
+}
+
 const std::vector<Letter>& Text::Letters() const {
     if (!m_letters) {
-        Font& font = m_font ? *m_font : Font::Default();
-        m_letters = ParseRichText(m_text, m_bold ? font.Bold() : font);
+        m_letters = ParseRichText(m_text, Face());
     }
     return *m_letters;
 }

@@ -21,6 +21,10 @@ public:
     /// None is `Font::Default`.
     void SetFont(Font* font);
     void SetBold(bool bold);
+    /// In the font's italic face, where it has one.
+    void SetItalic(bool italic);
+    /// The face of the font that it is set in, by its bold and italic; `<b>` goes on from there.
+    Font& Face() const;
     float FontSize() const { return m_size; }
     void SetFontSize(float size);
 
@@ -46,6 +50,7 @@ private:
     std::string m_text;
     Ref<Font> m_font;
     bool m_bold = false;
+    bool m_italic = false;
     float m_size = 24;
     std::optional<float> m_minSize;  ///< 60% of the size if none is given.
     Alignment m_alignment;

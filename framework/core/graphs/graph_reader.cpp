@@ -116,8 +116,11 @@ StateDef* GraphReader::ReadNamedDefinition(const Node& name) {
         return nullptr;
     }
     if (ContainsText(name.text, "/")) return Cast<StateDef>(m_reader.ReadReference(name, Wanted::Of<StateDef>()));
-    const Type* type = ReadClass(name);
-    return type ? &StateDef::OfClass(*type) : nullptr;
+    if (const Type* type = ReadClass(name)) return &StateDef::OfClass(*type);
+    // Reported, and then a state that does nothing, with the usual entry and exit, so that the graph still runs.
+    auto& structural = CreateAsset<StateDef>();
+    structural.SetName(name.text);
+    return &structural;
 }
 
 void GraphReader::ReadData(const Node& data, StateRef& child) {

@@ -23,7 +23,8 @@ public:
         if (!Available()) SetInstance(&GameObject::Create(std::string(TypeOf<M>().Name())).AddComponent<M>());
         return **m_instance;
     }
-    /// Destroys the manager that it replaces, with its copies, and initialises the new one.
+    /// Destroys the manager that it replaces, with its copies, and initialises the new one. Setting the registered
+    /// manager again changes nothing: it would destroy itself and empty its own pools.
     static void SetInstance(M* instance) {
         if (*m_instance == instance) return;
         if (Available()) Destroy(&(*m_instance)->GetGameObject());

@@ -42,6 +42,8 @@ public:
     /// At sea level: into that leg, or at the end when `segment` is negative.
     PathPoint& AddPoint(const Vector3& position, int segment);
     void RemovePoint(const PathPoint* p);
+    /// Nothing to do: the points are already this group's own.
+    void Convert() {}
     /// A smooth line through any points.
     static void DrawCurved(Gizmos& gizmos, std::vector<Vector3> waypoints, bool closed);
 

@@ -10,7 +10,7 @@ int BitOf(int index) { return static_cast<int>(1u << index % AwardQuest::MaxRewa
 
 }  // namespace
 
-REFLECT(ShownRewards::Packet) { FIELD(processed); }
+REFLECT(AwardQuest::SavePacket) { FIELD(processed); }
 
 REFLECT(BaseQuest, Quest) {
     FIELD(m_uniqueId);
@@ -21,7 +21,7 @@ REFLECT(BaseQuest, Quest) {
 REFLECT(AwardQuest, BaseQuest) { FIELD(m_deferSave); }
 
 std::string ShownRewards::Write(const std::vector<Ref<QuestReward>>& rewards) {
-    Packet packet;
+    AwardQuest::SavePacket packet;
     for (int i = 0; i < CountOf(rewards); ++i) {
         if (!rewards[i] || rewards[i]->Processed()) packet.processed |= BitOf(i);
     }
@@ -29,7 +29,7 @@ std::string ShownRewards::Write(const std::vector<Ref<QuestReward>>& rewards) {
 }
 
 void ShownRewards::Read(std::string_view json, const std::vector<Ref<QuestReward>>& rewards, const Quest& quest) {
-    Packet packet;
+    AwardQuest::SavePacket packet;
     if (!json.empty() && !Json::Overwrite(json, packet)) {
         Log::Warning("The saved data of quest {0} is unreadable", quest.Name());
         packet = {};  // A packet that breaks off may have been read in part.

@@ -38,18 +38,12 @@ private:
     bool m_saved = false;
 };
 
-/// Which of a quest's trigger rewards the player has been shown, as the packet {"processed": bits}: bit i for reward i,
+/// Which of a quest's trigger rewards the player has been shown, as an `AwardQuest::SavePacket`: bit i for reward i,
 /// shared by rewards 32 apart.
 struct ShownRewards {
     static std::string Write(const std::vector<Ref<QuestReward>>& rewards);
     /// Sets every reward's flag from the packet; an unreadable packet says none was shown.
     static void Read(std::string_view json, const std::vector<Ref<QuestReward>>& rewards, const Quest& quest);
-
-    struct Packet {
-        int processed = 0;
-
-        REFLECTED_RECORD(Packet);
-    };
 };
 
 /// A bundle of trigger rewards that remembers which of them the player has been shown.
@@ -57,6 +51,13 @@ class AwardQuest : public BaseQuest {
 public:
     /// Each reward is one bit of the packet, and those past this many would share.
     static constexpr int MaxRewards = 32;
+
+    /// The saved record: {"processed": bits}.
+    struct SavePacket {
+        int processed = 0;
+
+        REFLECTED_RECORD(SavePacket);
+    };
 
     Color guiColor() const override { return {0.8f, 0.8f, 0.2f}; }
     bool DeferredSave() const override { return m_deferSave; }

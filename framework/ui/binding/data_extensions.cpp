@@ -1,5 +1,6 @@
 #include "framework/ui/binding/data_extensions.h"
 
+#include "framework/core/assets/prefab_resource.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/binding/observable_list.h"
 
@@ -14,14 +15,21 @@ std::vector<const ViewModelProperty*> PropertiesWhere(const ViewModelType* type,
 
 bool IsViewModel(const Type& type) { return type.Is(TypeOf<IDataStore>()) || type.Fulfils<IDataStore>(); }
 
+/// A plain value, a text, an engine object or an asset reference; no other class, and no list.
 bool IsValue(const Type& type) {
-    return type.IsObject() ? type.Is(TypeOf<Asset>()) || type.Is(TypeOf<SceneElement>()) : !isList(&type);
+    if (type.IsObject()) return type.Is(TypeOf<Asset>()) || type.Is(TypeOf<SceneElement>());
+    if (&type == &TypeOf<PrefabResource>()) return true;
+    // Only a described record has fields; numbers, texts, colours and vectors have none.
+    const bool record = !type.Fields().empty() || !type.Properties().empty();
+    return !record && !isList(&type);
 }
 
 }  // namespace
 
 bool isList(const ViewModelType* type) {
-    return type && (type->Is(TypeOf<ObservableListBase>()) || type->FullName().starts_with("std::vector<"));
+    // The common base of the observable lists holds no element type, and so is not one of them.
+    if (!type || type == &TypeOf<ObservableListBase>()) return false;
+    return type->Is(TypeOf<ObservableListBase>()) || type->FullName().starts_with("std::vector<");
 }
 
 const ViewModelType* FindType(std::string_view name) {

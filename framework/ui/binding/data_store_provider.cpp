@@ -176,7 +176,8 @@ const ViewModelProperty* DataStoreProvider::FindBoundProperty(std::string_view n
     const ViewModelProperty* property = type ? type->FindProperty(name) : nullptr;
     const Object* data = DataValue().If<Object>();
     if (!property || !data) return nullptr;
-    // Code can bind a view model of another class, to which the declared accessors must not be applied.
+    // Code can bind a view model of another class, to which the declared accessors must not be applied: they would
+    // read it as the declared class. Its own property of that name serves, and without one there is no value.
     if (!data->GetType().Is(*type)) property = data->GetType().FindProperty(name);
     return property && property->indexed == indexed ? property : nullptr;
 }
@@ -210,8 +211,10 @@ void DataStoreProvider::AddListener(IValueListener& listener, std::string_view p
 }
 
 void DataStoreProvider::RemoveListener(IValueListener& listener, std::string_view propertyName) {
-    if (Audience* audience = FindAudience(propertyName)) RemoveFirst(audience->listeners, &listener);
-    std::erase_if(m_listeners, [](const Audience& audience) { return audience.listeners.empty(); });
+    Audience* audience = FindAudience(propertyName);
+    if (!audience || !RemoveFirst(audience->listeners, &listener)) return;
+    // Only this name goes: another whose listeners were all destroyed keeps its place in the order of refreshes.
+    if (audience->listeners.empty()) std::erase_if(m_listeners, [&](const Audience& a) { return &a == audience; });
 }
 
 void DataStoreProvider::RemoveListener(IValueListener& listener) {
@@ -228,7 +231,6 @@ void DataStoreProvider::FanOut(std::string_view propertyName) {
 }
 
 void DataStoreProvider::UpdateBoundValues() {
-    if (m_activeDataStore.IsNone()) return;
     if (auto* holder = m_activeDataStore.If<IObservableListHolder>()) holder->BindObservableLists();
     std::vector<BindingBase*> bindings = GetComponentsInChildren<BindingBase>(Inactive::Include);
     for (const Audience& audience : m_listeners) {

@@ -48,6 +48,8 @@ void ItemController::Update() {
     SetValue(m_mode == ItemMode::Show ? m_value + step : m_value - step);
     if (!Finished()) return;
     if (std::exchange(m_modeChange, false)) OnFinished(*this);
+    // A subscriber may have called `Hide` with the value still at 1. Switched off now, the object would never fade
+    // out, nor report the end of the `Hide`; only a finished `Hide` switches it off.
     DeactivateIfHidden();
 }
 

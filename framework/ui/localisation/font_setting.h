@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/text/font.h"
 
-/// The fonts have no italics, so those styles show upright.
+/// A style that a font has no face for shows in the face that it has: the title font is bold in all its faces.
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 REFLECT_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 

@@ -137,6 +137,7 @@ void Label::RefreshFont() {
         text->SetFont(m_setting.m_font);
         text->SetFontSize(m_setting.m_size);
         text->SetBold(m_setting.m_style == FontStyle::Bold || m_setting.m_style == FontStyle::BoldAndItalic);
+        text->SetItalic(m_setting.m_style == FontStyle::Italic || m_setting.m_style == FontStyle::BoldAndItalic);
         text->SetMaterial(m_setting.m_material);
     } else if (TextMesh* mesh = Mesh()) {
         mesh->SetFont(m_setting.m_font);

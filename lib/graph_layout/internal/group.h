@@ -14,6 +14,9 @@ struct Group : Node {
     void Add(Node& node);
     /// Whether `group` encloses this one. None encloses every group.
     bool IsAncestor(const Group* group) const;
+    /// Nothing moves or sizes a group, so a group's members stay where their own layout put them.
+    void Reposition(float /*X*/, float /*Y*/) {}
+    void Resize(float /*width*/, float /*height*/) {}
 
     Vector2 OldLocation;                                      ///< Kept while its parent is laid out.
     std::shared_ptr<Layouts::LayoutSettings> LayoutSettings;  ///< None means the main settings.

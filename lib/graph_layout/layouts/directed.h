@@ -43,6 +43,8 @@ private:
     static void AddNodesToRanks(Node& node, std::vector<Layer>& order);
     std::vector<Layer> StoreBest() const { return RankNodes; }
     int crossings() const;
+    /// Those of the layer with the layers on each side of it.
+    int crossings(int rank_index) const;
     void median(int iter);
     static void calculate_median(Node& node);
     static int NodeMedianComparer(const Node* a, const Node* b);
@@ -53,6 +55,8 @@ private:
     void SolveBreadth();
     Internal::Graph MakeVirtualGraph(const Internal::Graph& graph) const;
     void positioning_breadth(int min, int max);
+    /// The two passes above place the nodes; this has nothing left to do.
+    void position() {}
 
     /// Indexes into a vector: 0 is x and 1 is y.
     int DepthAxis() const { return m_Settings->IsVertical() ? 1 : 0; }

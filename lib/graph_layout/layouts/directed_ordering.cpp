@@ -41,6 +41,15 @@ int CrossingsBetween(const std::vector<Link*>& some, const std::vector<Link*>& o
     return count;
 }
 
+/// Among the links from one layer to the next.
+int CrossingsAmong(const std::vector<Link*>& links, int axis) {
+    int count = 0;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        for (std::size_t j = i + 1; j < links.size(); ++j) count += Cross(*links[i], *links[j], axis);
+    }
+    return count;
+}
+
 /// Goes once along the layer, exchanging neighbours wherever that lowers the crossings among their links on one side.
 /// An exchange only affects pairs with one link from each of the two nodes, so only those are counted.
 bool ExchangeNeighbours(std::vector<Node*>& layer, std::vector<Link*> Node::*side, int axis) {
@@ -124,13 +133,17 @@ void Directed::AddNodesToRanks(Node& node, std::vector<Layer>& order) {
 }
 
 int Directed::crossings() const {
-    const int axis = BreadthAxis();
     int count = 0;
-    for (const std::vector<Link*>& links : RankLinks) {
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            for (std::size_t j = i + 1; j < links.size(); ++j) count += Cross(*links[i], *links[j], axis);
-        }
-    }
+    for (const std::vector<Link*>& links : RankLinks) count += CrossingsAmong(links, BreadthAxis());
+    return count;
+}
+
+int Directed::crossings(int rank_index) const {
+    int count = 0;
+    if (rank_index > 0 && Engine::HasIndex(RankLinks, rank_index - 1))
+        count += CrossingsAmong(RankLinks[rank_index - 1], BreadthAxis());
+    if (rank_index < NumRanks - 1 && Engine::HasIndex(RankLinks, rank_index))
+        count += CrossingsAmong(RankLinks[rank_index], BreadthAxis());
     return count;
 }
 

@@ -67,6 +67,7 @@ void Directed::expand_sets() {
     m_Graph->BuildNodeRelationships();
     sets.clear();
     links_removed.clear();
+    // These were links of this run's graph; a later run of the same layout must not try to delete them from its own.
     temp_links.clear();
     temp_nodes.clear();
 }

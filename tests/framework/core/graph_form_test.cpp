@@ -92,6 +92,7 @@ TEST_F(GraphFormTest, ASoundGraphPassesTheCheck) {
 TEST_F(GraphFormTest, TheCheckFindsEachTrap) {
     const std::pair<const char*, const char*> cases[] = {
         {"class: Nobody", ":2: there is no state class \"Nobody\""},
+        {"states: {a: Nobody}\nlinks: [in -> a -> out]", ":2: there is no state class \"Nobody\""},
         {"class: Question\nout: [no, yes, back]", ":3: \"out\" must begin with what the class declares: yes, no, back"},
         {"m_sceneName: Nowhere", "there is no scene \"Nowhere\""},
         {"m_prefabResourcePath: Nothing", "\"Nothing\" is not a template that carries this state"},

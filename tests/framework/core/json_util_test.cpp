@@ -13,6 +13,8 @@ TEST_F(JsonUtilTest, ReadsLenientlyAndWritesWhatItRead) {
         {R"("\"\\\/\b\f\n\r\t\q")", R"("\"\\/\b\f\n\r\t")"},
         {R"("é\u00E9\ud83d\ude00")", R"("\u00e9\u00e9\ud83d\ude00")"},
         {" null", "null"},
+        // A key's first character is taken for its opening quote, whatever it is.
+        {R"({1a":1, 'b":2})", R"({"a":1, "b":2})"},
         // Bytes beyond UTF-8 read as the writer writes them: these two keys are one, and the later value holds.
         {"{\"\xd6\":1, \"\xe2\":2}", R"({"\ufffd":2})"},
     };

@@ -6,6 +6,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using StateTreeTest = GraphTest;
 
 /// An owner with a nested state that works on it.
@@ -118,6 +119,19 @@ TEST_F(StateTreeTest, AnUnknownExitStopsTheStateAndALinkThatDoesNotBindIsDropped
     NodeAt("b").RequestExit(1);
     EXPECT_EQ(Calls(), "a.Exit a.UnLoad b.Exit b.UnLoad");
     EXPECT_THAT(TakeErrors(), ElementsAre("Unknown exit point typo of state a", "Unknown exit point  of state b"));
+}
+
+TEST_F(StateTreeTest, AStateOfNoKnownClassIsReportedAndStandsAsAnEmptyNodeThroughWhichTheLinksRun) {
+    Run(R"(
+        states: {a: Spy, lost: state_Nowhere, c: Spy}
+        links: [in -> a -> lost -> c]
+    )");
+    Calls();
+    NodeAt("a").RequestExit("exit");
+    EXPECT_EQ(Calls(), "a.Exit a.UnLoad");
+    NodeAt("lost").RequestExit("exit");
+    EXPECT_EQ(Calls(), "c.Load c.Enter");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there is no state class \"state_Nowhere\"")));
 }
 
 TEST_F(StateTreeTest, ResetExitsTwiceAndStopLeavesTheRootExecuting) {

@@ -134,6 +134,24 @@ TEST_F(Texts, LabelsCatchUpWithTheLanguageWhenToldOrShown) {
     EXPECT_EQ(literal.Text(), "7 knots");
 }
 
+TEST_F(Texts, AnItalicStyleTakesTheFontsItalicFaceWhereItHasOne) {
+    MountGameContent();
+    Label& label = Spawn<Label>("components: [Text, Label: {m_localize: false}]");
+    const auto font = [](std::string_view path) { return &Require(Resources::Load<Font>(path)); };
+    const std::tuple<const char*, FontStyle, const char*> cases[] = {
+        {"Fonts/Text", FontStyle::Normal, "Fonts/Text"},
+        {"Fonts/Text", FontStyle::Bold, "Fonts/TextBold"},
+        {"Fonts/Text", FontStyle::Italic, "Fonts/TextItalic"},
+        {"Fonts/Text", FontStyle::BoldAndItalic, "Fonts/TextBoldItalic"},
+        {"Fonts/Title", FontStyle::Bold, "Fonts/Title"},
+        {"Fonts/Title", FontStyle::BoldAndItalic, "Fonts/TitleItalic"},
+    };
+    for (const auto& [path, style, face] : cases) {
+        label.SetFont({.m_size = 24, .m_font = font(path), .m_style = style});
+        EXPECT_EQ(&Require(label.GetComponent<Engine::Text>()).Face(), font(face)) << face;
+    }
+}
+
 TEST_F(Texts, ATextMeshIsWrappedAtItsOwnScaleAndStaysInPlace) {
     MountGameContent();
     Label& label = Spawn<Label>(R"(

@@ -1,5 +1,7 @@
 #include "engine/assets/content_check.h"
+#include "engine/reflection/reflect.h"
 #include "engine/ui/text/text.h"
+#include "framework/ui/binding/binding_base.h"
 #include "framework/ui/binding/data_extensions.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "tests/framework/ui/sample_view_models.h"
@@ -13,6 +15,35 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::shared_ptr<SampleBarrel> Barrel(std::string title) { return std::make_shared<SampleBarrel>(std::move(title)); }
+
+/// What a cargo is worth: a record, and so no value to show.
+struct Worth {
+    int gold = 0;
+    REFLECTED_RECORD(Worth);
+};
+REFLECT(Worth) { FIELD(gold); }
+
+/// A view model with a property of each kind that is not a view model.
+class Manifest final : public DataStore {
+public:
+    NOTIFYING(std::string, Title, m_title);
+    NOTIFYING(Color, Flag, m_flag);
+    NOTIFYING(PrefabResource, Picture, m_picture);
+    NOTIFYING(Ref<Sprite>, Icon, m_icon);
+    NOTIFYING(Worth, Price, m_price);
+    NOTIFYING(std::vector<int>, Counts, m_counts);
+
+private:
+    REFLECTED(Manifest);
+};
+REFLECT(Manifest, DataStore) {
+    PROPERTY(Title);
+    PROPERTY(Flag);
+    PROPERTY(Picture);
+    PROPERTY(Icon);
+    PROPERTY(Price);
+    PROPERTY(Counts);
+}
 
 class ViewModels : public WorldTest {
 protected:
@@ -72,10 +103,35 @@ TEST_F(ViewModels, TypesTellListsValuesAndViewModelsApart) {
     const Type* hold = DataExtensions::FindType("samplehold, Somewhere");
     EXPECT_THAT(names(DataExtensions::GetValueProperties(hold)), ElementsAre("Any", "Current", "Changed", "MaxValue"));
     EXPECT_THAT(names(DataExtensions::GetDataStoreProperties(hold)), ElementsAre("Port", "Starboard", "Barrels"));
+    EXPECT_THAT(names(DataExtensions::GetValueProperties(&TypeOf<Manifest>())),
+                ElementsAre("Title", "Flag", "Picture", "Icon"));
     EXPECT_TRUE(DataExtensions::isList(&TypeOf<ObservableList<SampleHold>>()));
     EXPECT_TRUE(DataExtensions::isList(&TypeOf<std::vector<int>>()));
     EXPECT_FALSE(DataExtensions::isList(hold));
+    EXPECT_FALSE(DataExtensions::isList(&TypeOf<ObservableListBase>()));
 }
+
+/// Writes down each name that it hears.
+class Ear final : public Component, public IValueListener {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void HandlePropertyChanged(std::string_view name) override { heard->emplace_back(name); }
+
+private:
+    REFLECTED(Ear);
+};
+REFLECT(Ear, Component) {}
+
+/// Counts the times that it is asked to find its widgets.
+class Finder final : public BindingBase {
+public:
+    int found = 0;
+    void BindUI() override { ++found; }
+
+private:
+    REFLECTED(Finder);
+};
+REFLECT(Finder, BindingBase) {}
 
 class Providers : public WorldTest {
 protected:
@@ -142,6 +198,40 @@ TEST_F(Providers, KeepAViewModelAliveUntilTheyAreDestroyed) {
     DestroyNow(&outer->GetGameObject());
     EXPECT_TRUE(watched.expired());
     EXPECT_FALSE(hold.IsObserved());
+}
+
+TEST_F(Providers, ANameKeepsItsPlaceInTheRefreshesUntilItsOwnLastListenerLeaves) {
+    std::vector<std::string> heard;
+    const auto ear = [&](std::string_view name) -> Ear& {
+        Ear& listener = Spawn<Ear>("components: [Ear]");
+        listener.heard = &heard;
+        outer->AddListener(listener, name);
+        return listener;
+    };
+    Ear& current = ear("Current");
+    Ear& changed = ear("Changed");
+    ear("MaxValue");
+    DestroyNow(&changed.GetGameObject());
+    hold.SetChanged(1);  // which forgets the destroyed listener, and leaves "Changed" with none
+    outer->RemoveListener(Spawn<Ear>("components: [Ear]"), "MaxValue");
+    outer->RemoveListener(current, "Current");
+    outer->AddListener(current, "Current");
+    ear("Changed");
+
+    heard.clear();
+    outer->SetData(nullptr);
+    outer->SetData(&hold);
+    EXPECT_THAT(heard, ElementsAre("Changed", "MaxValue", "Current"));
+}
+
+TEST_F(Providers, UpdatingTheBoundValuesReachesTheBindingsAlsoWithNoViewModel) {
+    GameObject& panel = Spawn("components: [DataStoreProvider, Finder: Title]");
+    Finder& finder = Require(panel.GetComponent<Finder>());
+    const int before = finder.found;
+    Require(panel.GetComponent<DataStoreProvider>()).UpdateBoundValues();
+    EXPECT_EQ(finder.found, before + 1);
+    outer->UpdateBoundValues();
+    EXPECT_EQ(finder.found, before + 1) << "a binding of another provider";
 }
 
 TEST_F(Providers, AViewModelOfAnotherClassYieldsNone) {

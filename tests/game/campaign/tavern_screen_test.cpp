@@ -83,7 +83,7 @@ protected:
         Press("location_button", Entry("reef"));
         Press("island_marker", data->ObservableIslands()->Item(0));
         ASSERT_TRUE(data->SelectedIsland());
-        data->SelectedIsland()->SetSelectedLevel(data->SelectedIsland()->LevelEntries()[0]);
+        data->SelectedIsland()->SetSelectedLevel(data->SelectedIsland()->Levels()[0]);
     }
     static LevelQuest& Level(std::string_view name) {
         return Require(Resources::Load<LevelQuest>(Format("C/Levels/{0}", name)));
@@ -121,7 +121,7 @@ TEST_F(TavernScreen, SettingSailWithNothingToSailToIsTakenAndDoesNothing) {
     EXPECT_EQ(Active(), "location");
     Press("location_button", Entry("reef"));
     Press("island_marker", data->ObservableIslands()->Item(0));
-    data->SelectedIsland()->SetSelectedLevel(data->SelectedIsland()->LevelEntries()[1]);  // locked
+    data->SelectedIsland()->SetSelectedLevel(data->SelectedIsland()->Levels()[1]);  // locked
     Press("set_sail");
     EXPECT_EQ(Active(), "location");
     EXPECT_EQ(game->Level(), nullptr);

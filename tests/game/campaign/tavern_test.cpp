@@ -80,18 +80,25 @@ TEST_F(TavernEntries, TheLevelInFocusIsTheFirstActiveElseTheLastCompleteBeforeIt
 TEST_F(TavernEntries, AnIslandCountsItsNormalLevelsAndNumbersTheirRows) {
     Level("e1").ScoreData = LevelScoreData{.Primary = 4, .Secondary = 900, .NumPlayed = 2};
     const auto island = East({QuestState::Complete, QuestState::Active});
-    EXPECT_EQ(island->LevelEntries().size(), 5u);  // The test level is not listed.
+    EXPECT_EQ(island->Levels().size(), 5u);  // The test level is not listed.
+    // Content reaches the same list by name.
+    const Property* published = island->GetType().FindProperty("Levels");
+    ASSERT_NE(published, nullptr);
+    const Value read = published->get(*island, 0);
+    const auto* bound = read.If<std::vector<std::shared_ptr<LevelViewModel>>>();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(*bound, island->Levels());
     EXPECT_EQ(island->Progress(), "1/5");
     EXPECT_FALSE(island->IsNewIsland());
     EXPECT_TRUE(island->InProgress());
     EXPECT_FALSE(island->Completed());
-    const LevelViewModel& first = *island->LevelEntries()[0];
+    const LevelViewModel& first = *island->Levels()[0];
     EXPECT_TRUE(first.LevelPlayed());
     EXPECT_EQ(first.BestScore()->SecondaryCurrency(), 900);
-    EXPECT_FALSE(island->LevelEntries()[1]->LevelPlayed());
-    EXPECT_EQ(island->LevelEntries()[1]->BestScore()->PrimaryCurrency(), 0);
-    EXPECT_TRUE(island->LevelEntries()[2]->Locked());
-    EXPECT_FLOAT_EQ(island->LevelEntries()[2]->Alpha(), 0.5f);
+    EXPECT_FALSE(island->Levels()[1]->LevelPlayed());
+    EXPECT_EQ(island->Levels()[1]->BestScore()->PrimaryCurrency(), 0);
+    EXPECT_TRUE(island->Levels()[2]->Locked());
+    EXPECT_FLOAT_EQ(island->Levels()[2]->Alpha(), 0.5f);
 
     // An island with no listed level is complete and new at once.
     IslandViewModel west;
@@ -104,19 +111,19 @@ TEST_F(TavernEntries, AnIslandCountsItsNormalLevelsAndNumbersTheirRows) {
 
 TEST_F(TavernEntries, SelectingALevelTellsItsPlaceAndWhetherItCanBeSailedTo) {
     const auto island = East({QuestState::Complete, QuestState::Active, QuestState::Active});
-    island->SetSelectedLevel(island->LevelEntries()[2]);
+    island->SetSelectedLevel(island->Levels()[2]);
     EXPECT_EQ(island->SelectedLevelIndex(), "3/5");
     EXPECT_TRUE(island->CanSetSail());
-    EXPECT_TRUE(island->LevelEntries()[2]->Selected());
+    EXPECT_TRUE(island->Levels()[2]->Selected());
 
-    island->SetSelectedLevel(island->LevelEntries()[3]);
+    island->SetSelectedLevel(island->Levels()[3]);
     EXPECT_FALSE(island->CanSetSail());
-    EXPECT_FALSE(island->LevelEntries()[2]->Selected());
+    EXPECT_FALSE(island->Levels()[2]->Selected());
 
     island->SetSelectedLevel(nullptr);
     EXPECT_EQ(island->SelectedLevelIndex(), "4/5");
     EXPECT_FALSE(island->CanSetSail());
-    EXPECT_FALSE(island->LevelEntries()[3]->Selected());
+    EXPECT_FALSE(island->Levels()[3]->Selected());
 }
 
 TEST_F(TavernEntries, TheThreatOfALevelIsItsShareOfTheHighestRatingInFifthsRoundedToEven) {

@@ -3,6 +3,7 @@
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/buttons/journey_element.h"
+#include "game/combat/ship.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
@@ -228,6 +229,40 @@ TEST_F(HarbourTest, AHarbourSceneWithoutAControllerOfItsOwnDrivesTheMainCamerasT
     Step();
     EXPECT_EQ(scene.CamController(), &main);
     EXPECT_EQ(main.Current(), Require(scene.GetTransform().Find("view")).GetComponent<CameraPos>());
+}
+
+TEST_F(HarbourTest, AnItemCloseUpIsTheFrameThatTheShipNamesElseTheScenes) {
+    auto& scene = Spawn<HarborScene>(R"(
+        components: [HarborScene: {m_cameraController: ./camera, m_cameraPositions: ./frames}]
+        children:
+          - {name: camera, components: [Camera, CameraController]}
+          - {name: frames, components: [ShipCameraPoints]}
+          - {name: quay, components: [CameraPos]}
+    )");
+    CameraController& controller = Require(scene.CamController());
+    // The ship's frames are put away while it sails; another set on it counts for nothing.
+    auto& ship = Spawn<Ship>(R"(
+        components: [Ship: {CameraPoints: ./frames}, Destructable]
+        children:
+          - {name: frames, active: false, components: [ShipCameraPoints], children: [{name: deck, components: [CameraPos]}]}
+          - {name: stray, components: [ShipCameraPoints], children: [{name: mast, components: [CameraPos]}]}
+    )");
+    auto& crew = CreateAsset<Kestrune::ItemGroup>();
+    auto& tools = CreateAsset<Kestrune::ItemGroup>();
+    const auto frame = [](const Component& owner, std::string_view path) {
+        return Require(owner.GetTransform().Find(path)).GetComponent<CameraPos>();
+    };
+    Require(ship.CameraPoints()).Add(&crew, frame(ship, "frames/deck"));
+    Require(ship.GetTransform().Find("stray")).GetComponent<ShipCameraPoints>()->Add(&crew, frame(ship, "stray/mast"));
+    Require(ship.GetTransform().Find("stray")).GetComponent<ShipCameraPoints>()->Add(&tools, frame(ship, "stray/mast"));
+    Require(scene.CameraPositions()).Add(&tools, frame(scene, "quay"));
+    Step();
+    scene.SetCurrentShip(&ship);
+
+    scene.ShowItemCamera(&crew);
+    EXPECT_EQ(controller.Current(), frame(ship, "frames/deck"));
+    scene.ShowItemCamera(&tools);
+    EXPECT_EQ(controller.Current(), frame(scene, "quay"));
 }
 
 }  // namespace

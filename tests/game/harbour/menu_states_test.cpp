@@ -22,7 +22,7 @@ namespace {
 class HarbourMenus : public HarbourTest {
 protected:
     void Open() {
-        JourneyManager::Instance();
+        Spawn("components: [JourneyManager]");
         Load<UIHarborDataStore>("Data/harbour", "{asset: UIHarborDataStore}");
         ui = &Spawn<HarborUI>(R"({components: [HarborUI: {m_harborData: Data/harbour, m_menu: ./menu,
             m_customizeMenu: ./customize, m_ownedStages: ./stages, m_shipPropertiesPanel: ./stats}],
@@ -50,7 +50,7 @@ protected:
         return Require(Require(ui->GetTransform().Find(name)).GetComponent<FadeController>()).Mode() ==
                Kestrune::ItemController::ItemMode::Show;
     }
-    JourneyMenuLocation Location() { return JourneyManager::Instance().MenuLocation(); }
+    JourneyMenuLocation Location() { return Require(JourneyManager::Instance()).MenuLocation(); }
 
     Ref<HarborUI> ui;
 };

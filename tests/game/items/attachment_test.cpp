@@ -75,10 +75,10 @@ TEST_F(Attachments, ATurretIsBuiltFromItsBattleModelOnlyWhileABattleLoads) {
         return model->Name();
     };
     EXPECT_EQ(built(), "display");
-    JourneyManager::Instance();
+    JourneyManager& journey = Spawn<JourneyManager>("components: [JourneyManager]");
     EXPECT_EQ(built(), "battle");
-    JourneyManager::Instance().SetCurrentLocation(JourneyLocation::Harbour);
-    EXPECT_TRUE(JourneyManager::Instance().HasUpdated());
+    journey.SetCurrentLocation(JourneyLocation::Harbour);
+    EXPECT_TRUE(journey.HasUpdated());
     EXPECT_EQ(built(), "display");
 }
 

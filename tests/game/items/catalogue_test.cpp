@@ -213,4 +213,13 @@ TEST_F(Catalogue, ARecordDefaultsItsTextsToItsName) {
     EXPECT_FALSE(normal.Locked());
 }
 
+TEST_F(Catalogue, AGroupIsNamedFromTheItemGroupsSheetAndAnUntitledOneShowsAsMissing) {
+    MountGameContent();
+    auto& group = CreateAsset<Kestrune::ItemGroup>();
+    group.SetTitle("id_ammo");
+    EXPECT_EQ(GameExtensionMethods::LocalizedName(group), "Ammunition");
+    group.SetTitle("");
+    EXPECT_EQ(GameExtensionMethods::LocalizedName(group), "##ItemGroups##");
+}
+
 }  // namespace

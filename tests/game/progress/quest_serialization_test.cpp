@@ -189,7 +189,7 @@ TEST_F(PendingRewards, ARestartQueuesTheRewardsNotYetShownAgainAndNoneThatWas) {
     game->SetCurrentReward(game->ItemRewards().front());
     game->CurrentReward()->SetProcessed(true);
     game->RemoveCurrentReward();
-    JourneyManager::Instance().SetHasUpdated(true);
+    Require(JourneyManager::Instance()).SetHasUpdated(true);
     Step(3);
     EXPECT_EQ(Welcomed().State(), QuestState::Complete);
 }

@@ -253,6 +253,34 @@ TEST_F(DialogTest, ExitFlagsHoldFromTheNextFrameAndAProviderWithoutLinesIsDoneAt
     EXPECT_EQ(manager->ActiveData(), nullptr);
 }
 
+TEST_F(DialogTest, AProviderHearsItIsCompleteWithItsLastLineStillActiveAndStaysTheActiveOne) {
+    DialogObject& dialog = Lines("{m_tapType: Button, m_timeOutDuration: 2.5}");
+    std::optional<float> lineWhenComplete;
+    dialog.OnDialogObjectComplete.Add(this, [&](DialogObject&) {
+        if (const DialogData* line = manager->ActiveData()) lineWhenComplete = line->m_timeOutDuration;
+    });
+    Say(dialog);
+    ASSERT_TRUE(Shown());
+    Dismiss();
+    Step();
+    ASSERT_EQ(completed, 1);
+    EXPECT_EQ(lineWhenComplete, 2.5f);
+    EXPECT_EQ(manager->ActiveData(), nullptr);
+    EXPECT_EQ(manager->ActiveProvider(), &dialog);
+}
+
+TEST_F(DialogTest, ATapAboveTheParchmentCountsAlsoInALayoutThatHidesTheTapZone) {
+    Say(Lines("{m_tapType: OnDown}"));
+    ASSERT_TRUE(Shown());
+    ASSERT_FALSE(Require(overlay->TapZone()).GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(overlay->InTapZone({-10, -10}));
+    InputFeed::Press(Screen::Size() * 0.5f);
+    Step(2);
+    EXPECT_EQ(completed, 1);
+    InputFeed::Release();
+    Step();
+}
+
 TEST_F(DialogTest, LeavingTheBattleCancelsALineStillWaitingToAppear) {
     Say(Lines("{m_tapType: Button, m_delay: 0.5, m_freezeGame: true, m_flags: DisableMovement}"));
     ASSERT_NE(manager->ActiveData(), nullptr);
