@@ -277,20 +277,39 @@ TEST_F(ResultScreens, ALevelsObjectiveRowFollowsOnlyAnObjectivesQuestAndKeepsIts
     EXPECT_EQ(row.GoldAvailable(), 300);
 }
 
+TEST(UIOptionsDataStore, LanguagesAreStoredByThePlatformsCodesAndAnUnknownCodeReadsAsUnknown) {
+    using enum SystemLanguage;
+    const std::pair<SystemLanguage, int> cases[] = {{Afrikaans, 0},
+                                                    {Chinese, 6},
+                                                    {Czech, 7},
+                                                    {English, 10},
+                                                    {French, 14},
+                                                    {Hungarian, 18},
+                                                    {Vietnamese, 39},
+                                                    {ChineseSimplified, 40},
+                                                    {ChineseTraditional, 41},
+                                                    {Unknown, 42}};
+    UIOptionsDataStore options;
+    for (const auto& [language, code] : cases) {
+        options.SetLanguage(language);
+        EXPECT_THAT(Json::Write(options), testing::HasSubstr(Format("\"m_language\":{0},", code)))
+            << static_cast<int>(language);
+        EXPECT_EQ(UIOptionsDataStore::LanguageOfCode(code), language) << code;
+    }
+    for (const int code : {-1, 43, 1000}) EXPECT_EQ(UIOptionsDataStore::LanguageOfCode(code), Unknown) << code;
+}
+
 TEST_F(ResultScreens, TheSettingsRecordHoldsTheEightSavedFieldsInOrderAndReadsOnlyWhatItHas) {
     UIOptionsDataStore& options = Load<UIOptionsDataStore>("Data/options", "asset: UIOptionsDataStore");
     options.SetLoggedIn(true);
     options.SetIdentity("eu:1234");
-    // The language is stored as the device's language number.
-    EXPECT_EQ(Json::Write(options),
-              Format(R"({{"m_musicVolume":1.0,"m_musicOn":true,"m_audioOn":true,"m_notifications":true,)"
-                     R"("m_analyticsDisabled":false,"m_language":{0},"m_allowReplayRecording":false,)"
-                     R"("m_enableVibration":true}})",
-                     static_cast<int>(SystemLanguage::English)));
+    // The language is stored as the platform's system-language code, in which English is 10.
+    EXPECT_EQ(Json::Write(options), R"({"m_musicVolume":1.0,"m_musicOn":true,"m_audioOn":true,"m_notifications":true,)"
+                                    R"("m_analyticsDisabled":false,"m_language":10,"m_allowReplayRecording":false,)"
+                                    R"("m_enableVibration":true})");
 
     options.SetEnableVibration(false);
-    ASSERT_TRUE(Json::Overwrite(
-        Format(R"({{"m_musicOn":false,"m_language":{0}}})", static_cast<int>(SystemLanguage::French)), options));
+    ASSERT_TRUE(Json::Overwrite(R"({"m_musicOn":false,"m_language":14})", options));
     EXPECT_FALSE(options.MusicOn());
     EXPECT_EQ(options.Language(), SystemLanguage::French);
     EXPECT_FALSE(options.EnableVibration()) << "absent from the record";
