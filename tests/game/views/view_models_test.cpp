@@ -97,6 +97,23 @@ protected:
     Ref<UIGlobalDataStore> store;
 };
 
+TEST_F(ResultScreens, TheBalancesAndTheLastBattleAreStoredWithTheAsset) {
+    const UIGlobalDataStore& authored = Load<UIGlobalDataStore>("Data/authored", R"(
+        asset: UIGlobalDataStore
+        m_currencyData: {m_primaryCurrency: 7, m_secondaryCurrency: 90}
+        m_lastBattle: {m_result: Failed_Sunk, m_shots: {m_value: 2, m_bonus: 3}, m_totalSecondary: 505,
+                       m_levelName: Skull Isle})");
+    EXPECT_EQ(authored.CurrencyData()->PrimaryCurrency(), 7);
+    EXPECT_EQ(authored.CurrencyData()->SecondaryCurrency(), 90);
+    const BattleViewModel& battle = *authored.LastBattle();
+    EXPECT_EQ(battle.Result(), ObjectiveResult::Failed_Sunk);
+    EXPECT_EQ(battle.Shots()->Value(), 2);
+    EXPECT_EQ(battle.Shots()->Bonus(), 3);
+    EXPECT_EQ(battle.TotalSecondary(), 505);
+    EXPECT_EQ(battle.LevelName(), "Skull Isle");
+    EXPECT_TRUE(battle.Damage()) << "a row the asset does not name is still made";
+}
+
 TEST_F(ResultScreens, TheResultMessageExplainsTheLastBattle) {
     const std::pair<ObjectiveResult, std::string_view> cases[] = {
         {ObjectiveResult::Success, "id_objective_success;results"},
