@@ -333,8 +333,8 @@ void ShipTurret::FiringStep(float dt) {
     const Quaternion wanted = look * Inverse(front.m_cannon->GetTransform().LocalRotation());
     m_cannonRotation = RotateTowards(m_cannonRotation, wanted, m_turretSpeed * dt);
     const float a = Angle(wanted, m_cannonRotation);
-    // The barrel works out its elevation from where the ring stands now.
-    m_canonRoot->SetRotation(m_cannonRotation);
+    // The barrel rises from where the ring stood at the frame's start; the ring takes its turn at the end of the
+    // late frame.
     const float e = front.m_cannon->SetElevation(*front.m_projectile, front.m_target);
     if (e < AlignedDegrees && std::abs(a) < AlignedDegrees) {
         ShotInstance shot = std::move(front);
