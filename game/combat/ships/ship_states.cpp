@@ -199,7 +199,7 @@ class Ship::state_PrimaryWeapon final : public HandleButtonsState<Ship> {
             turret->SetValid(false);
         }
         m_moveDelay -= TimeManager::deltaTime();
-        const float dt = TimeManager::deltaTime();
+        const float dt = Time::DeltaTime();
         if (Input::PointerPressed()) {
             m_pressTime = 0;
             m_pressureTimer = 0;
@@ -285,7 +285,6 @@ class Ship::state_Telescope final : public State<Ship> {
         m_lookVelocity = m_lookVelocity2 = {};
         m_fireAtPos = Screen::Size() * 0.5f;
         m_zoom = 0;
-        m_zoomSpeed = 0;
         // The lens, as wide as the screen is high, over the sight; the weapons are put away behind it.
         if (Hud* hud = Hud::Instance()) {
             hud->ShowTelescope();
