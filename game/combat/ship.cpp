@@ -176,7 +176,7 @@ void Ship::SetPosition(const Vector3& position) { GetTransform().SetPosition(pos
 Quaternion Ship::rotation() const { return GetTransform().Rotation(); }
 void Ship::SetRotation(const Quaternion& rotation) { GetTransform().SetRotation(rotation); }
 
-Vector3 Ship::Velocity() const { return m_isPlayer && SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
+Vector3 Ship::ShooterVelocity() const { return m_isPlayer && SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
 Vector3 Ship::TargetVelocity() const { return SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
 
 float Ship::Damage() const { return m_shipProperties ? StatValue(m_shipProperties->Damage()) : 0; }

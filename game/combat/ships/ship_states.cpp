@@ -320,12 +320,8 @@ class Ship::state_Telescope final : public State<Ship> {
         const bool canFire = !ammo || ammo->CanFire();
         bool fired = false;
         if (turret && m_released && canFire && m_currentTarget && m_zoom >= 0.9f) {
-            Vector3 relative = ship.Velocity();
-            if (auto* target = m_currentTarget->GetComponent<Ship>()) {
-                relative -= target->TargetVelocity();
-            } else if (auto* target = m_currentTarget->GetComponent<IShotTarget>()) {
-                relative -= target->Velocity();
-            }
+            Vector3 relative = ship.ShooterVelocity();
+            if (auto* target = m_currentTarget->GetComponent<IShotTarget>()) relative -= target->Velocity();
             ProjectileUtils::ProjectileData data;
             data.fireFrom = turret->CannonRoot() ? turret->CannonRoot()->Position() : turret->GetTransform().Position();
             data.relativeVelocity = relative;
