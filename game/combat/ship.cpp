@@ -142,7 +142,7 @@ float Ship::DamageCalculator(const HitByEvent& hit) const {
     return hit.damage;
 }
 
-void Ship::HandleDamaged(Destructable& destructable, float, Transform*) {
+void Ship::HandleDamaged(IDestructable& destructable, float, Transform*) {
     const int groups = CountOf(m_zoneGroups);
     const int target = static_cast<int>(destructable.NormalisedDamage() / (1.0f / static_cast<float>(groups)));
     if (m_currentZoneGroup == -1 || m_currentZoneGroup >= target) return;

@@ -16,6 +16,7 @@ class CameraPos;
 class ShipCameraPoints;
 class Captain;
 class Destructable;
+class IDestructable;
 class FollowScript;
 class MaterialInstances;
 class PatternItem;
@@ -276,7 +277,7 @@ private:
     void SetZoneGroups();
     /// The zones' triggers; a sunk ship's are off, so that shots pass where it floated.
     void EnableZoneTriggers(bool enabled);
-    void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
+    void HandleDamaged(IDestructable& destructable, float damage, Transform* damagedBy);
     void BlowZone(int zone);
 
     ::ShipClass m_shipClass = ::ShipClass::Hawk;

@@ -137,7 +137,7 @@ class Ship::state_SinkListener final : public State<Ship> {
     void Exit() override {
         if (Destructable* health = Owner()->GetDestructable()) health->OnDestroyed.RemoveAll(this);
     }
-    void HandleDestroyed(Destructable&, Transform*) {
+    void HandleDestroyed(IDestructable&, Transform*) {
         Owner()->SetCurrentZoneGroup(-1);
         RequestExit("exit");
     }

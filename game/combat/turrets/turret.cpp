@@ -163,7 +163,7 @@ void Turret::HandleProjectileDisabled(Projectile& projectile) {
     m_liveShots.erase(found);
 }
 
-void Turret::HandleReset(Destructable&) { Reset(); }
+void Turret::HandleReset(IDestructable&) { Reset(); }
 
 void Turret::Reset() {
     while (!m_shotQ.empty()) {

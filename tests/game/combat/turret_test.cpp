@@ -115,7 +115,7 @@ protected:
         // The stats came after the ammunition woke, so it must be told that the store is finite.
         Require(root.GetComponent<AmmoManager>()).SetInfiniteAmmo(false);
         Require(root.GetComponent<Destructable>())
-            .OnDamaged.Add(this, [this, &ship](Destructable&, float damage, Transform*) {
+            .OnDamaged.Add(this, [this, &ship](IDestructable&, float damage, Transform*) {
                 damage_.emplace_back(ship.Name(), damage);
             });
         return ship;
