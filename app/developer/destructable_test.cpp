@@ -49,8 +49,8 @@ void DestructableTest::ApplyDamage(float amount) {
     }
 }
 
-void DestructableTest::HandleShipDestroyed(Destructable& destructable, Transform*) {
-    Ship* ship = destructable.GetComponent<Ship>();
+void DestructableTest::HandleShipDestroyed(IDestructable& destructable, Transform*) {
+    Ship* ship = destructable.transform().GetComponent<Ship>();
     if (!ship) return;
     ship->SetCurrentZoneGroup(-1);
     ship->SinkShip();

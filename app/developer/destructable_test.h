@@ -3,6 +3,7 @@
 #include "engine/core.h"
 
 class Destructable;
+class IDestructable;
 
 /// Breaks everything destructible in a test scene from the keyboard: K deals 5000 damage to each, D deals 50, and B
 /// sinks every ship. A ship that is destroyed sinks at once.
@@ -15,7 +16,7 @@ private:
     REFLECTED(DestructableTest);
     void Start() override;
     void Update() override;
-    void HandleShipDestroyed(Destructable& destructable, Transform* by);
+    void HandleShipDestroyed(IDestructable& destructable, Transform* by);
 
     std::vector<Ref<Destructable>> m_destructables;
 };

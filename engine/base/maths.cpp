@@ -29,7 +29,9 @@ V Spring(const V& current, const V& target, V& velocity, float smoothTime, float
     if (deltaTime <= 0) return current;
     smoothTime = std::max(smoothTime, 1e-4f);
     const float frequency = 2 / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
+    // The spring's decay over the step, exp(-x), by a cubic that stays close to it for the steps of a frame.
+    const float x = frequency * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     const V offset = Limited(current - target, maxSpeed * smoothTime);
     const V drift = (velocity + frequency * offset) * deltaTime;
     const V next = current - offset + (offset + drift) * decay;

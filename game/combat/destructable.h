@@ -9,27 +9,42 @@ namespace Kestrune {
 class PropertyValueManager;
 }
 
+/// The role of what can be shot: its damage events and its health, for code that needs nothing else of it.
+class IDestructable {
+public:
+    virtual ~IDestructable() = default;
+
+    /// For each hit that adds positive damage: the object, the damage, and what did it, if anything.
+    Event<IDestructable&, float, Transform*> OnDamaged;
+    /// When its health runs out: the object, and what destroyed it, if anything.
+    Event<IDestructable&, Transform*> OnDestroyed;
+
+    virtual float Damage() const = 0;
+    virtual float Health() const = 0;
+    virtual float NormalisedDamage() const = 0;
+    virtual Kestrune::PropertyValueManager* Properties() const = 0;
+    /// Its scene node.
+    virtual Transform& transform() const = 0;
+};
+
 /// What can be shot in a battle: ships, forts, boats, buildings, debris. It keeps health and damage, walks the states
 /// "Active", "Damaged" and "Destroyed", and tells listeners; every other reaction to damage subscribes to it.
-class Destructable : public InteractionStateProvider {
+class Destructable : public InteractionStateProvider, public IDestructable {
 public:
     /// Gives the damage that a hit does in place of its own.
     using DamageCalculatorCallback = std::function<float(const HitByEvent&)>;
 
-    /// For each hit that adds positive damage: the object, the damage, and what did it, if anything.
-    Event<Destructable&, float, Transform*> OnDamaged;
-    /// When its health runs out: the object, and what destroyed it, if anything.
-    Event<Destructable&, Transform*> OnDestroyed;
     /// At the end of `Reset`.
-    Event<Destructable&> OnReset;
+    Event<IDestructable&> OnReset;
 
-    float Damage() const { return m_damage; }
+    float Damage() const override { return m_damage; }
     float TotalHealth() const { return m_totalHealth; }
     void SetTotalHealth(float health) { m_totalHealth = health; }
-    float Health() const { return m_totalHealth - m_damage; }
+    float Health() const override { return m_totalHealth - m_damage; }
     /// Not a number for a total health of 0.
-    float NormalisedDamage() const { return m_damage / m_totalHealth; }
-    Kestrune::PropertyValueManager* Properties() const { return m_properties; }
+    float NormalisedDamage() const override { return m_damage / m_totalHealth; }
+    Kestrune::PropertyValueManager* Properties() const override { return m_properties; }
+    Transform& transform() const override { return GetTransform(); }
 
     /// The authored flag or the one set at run time; setting touches only the latter.
     bool Invulnerable() const { return m_invulnerable || m_localInvulnerable; }

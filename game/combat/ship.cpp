@@ -142,7 +142,7 @@ float Ship::DamageCalculator(const HitByEvent& hit) const {
     return hit.damage;
 }
 
-void Ship::HandleDamaged(Destructable& destructable, float, Transform*) {
+void Ship::HandleDamaged(IDestructable& destructable, float, Transform*) {
     const int groups = CountOf(m_zoneGroups);
     const int target = static_cast<int>(destructable.NormalisedDamage() / (1.0f / static_cast<float>(groups)));
     if (m_currentZoneGroup == -1 || m_currentZoneGroup >= target) return;
@@ -176,7 +176,7 @@ void Ship::SetPosition(const Vector3& position) { GetTransform().SetPosition(pos
 Quaternion Ship::rotation() const { return GetTransform().Rotation(); }
 void Ship::SetRotation(const Quaternion& rotation) { GetTransform().SetRotation(rotation); }
 
-Vector3 Ship::Velocity() const { return m_isPlayer && SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
+Vector3 Ship::ShooterVelocity() const { return m_isPlayer && SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
 Vector3 Ship::TargetVelocity() const { return SailingEnabled() ? Locomotion.Velocity : Vector3{}; }
 
 float Ship::Damage() const { return m_shipProperties ? StatValue(m_shipProperties->Damage()) : 0; }

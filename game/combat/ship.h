@@ -16,6 +16,7 @@ class CameraPos;
 class ShipCameraPoints;
 class Captain;
 class Destructable;
+class IDestructable;
 class FollowScript;
 class MaterialInstances;
 class PatternItem;
@@ -53,8 +54,8 @@ FLAG_OPERATORS(ShipEnabledFeatures);
 /// shooter, a target and the agent that its route steers.
 class Ship : public StateBehaviour,
              public ILocomotionAgent,
-             public IShotBy,
-             public IShotTarget,
+             public ShotByRole,
+             public ShotTargetRole,
              public IShipClassProvider,
              public IThreatenedShip {
 public:
@@ -151,7 +152,8 @@ public:
     void SetRotation(const Quaternion& rotation) override;
 
     // IShotBy, IShotTarget
-    Vector3 Velocity() const override;
+    /// The locomotion velocity of the player's ship while sailing is enabled: a computer ship's shots take none.
+    Vector3 ShooterVelocity() const override;
     GameObject* Owner() const override { return &GetGameObject(); }
     float Damage() const override;
     float MinShotDistance() const override;
@@ -159,7 +161,7 @@ public:
     float MaxShotElevation() const override;
     Vector3 CalculateVelocityVector(const Vector3& fireFrom, const Vector3& target) override;
     /// The locomotion velocity while sailing is enabled, for shooters that lead their aim.
-    Vector3 TargetVelocity() const;
+    Vector3 TargetVelocity() const override;
 
     ::ShipClass ShipClass() const override { return m_shipClass; }
 
@@ -275,7 +277,7 @@ private:
     void SetZoneGroups();
     /// The zones' triggers; a sunk ship's are off, so that shots pass where it floated.
     void EnableZoneTriggers(bool enabled);
-    void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
+    void HandleDamaged(IDestructable& destructable, float damage, Transform* damagedBy);
     void BlowZone(int zone);
 
     ::ShipClass m_shipClass = ::ShipClass::Hawk;

@@ -412,13 +412,13 @@ void ShipManager::RemoveEnemyShips() {
     m_enemyShips->clear();
 }
 
-void ShipManager::HandleShipDamaged(Destructable& destructable, float, Transform*) {
+void ShipManager::HandleShipDamaged(IDestructable& destructable, float, Transform*) {
     SetHasUpdated(true);
-    OnShipDamaged(destructable.GetComponent<Ship>());
+    OnShipDamaged(destructable.transform().GetComponent<Ship>());
 }
 
-void ShipManager::HandleShipDestroyed(Destructable& destructable, Transform*) {
-    m_lastDestroyed = destructable.GetComponent<Ship>();
+void ShipManager::HandleShipDestroyed(IDestructable& destructable, Transform*) {
+    m_lastDestroyed = destructable.transform().GetComponent<Ship>();
     OnShipDestroyed(m_lastDestroyed);
     SetHasUpdated(true);
 }

@@ -15,6 +15,7 @@
 /// and one coded loadout record per ship, under its `UniqueId`. Every change is written into the dataset at once, so
 /// the fleet never marks itself dirty.
 class Destructable;
+class IDestructable;
 
 class ShipManager final : public MonoSingleton<ShipManager>, public IDatasetProvider, public IElementDataProvider {
 public:
@@ -107,8 +108,8 @@ private:
     void OnDestroy() override;
 
     void Start() override;
-    void HandleShipDamaged(Destructable& destructable, float damage, Transform* source);
-    void HandleShipDestroyed(Destructable& destructable, Transform* source);
+    void HandleShipDamaged(IDestructable& destructable, float damage, Transform* source);
+    void HandleShipDestroyed(IDestructable& destructable, Transform* source);
     void CurrentLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout);
     /// Restores a loadout from a record, taking the base stats of a hull that the record changes. False, logged, when
     /// the record's hull is not in the catalogue.

@@ -42,7 +42,7 @@ void RandomItemAward::Start() {
     if (m_destructable) m_destructable->OnDestroyed.Add(this, &RandomItemAward::HandleDestroyed);
 }
 
-void RandomItemAward::HandleDestroyed(Destructable&, Transform*) {
+void RandomItemAward::HandleDestroyed(IDestructable&, Transform*) {
     m_rewardItem = SelectItem(m_itemGroups);
     if (m_rewardItem && TheGame::Instance()) TheGame::Instance()->RewardItem(*m_rewardItem, 0.5f);
 }

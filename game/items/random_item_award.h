@@ -3,6 +3,7 @@
 #include "game/items/base_item.h"
 
 class Destructable;
+class IDestructable;
 
 /// Drops an item that the player has not unlocked yet when its object is destroyed; desirable items come rarely.
 class RandomItemAward final : public Component {
@@ -18,7 +19,7 @@ public:
 private:
     REFLECTED(RandomItemAward);
     void Start() override;
-    void HandleDestroyed(Destructable& destructable, Transform* destroyedBy);
+    void HandleDestroyed(IDestructable& destructable, Transform* destroyedBy);
 
     std::vector<Ref<Kestrune::ItemGroup>> m_itemGroups;
     Ref<Destructable> m_destructable;

@@ -85,6 +85,8 @@ void ShipLoadout::AddItemReferences(const References& references, std::vector<co
 }
 
 std::shared_ptr<ItemReference> ShipLoadout::EquippedOfGroup(const ItemGroup* group) const {
+    // Items of no group are each their own: any number of them are fitted together.
+    if (!group) return nullptr;
     for (const std::shared_ptr<ItemReference>& reference : m_equippedItems) {
         if (reference && reference->GetItem() && reference->GetItem()->GetItemGroup() == group) return reference;
     }
@@ -164,19 +166,11 @@ bool ShipLoadout::Load(const ShipLoadoutJSON& record) {
         const ItemReferenceJSON& entry = record.OwnedItems[i];
         Item* item = items.Get<Item>(entry.Id);
         if (!item) continue;
-        std::shared_ptr<ItemReference> reference;
-        for (const std::shared_ptr<ItemReference>& earlier : held) {
-            if (earlier->GetItem() == item) reference = earlier;
-        }
-        if (reference) {
-            reference->SetOwnedStage(std::max(reference->OwnedStage(), entry.Os));
-            reference->SetEquippedStage(std::max(reference->EquippedStage(), entry.Es));
-        } else {
-            reference = held.emplace_back(std::make_shared<ItemReference>(item, 0, 0));
-            reference->SetOwnedStage(entry.Os);
-            reference->SetEquippedStage(entry.Es);
-            items.AddOwnedItem(item, true);
-        }
+        // A repeated id is a reference of its own, as it was saved.
+        const std::shared_ptr<ItemReference> reference = held.emplace_back(std::make_shared<ItemReference>(item, 0, 0));
+        reference->SetOwnedStage(entry.Os);
+        reference->SetEquippedStage(entry.Es);
+        items.AddOwnedItem(item, true);
         bySavedPosition[i] = reference;
     }
     m_itemReferences = std::move(held);
@@ -185,8 +179,8 @@ bool ShipLoadout::Load(const ShipLoadoutJSON& record) {
     m_equippedItems.clear();
     for (const int position : record.EquippedItems) {
         const std::shared_ptr<ItemReference>* reference = FindValue(bySavedPosition, position);
+        // A position written twice, which no save does, would fit the same reference twice.
         if (!reference || Contains(m_equippedItems, *reference)) continue;
-        if (EquippedOfGroup((*reference)->GetItem()->GetItemGroup())) continue;
         m_equippedItems.push_back(*reference);
     }
     m_previewItem = nullptr;

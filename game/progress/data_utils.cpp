@@ -130,10 +130,11 @@ std::optional<std::string> DataUtils::Load(std::string_view id, std::string_view
     const std::optional<Engine::Node> node = Engine::Json::Parse(encryptedData);
     const Engine::Node* checksum = node ? node->Find("checksum") : nullptr;
     const Engine::Node* data = node ? node->Find("data") : nullptr;
-    if (!checksum || checksum->IsNull() || (checksum->IsScalar() && checksum->text.empty())) {
-        return std::string(encryptedData);  // plain JSON of before the codec, or not JSON, which its reader refuses
+    // No container: plain JSON of before the codec, or not JSON, which its reader refuses.
+    if (!checksum || !checksum->IsScalar() || !checksum->quoted || checksum->text.empty()) {
+        return std::string(encryptedData);
     }
-    if (!checksum->IsScalar() || !checksum->quoted || !data || !data->IsScalar() || !data->quoted) {
+    if (!data || !data->IsScalar() || !data->quoted) {
         Engine::Log::Warning("The saved record \"{0}\" is damaged, and is left out", id);
         return std::nullopt;
     }

@@ -483,10 +483,14 @@ void GameManager::LoadSettings() {
 
 void GameManager::SaveSettings() {
     UIOptionsDataStore* options = DataAccess::OptionsData();
-    if (!options || !m_loaded || !m_dataset) return;
+    if (!options) return;
+    // The choices take effect whether or not they can be kept.
     options->UpdateAudioVoluems();
-    m_dataset->Put(c_cognito_settings, Json::Write(*options));
-    if (!options->Notifications()) m_notifications.CancelNotifications();
+    // Before the load, the store holds the defaults, which would overwrite the player's stored settings.
+    if (m_loaded && m_dataset) {
+        m_dataset->Put(c_cognito_settings, Json::Write(*options));
+        if (!options->Notifications()) m_notifications.CancelNotifications();
+    }
     ApplyAnalyticsChoice();
 }
 

@@ -73,14 +73,18 @@ void TutorialTriggerAction::TickNode() {
     if (!m_waitForCondition && Result() != Success) SetResult(Failure);
 }
 
-void TutorialTriggerAction::HandleDamaged(Destructable& destructable, float, Transform*) {
+bool TutorialTriggerAction::IsPlayers(const IDestructable& destructable) const {
+    return &destructable == static_cast<const IDestructable*>(m_playerDestructable.Get());
+}
+
+void TutorialTriggerAction::HandleDamaged(IDestructable& destructable, float, Transform*) {
     if (IsPlayers(destructable)) return;
     if (m_tutorialType == TutorialType::EnemyLowHealth && destructable.NormalisedDamage() >= 1 - m_value)
         SetResult(Success);
     if (m_tutorialType == TutorialType::EnemyHit) SetResult(Success);
 }
 
-void TutorialTriggerAction::HandleDestroyed(Destructable& destructable, Transform*) {
+void TutorialTriggerAction::HandleDestroyed(IDestructable& destructable, Transform*) {
     if (!IsPlayers(destructable) && m_tutorialType == TutorialType::EnemyDestroyed) SetResult(Success);
 }
 

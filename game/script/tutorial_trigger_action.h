@@ -3,6 +3,7 @@
 #include "framework/scripting/trees/node.h"
 
 class Destructable;
+class IDestructable;
 class Ship;
 
 namespace Actions {
@@ -20,9 +21,9 @@ public:
 
 private:
     REFLECTED(TutorialTriggerAction);
-    void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
-    void HandleDestroyed(Destructable& destructable, Transform* destroyedBy);
-    bool IsPlayers(const Destructable& destructable) const { return &destructable == m_playerDestructable.Get(); }
+    void HandleDamaged(IDestructable& destructable, float damage, Transform* damagedBy);
+    void HandleDestroyed(IDestructable& destructable, Transform* destroyedBy);
+    bool IsPlayers(const IDestructable& destructable) const;
     /// The enemies in the fleet's list now, then the player's ship.
     static std::vector<Ship*> WatchedShips();
 

@@ -2,10 +2,23 @@
 
 #include "engine/reflection/reflect.h"
 #include "engine/ui/canvas_group.h"
+#include "game/battle/objectives/objective_data.h"
+#include "game/battle/objectives/objective_quest.h"
+#include "game/battle/statistics.h"
+#include "game/battle/the_game.h"
+#include "game/campaign/island_data.h"
+#include "game/campaign/level_quest.h"
 #include "game/progress/game_stats.h"
 
 REFLECT(BattleViewModel, Kestrune::DataStore) {
     FIELD(m_result);
+    FIELD(m_primaryPiliged);
+    FIELD(m_secondaryPiliged);
+    FIELD(m_shots);
+    FIELD(m_throws);
+    FIELD(m_damage);
+    FIELD(m_destruction);
+    FIELD(m_battleTime);
     FIELD(m_rewardPrimary);
     FIELD(m_totalPrimary);
     FIELD(m_rewardSecondary);
@@ -60,6 +73,29 @@ void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, b
     if (const std::optional<std::string_view> reason = FailureReasonId(m_result)) {
         SetFailureReason(std::string(*reason));
     }
+}
+
+void BattleViewModel::UpdateData(const BoundValue&) {
+    const TheGame* game = TheGame::Instance();
+    const ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr;
+    const Statistics* stats = TheGame::ObjectiveStats();
+    if (!objective || !stats) return;
+    const BonusData bonus = objective->CalculateBonuses(*stats);
+    const auto row = [](StatValueViewModel& to, const Statistics::StatisticValue& from, int points) {
+        to.Set(from.value, from.maximum, from.percentage(), points);
+    };
+    row(*m_primaryPiliged, stats->PrimaryPiliged, bonus.PiligedPrimary);
+    row(*m_secondaryPiliged, stats->SecondaryPiliged, bonus.PiligedSecondary);
+    row(*m_shots, stats->Shots, bonus.Shots);
+    row(*m_throws, stats->Thrown, bonus.Throws);
+    row(*m_damage, stats->Damage, bonus.Damage);
+    row(*m_destruction, stats->Destruction, bonus.Destruction);
+    const float duration = objective->Objective ? static_cast<float>(objective->Objective->Duration) : 0;
+    SetBattleTime(game->ObjectiveTime(), duration, bonus.Time);
+    const LevelQuest* level = game->Level();
+    const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
+    std::string name = level && level->Island ? level->Island->DisplayName() : std::string();
+    Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, std::move(name));
 }
 
 REFLECT(BonusRundown, Component) {

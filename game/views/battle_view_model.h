@@ -46,7 +46,9 @@ public:
     /// `tutorial`: the level is the tutorial, which cannot be left after a failure.
     void Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName);
 
-    void UpdateData(const BoundValue&) override {}
+    /// Fills every row, the rewards, the totals and the buttons from the running battle's current objective and its
+    /// level; the argument plays no part. Without a battle, or statistics for its objective, nothing changes.
+    void UpdateData(const BoundValue&) override;
     void CreateTestData() override {}
 
 private:

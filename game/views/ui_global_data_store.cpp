@@ -14,9 +14,11 @@ REFLECT(UIGlobalDataStore, Kestrune::DataStoreObject) {
     FIELD(m_inviteRepairQuantity);
     FIELD(m_maxSails);
     FIELD(m_vipSails);
+    FIELD(m_currencyData);
     FIELD(m_rank);
     FIELD(m_rankProgress);
     FIELD(m_rankPoints);
+    FIELD(m_lastBattle);
     FIELD(m_tier);
     PROPERTY(PlayerName);
     PROPERTY(ShipClass);

@@ -1,5 +1,8 @@
 #include "game/views/ui_options_data_store.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"
 
@@ -23,6 +26,32 @@ REFLECT(UIOptionsDataStore, Kestrune::DataStoreObject) {
     PROPERTY(AnalyticsDisabled);
     PROPERTY(AllowReplayRecording);
     PROPERTY(EnableVibration);
+}
+
+namespace {
+
+using enum Engine::SystemLanguage;
+
+// clang-format off
+/// In the order of their codes.
+constexpr Engine::SystemLanguage CodedLanguages[] = {
+    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English, Estonian,
+    Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean,
+    Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish,
+    Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown
+};
+// clang-format on
+static_assert(std::size(CodedLanguages) == static_cast<std::size_t>(Vietnamese) + 1, "every language has a code");
+
+}  // namespace
+
+int UIOptionsDataStore::LanguageCode(Engine::SystemLanguage language) {
+    const auto found = std::ranges::find(CodedLanguages, language);
+    return static_cast<int>(found - std::begin(CodedLanguages));
+}
+
+Engine::SystemLanguage UIOptionsDataStore::LanguageOfCode(int code) {
+    return code >= 0 && code < static_cast<int>(std::size(CodedLanguages)) ? CodedLanguages[code] : Unknown;
 }
 
 void UIOptionsDataStore::UpdateAudioVoluems() {

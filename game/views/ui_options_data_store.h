@@ -18,8 +18,14 @@ public:
     NOTIFYING(bool, EnableVibration, m_enableVibration, true);
 
     /// The device language that the player chose.
-    Engine::SystemLanguage Language() const { return static_cast<Engine::SystemLanguage>(m_language); }
-    void SetLanguage(Engine::SystemLanguage language) { m_language = static_cast<int>(language); }
+    Engine::SystemLanguage Language() const { return LanguageOfCode(m_language); }
+    void SetLanguage(Engine::SystemLanguage language) { m_language = LanguageCode(language); }
+
+    /// The number that the record stores for a language: the platform's system-language code, English 10. Both
+    /// Chinese scripts come after Vietnamese, and `Unknown` last.
+    static int LanguageCode(Engine::SystemLanguage language);
+    /// `Unknown` for a number that names no language.
+    static Engine::SystemLanguage LanguageOfCode(int code);
 
     /// Puts the two audio switches on the buses: music on "harbour" and "tavern", effects on the four others.
     void UpdateAudioVoluems();
@@ -27,5 +33,5 @@ public:
 private:
     REFLECTED(UIOptionsDataStore);
 
-    int m_language = static_cast<int>(Engine::SystemLanguage::English);
+    int m_language = 10;  ///< English.
 };

@@ -17,7 +17,7 @@ protected:
         ship = &Spawn<Ship>("{name: ship, components: [Ship, Destructable]}");
         crate = &Spawn<Destructable>("{name: crate, components: [Destructable]}");
         // What zone group the ship was in as each hit landed on it.
-        Hull().OnDamaged.Add(this, std::function([this](Destructable&, float, Transform*) {
+        Hull().OnDamaged.Add(this, std::function([this](IDestructable&, float, Transform*) {
                                  zoneAtHit.push_back(ship->CurrentZoneGroup());
                              }));
         tester = &Spawn<DestructableTest>("components: [DestructableTest]");

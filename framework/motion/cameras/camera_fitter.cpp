@@ -1,5 +1,7 @@
 #include "framework/motion/cameras/camera_fitter.h"
 
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/reflection/reflect.h"
 #include "engine/render/mesh_renderer.h"
@@ -56,7 +58,8 @@ void CameraFitter::ZoomToFitObject(Camera& camera, GameObject& obj) {
     const std::vector<Vector3>& points = getWorldBounds(obj);
     if (points.empty()) return;
     Transform& eye = camera.GetTransform();
-    const float slope = camera.HalfViewAt(1).y;
+    // The vertical half-angle alone, across as well as up: the screen's shape plays no part.
+    const float slope = std::tan(camera.FieldOfView() * 0.0174532924f * 0.5f);
     float advance = LongestAdvance;
     for (const Vector3& point : points) {
         const Vector3 seen = eye.InverseTransformDirection(point - eye.Position());

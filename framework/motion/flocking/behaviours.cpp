@@ -62,6 +62,7 @@ void RandomTarget::Awake() {
 
 void RandomTarget::Update() {
     constexpr float ArrivalDistance = 5;
+    m_timer -= Time::DeltaTime();
     const BoidTarget* target = m_seek->Target();
     if (target && Distance(PlaceOf(*target), PlaceOf(*this)) < ArrivalDistance) SelectTarget();
 }
@@ -75,7 +76,9 @@ void RandomTarget::SelectTarget() {
         if (quietest.empty() || target->Boids.size() == quietest.front()->Boids.size()) quietest.push_back(target);
     }
     if (quietest.empty()) return;
-    m_seek->SetTarget(quietest[Random().Range(0, CountOf(quietest))]);
+    BoidTarget* chosen = quietest[Random().Range(0, CountOf(quietest))];
+    m_timer = Random().Range(5.0f, 10.0f);
+    m_seek->SetTarget(chosen);
     m_seek->Target()->Boids.push_back(m_boid);
 }
 

@@ -56,6 +56,7 @@ private:
 
     Ref<Seek> m_seek;
     Ref<Boid> m_boid;
+    float m_timer = 0;  ///< Seconds, drawn anew with each target and counted down.
 };
 
 }  // namespace Boids

@@ -189,7 +189,8 @@ void UIBindList::Snap() {
     } else if (Length(scrollRect()->Velocity()) < SnapSpeed && m_autoScrollDelay <= 0) {
         m_autoScrolling = true;
     } else {
-        m_autoScrollDelay -= Time::UnscaledDeltaTime();
+        // The wait before a snap runs on the game's time; only the glide runs on real time.
+        m_autoScrollDelay -= Time::DeltaTime();
     }
     if (m_autoScrolling) ScrollToItem(index);
 }

@@ -59,12 +59,12 @@ void HealthBar::OnDestroy() {
     }
 }
 
-void HealthBar::HandleDamaged(Destructable& destructable, float, Transform*) {
+void HealthBar::HandleDamaged(IDestructable& destructable, float, Transform*) {
     SetValue(1 - destructable.NormalisedDamage());
     if (m_autoHide) m_autoHide->Show();
 }
 
-void HealthBar::HandleDestroyed(Destructable&, Transform*) {
+void HealthBar::HandleDestroyed(IDestructable&, Transform*) {
     SetValue(0);
     if (m_autoHide) m_autoHide->Hide();
 }

@@ -6,6 +6,7 @@
 
 class AutoHide;
 class Destructable;
+class IDestructable;
 
 /// A bar of health whose flash trails a drop: it holds for a moment, then runs down to the value. On its own above a
 /// destructible object it follows that object's damage.
@@ -27,8 +28,8 @@ private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void HandleDamaged(Destructable& destructable, float damage, Transform* damagedBy);
-    void HandleDestroyed(Destructable& destructable, Transform* destroyedBy);
+    void HandleDamaged(IDestructable& destructable, float damage, Transform* damagedBy);
+    void HandleDestroyed(IDestructable& destructable, Transform* destroyedBy);
 
     Ref<Image> m_hitFlash;
     Ref<Slider> m_slider;

@@ -304,24 +304,24 @@ void Hud::state_HudInBattle::OnShotFired(Ship& ship) {
     hud.m_ammoInfo->SetValue(static_cast<int>(ammo->TotalAmmo()));
 }
 
-void Hud::state_HudInBattle::PlayerShipHit(Destructable& destructable, float, Transform*) {
+void Hud::state_HudInBattle::PlayerShipHit(IDestructable& destructable, float, Transform*) {
     Hud& hud = *Owner();
     hud.PlayerHealth->SetValue(destructable.Health());
     if (hud.m_playerIcon) hud.m_playerIcon->SetTrigger("hit");
 }
 
-void Hud::state_HudInBattle::HandleOnEnemyHit(Destructable&, float) {
+void Hud::state_HudInBattle::HandleOnEnemyHit(IDestructable&, float) {
     Hud& hud = *Owner();
     if (m_objective) hud.EnemyHealth->SetValue(m_objective->EnemyHealth());
     if (hud.m_enemyIcon) hud.m_enemyIcon->SetTrigger("hit");
 }
 
-void Hud::state_HudInBattle::HandleAward(Destructable& destructable, const Kestrune::PropertyValue& value) {
+void Hud::state_HudInBattle::HandleAward(IDestructable& destructable, const Kestrune::PropertyValue& value) {
     const int id = value.Hash();
     if (id == PropertyNames::c_award_coins) {
-        AwardCoins(&destructable.GetTransform(), EconomyData::AwardCoins(value));
+        AwardCoins(&destructable.transform(), EconomyData::AwardCoins(value));
     } else if (id == PropertyNames::c_award_ammo) {
-        AwardAmmo(&destructable.GetTransform(), static_cast<int>(value.Value));
+        AwardAmmo(&destructable.transform(), static_cast<int>(value.Value));
     } else if (id == PropertyNames::c_award_health) {
         const Ship* ship = PlayerShip();
         if (ship && ship->GetDestructable()) Owner()->PlayerHealth->SetForceValue(ship->GetDestructable()->Health());

@@ -11,6 +11,7 @@
 class AmmoInfo;
 class ButtonHandler;
 class Destructable;
+class IDestructable;
 class DestructableGroup;
 class FadeController;
 class GameObjectGroups;
@@ -133,9 +134,9 @@ public:
 private:
     STATE(state_HudInBattle, HandleButtonsState<Hud>) {}
     void OnShotFired(Ship& ship);
-    void PlayerShipHit(Destructable& destructable, float damage, Transform* damagedBy);
-    void HandleOnEnemyHit(Destructable& destructable, float damage);
-    void HandleAward(Destructable& destructable, const Kestrune::PropertyValue& value);
+    void PlayerShipHit(IDestructable& destructable, float damage, Transform* damagedBy);
+    void HandleOnEnemyHit(IDestructable& destructable, float damage);
+    void HandleAward(IDestructable& destructable, const Kestrune::PropertyValue& value);
     void HandleForceTelescope(bool on);
     void RefreshAmmo();
     /// "weapon0" to "weapon2" select the special weapon of their slot for the next shot, or put it away again.

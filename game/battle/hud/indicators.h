@@ -8,6 +8,7 @@
 #include "framework/core/pools/instance_pool.h"
 
 class Destructable;
+class IDestructable;
 class GameObjectGroups;
 class Indicator;
 class InteractionState;
@@ -50,7 +51,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
-    void HandleDestroyed(Destructable&, Transform*) { SetActive(false); }
+    void HandleDestroyed(IDestructable&, Transform*) { SetActive(false); }
     void HandleStateChanged(InteractionState* state);
     void HandleCreateShip(Ship* ship);
     void HandleRemoveShip(Ship* ship);

@@ -51,33 +51,8 @@ void ResultsDialogs::HideObjectiveResults() { Require(Instance()).m_objectiveRes
 
 BattleViewModel* ResultsDialogs::LastBattle() const { return m_data ? m_data->LastBattle().get() : nullptr; }
 
-void ResultsDialogs::RefreshLastBattle() {
-    BattleViewModel* battle = LastBattle();
-    const TheGame* game = TheGame::Instance();
-    const ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr;
-    const Statistics* stats = TheGame::ObjectiveStats();
-    // Without a battle to read, the pages keep what they showed.
-    if (!battle || !objective || !stats) return;
-    const LevelQuest* level = game->Level();
-    const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
-    const std::string name = level && level->Island ? level->Island->DisplayName() : std::string();
-    const BonusData bonus = objective->CalculateBonuses(*stats);
-    const auto row = [](StatValueViewModel& to, const Statistics::StatisticValue& from, int points) {
-        to.Set(from.value, from.maximum, from.percentage(), points);
-    };
-    row(*battle->PrimaryPiliged(), stats->PrimaryPiliged, bonus.PiligedPrimary);
-    row(*battle->SecondaryPiliged(), stats->SecondaryPiliged, bonus.PiligedSecondary);
-    row(*battle->Shots(), stats->Shots, bonus.Shots);
-    row(*battle->Throws(), stats->Thrown, bonus.Throws);
-    row(*battle->Damage(), stats->Damage, bonus.Damage);
-    row(*battle->Destruction(), stats->Destruction, bonus.Destruction);
-    const float duration = objective->Objective ? static_cast<float>(objective->Objective->Duration) : 0;
-    battle->SetBattleTime(game->ObjectiveTime(), duration, bonus.Time);
-    battle->Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, name);
-}
-
 void ResultsDialogs::ShowResults(std::string_view mode) {
-    RefreshLastBattle();
+    if (BattleViewModel* battle = LastBattle()) battle->UpdateData({});
     m_objectiveResults->Show();
     m_objectivesGroups->SetCurrentGroupName(mode);
     if (mode == "success") {

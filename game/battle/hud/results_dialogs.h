@@ -36,7 +36,6 @@ private:
     void OnDestroy() override;
     void ShowResults(std::string_view mode);
     /// The last battle's rewards, from the current objective's statistics and the level's award.
-    void RefreshLastBattle();
     BattleViewModel* LastBattle() const;
 
     Ref<UIGlobalDataStore> m_data;

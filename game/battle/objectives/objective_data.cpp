@@ -233,7 +233,7 @@ void ObjectiveData::EndObjective() {
     if (QuestManager::Available()) QuestManager::Instance().UnRegisterElementDataProvider(*this);
 }
 
-void ObjectiveData::HandleOnDamaged(Destructable& destructable, float damage, Transform*) {
+void ObjectiveData::HandleOnDamaged(IDestructable& destructable, float damage, Transform*) {
     m_enemyHealth -= damage;
     if (Statistics* stats = CurrentStats()) {
         stats->Damage.value += static_cast<int>(damage);
@@ -243,7 +243,7 @@ void ObjectiveData::HandleOnDamaged(Destructable& destructable, float damage, Tr
     SetHasUpdated(true);
 }
 
-void ObjectiveData::HandleOnDestroyed(Destructable& destructable, Transform*) {
+void ObjectiveData::HandleOnDestroyed(IDestructable& destructable, Transform*) {
     Statistics* stats = CurrentStats();
     if (stats) stats->Destruction.value += 1;
     if (const Kestrune::PropertyValueManager* holder = destructable.Properties(); holder && holder->PropertySet()) {

@@ -9,6 +9,7 @@
 
 class CameraPos;
 class Destructable;
+class IDestructable;
 class ObjectiveQuest;
 class FollowScript;
 class InteractionSequence;
@@ -46,9 +47,9 @@ public:
     bool CompleteFlow = false;  ///< A success lets the tree run on to its end.
 
     /// Every damage to one of its targets.
-    Event<Destructable&, float> OnEnemyHit;
+    Event<IDestructable&, float> OnEnemyHit;
     /// Every award property of a destroyed target.
-    Event<Destructable&, const Kestrune::PropertyValue&> OnAward;
+    Event<IDestructable&, const Kestrune::PropertyValue&> OnAward;
 
     float TotalEnemyHealth() const { return m_totalEnemyHealth; }
     float EnemyHealth() const { return m_enemyHealth; }
@@ -89,8 +90,8 @@ private:
     void Awake() override;
     void Start() override { DeactiveateObjects(); }
     void OnDestroy() override;
-    void HandleOnDamaged(Destructable& destructable, float damage, Transform* damagedBy);
-    void HandleOnDestroyed(Destructable& destructable, Transform* destroyedBy);
+    void HandleOnDamaged(IDestructable& destructable, float damage, Transform* damagedBy);
+    void HandleOnDestroyed(IDestructable& destructable, Transform* destroyedBy);
     void HandleProviderStateChange(InteractionState*) { SetHasUpdated(true); }
     void LinkFlags();
     std::vector<Ref<Destructable>> BuildDestructables();

@@ -5,6 +5,7 @@
 #include "game/script/trigger_point.h"
 
 class Destructable;
+class IDestructable;
 class Ship;
 
 /// A flag that stands for a target of the objective: it turns its face to the player ship, and sinks out of sight
@@ -27,8 +28,8 @@ private:
     void OnDestroy() override;
     void Update() override;
     void HandleCreateShip(Ship* ship);
-    void HandleDestroyed(Destructable&, Transform*) { m_drop = true; }
-    void HandleReset(Destructable&) { Reset(); }
+    void HandleDestroyed(IDestructable&, Transform*) { m_drop = true; }
+    void HandleReset(IDestructable&) { Reset(); }
 
     Ref<Transform> m_flagRoot;
     Vector3 m_dropOffset{0, -16, 0};  ///< The local position it sinks to.

@@ -145,7 +145,7 @@ void RequirementDestroyDestructables::Reset() {
     }
 }
 
-void RequirementDestroyDestructables::DestructableDestroyed(Destructable&, Transform*) {
+void RequirementDestroyDestructables::DestructableDestroyed(IDestructable&, Transform*) {
     ++m_numDestroyed;
     // Not capped: destroying more than needed counts the excess.
     if (QuantityToDestroy > 0) {

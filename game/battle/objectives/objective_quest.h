@@ -7,6 +7,7 @@
 
 class Captain;
 class Destructable;
+class IDestructable;
 class InteractionState;
 class InteractionStateProvider;
 class Ship;
@@ -90,7 +91,7 @@ public:
 private:
     REFLECTED(RequirementDestroyDestructables);
     void Forget();
-    void DestructableDestroyed(Destructable& destructable, Transform* destroyedBy);
+    void DestructableDestroyed(IDestructable& destructable, Transform* destroyedBy);
 
     std::optional<std::vector<Ref<Destructable>>> m_destructables;
     int m_numDestroyed = 0;

@@ -50,21 +50,21 @@ void BoatTarget::OnDestroy() {
 
 Vector3 BoatTarget::Velocity() const { return m_followHandler ? m_followHandler->Locomotion.Velocity : Vector3{}; }
 
-void BoatTarget::HandleDamaged(Destructable&, float, Transform*) {
+void BoatTarget::HandleDamaged(IDestructable&, float, Transform*) {
     if (m_state != BoatState::Normal) return;
     m_state = BoatState::Burning;
     m_timer = 0;
     m_velocity = {};
 }
 
-void BoatTarget::HandleDestroyed(Destructable&, Transform*) {
+void BoatTarget::HandleDestroyed(IDestructable&, Transform*) {
     if (m_state != BoatState::Normal && m_state != BoatState::Burning) return;
     BlowUp();
     m_state = BoatState::BlowUp;
     m_timer = 0;
 }
 
-void BoatTarget::HandleReset(Destructable&) {
+void BoatTarget::HandleReset(IDestructable&) {
     RigidBodyData::Reset(m_rigidBodies);
     for (RagdollableCharacter* character : m_characters) {
         if (character) character->DisableRagDoll();

@@ -6,6 +6,7 @@
 #include "game/combat/projectiles/shot_roles.h"
 
 class Destructable;
+class IDestructable;
 class FollowHandler;
 class BoatModel;
 class BoatDressingModel;
@@ -37,9 +38,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    void HandleDamaged(Destructable&, float, Transform*);
-    void HandleDestroyed(Destructable&, Transform*);
-    void HandleReset(Destructable&);
+    void HandleDamaged(IDestructable&, float, Transform*);
+    void HandleDestroyed(IDestructable&, Transform*);
+    void HandleReset(IDestructable&);
 
     float m_explosionForce = 5000;
     std::vector<Ref<Material>> m_materials;

@@ -9,6 +9,7 @@
 #include "game/combat/damage/hit_flash.h"
 
 class Destructable;
+class IDestructable;
 class MaterialSwapper;
 
 /// A building that collapses when it is destroyed: into rubble, or into a copy of a destroyed model whose pieces are
@@ -36,9 +37,9 @@ private:
     void OnEnable() override { Reset(); }
     void OnDestroy() override;
     void CreateDestroyed();
-    void HandleDamaged(Destructable&, float, Transform*) {}
-    void HandleDestroyed(Destructable&, Transform* damagedBy) { BlowUp(damagedBy); }
-    void HandleReset(Destructable&) { Reset(); }
+    void HandleDamaged(IDestructable&, float, Transform*) {}
+    void HandleDestroyed(IDestructable&, Transform* damagedBy) { BlowUp(damagedBy); }
+    void HandleReset(IDestructable&) { Reset(); }
 
     Ref<GameObject> m_rubble;
     bool m_hideRubbleOnDestroy = false;

@@ -40,13 +40,13 @@ void Debri::Awake() {
     }
 }
 
-void Debri::HandleDestroyed(Destructable&, Transform*) {
+void Debri::HandleDestroyed(IDestructable&, Transform*) {
     if (Rigidbody* body = cachedRigidbody()) body->SetKinematic(true);
     if (m_buoyancy) m_buoyancy->SetEnabled(false);
     if (m_model) m_model->SetActive(false);
 }
 
-void Debri::HandleReset(Destructable&) {
+void Debri::HandleReset(IDestructable&) {
     if (m_buoyancy) m_buoyancy->SetEnabled(true);
     if (m_model) m_model->SetActive(true);
     if (Rigidbody* body = cachedRigidbody()) body->SetKinematic(false);

@@ -4,6 +4,7 @@
 #include "framework/core/pools/pool_manager.h"
 
 class Destructable;
+class IDestructable;
 
 /// Keeps a floating body at the sea surface while it is enabled: below its float height the body is held up against
 /// gravity and lifted further in proportion to its depth there, and its rise and fall are damped.
@@ -23,8 +24,8 @@ class Debri final : public CachedBehaviour {
 private:
     REFLECTED(Debri);
     void Awake() override;
-    void HandleDestroyed(Destructable&, Transform*);
-    void HandleReset(Destructable&);
+    void HandleDestroyed(IDestructable&, Transform*);
+    void HandleReset(IDestructable&);
 
     Ref<GameObject> m_model;
     Ref<Destructable> m_destructable;

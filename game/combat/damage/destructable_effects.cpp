@@ -40,7 +40,7 @@ void DestructableEffects::Start() {
     }
 }
 
-void DestructableEffects::HandleDamaged(Destructable& destructable, float, Transform* damagedBy) {
+void DestructableEffects::HandleDamaged(IDestructable& destructable, float, Transform* damagedBy) {
     if (EffectInstance* impact = SelectEffect(m_impactEffect)) {
         if (damagedBy) {
             // Facing back the way the shot came.
@@ -59,7 +59,7 @@ void DestructableEffects::HandleDamaged(Destructable& destructable, float, Trans
     }
 }
 
-void DestructableEffects::HandleDestroyed(Destructable&, Transform* damagedBy) {
+void DestructableEffects::HandleDestroyed(IDestructable&, Transform* damagedBy) {
     if (m_ship) {
         m_destroyedBy = damagedBy;
         return;
@@ -78,7 +78,7 @@ void DestructableEffects::PlayDestroyed(Transform* damagedBy) {
     StopDamaged();
 }
 
-void DestructableEffects::HandleReset(Destructable&) {
+void DestructableEffects::HandleReset(IDestructable&) {
     m_damaged = false;
     // A whole object shows no smoke of its last life.
     StopDamaged();

@@ -3,6 +3,7 @@
 #include "game/combat/effects/effects.h"
 
 class Destructable;
+class IDestructable;
 class Ship;
 
 /// The looks and sounds of a destructible: an impact on every damaging hit, a lasting effect once it is badly hurt,
@@ -15,9 +16,9 @@ public:
 private:
     REFLECTED(DestructableEffects);
     void Start() override;
-    void HandleDamaged(Destructable&, float damage, Transform* damagedBy);
-    void HandleDestroyed(Destructable&, Transform* damagedBy);
-    void HandleReset(Destructable&);
+    void HandleDamaged(IDestructable&, float damage, Transform* damagedBy);
+    void HandleDestroyed(IDestructable&, Transform* damagedBy);
+    void HandleReset(IDestructable&);
     void HandleShipDestroyed(Ship&);
     void HandleZoneDestroyed(int zone, Transform* damagedBy);
     void PlayDestroyed(Transform* damagedBy);

@@ -1,5 +1,7 @@
 #include "game/combat/damage/destructable_group.h"
 
+#include <algorithm>
+
 #include "engine/reflection/reflect.h"
 #include "game/combat/destructable.h"
 
@@ -29,12 +31,15 @@ InteractionStateProvider::StateList DestructableGroup::AvailableStates() {
     return SetAvailableStates({m_inactiveState, m_damagedState, m_destroyedState, m_completeState});
 }
 
-void DestructableGroup::HandleDamaged(Destructable&, float, Transform*) {
+void DestructableGroup::HandleDamaged(IDestructable&, float, Transform*) {
     if (CurrentState() == m_inactiveState) ChangeState(m_damagedState);
 }
 
-void DestructableGroup::HandleDestroyed(Destructable& member, Transform*) {
-    if (RemoveFirst(m_remaining, &member)) {
+void DestructableGroup::HandleDestroyed(IDestructable& member, Transform*) {
+    const auto found = std::ranges::find_if(
+        m_remaining, [&](const Ref<Destructable>& each) { return static_cast<IDestructable*>(each.Get()) == &member; });
+    if (found != m_remaining.end()) {
+        m_remaining.erase(found);
         ++m_numDestroyed;
         OnNumDestroyedChanged(m_numDestroyed);
     }

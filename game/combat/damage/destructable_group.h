@@ -3,6 +3,7 @@
 #include "framework/scripting/interaction/interaction_state_provider.h"
 
 class Destructable;
+class IDestructable;
 
 /// Several destructibles that count as one target: damaged at the first hit, destroyed once enough of them are, and
 /// complete when all are.
@@ -24,8 +25,8 @@ public:
 private:
     REFLECTED(DestructableGroup);
     void Start() override;
-    void HandleDamaged(Destructable&, float, Transform*);
-    void HandleDestroyed(Destructable& member, Transform*);
+    void HandleDamaged(IDestructable&, float, Transform*);
+    void HandleDestroyed(IDestructable& member, Transform*);
 
     Ref<InteractionState> m_inactiveState;
     Ref<InteractionState> m_damagedState;

@@ -147,7 +147,7 @@ void ExplosionTriggerSet::OnDestroy() {
     if (m_destructable) m_destructable->OnDestroyed.Remove(this, &ExplosionTriggerSet::HandleDestroyed);
 }
 
-void ExplosionTriggerSet::HandleDestroyed(Destructable&, Transform*) {
+void ExplosionTriggerSet::HandleDestroyed(IDestructable&, Transform*) {
     if (!m_manualExplode) Explode();
 }
 
@@ -210,13 +210,13 @@ void ExplosionFragments::OnDestroy() {
     if (m_destructable) m_destructable->OnDestroyed.Remove(this, &ExplosionFragments::HandleDestroyed);
 }
 
-void ExplosionFragments::HandleDestroyed(Destructable&, Transform*) {
+void ExplosionFragments::HandleDestroyed(IDestructable&, Transform*) {
     if (m_fragmentsRoot) m_fragmentsRoot->SetActive(true);
     Require(m_explosion.Get()).Explode(m_data, nullptr);
     if (m_modelRoot) m_modelRoot->SetActive(false);
 }
 
-void ExplosionFragments::HandleReset(Destructable&) {
+void ExplosionFragments::HandleReset(IDestructable&) {
     RigidBodyData::Reset(m_data);
     if (m_fragmentsRoot) m_fragmentsRoot->SetActive(false);
     if (m_modelRoot) m_modelRoot->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 
 class Destructable;
+class IDestructable;
 
 /// Scales the explosion force that the piece on its object receives.
 class ExplosionForceModifier final : public Component {
@@ -106,7 +107,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { ResetSet(); }
     void OnDestroy() override;
-    void HandleDestroyed(Destructable&, Transform*);
+    void HandleDestroyed(IDestructable&, Transform*);
     void Explode(const std::optional<Vector3>& position);
     /// Found on first need, so that a set that explodes as it is first enabled has them already.
     const std::vector<Ref<ExplosionTrigger>>& Triggers();
@@ -129,8 +130,8 @@ private:
     REFLECTED(ExplosionFragments);
     void Start() override;
     void OnDestroy() override;
-    void HandleDestroyed(Destructable&, Transform*);
-    void HandleReset(Destructable&);
+    void HandleDestroyed(IDestructable&, Transform*);
+    void HandleReset(IDestructable&);
 
     Ref<GameObject> m_fragmentsRoot;
     Ref<GameObject> m_modelRoot;

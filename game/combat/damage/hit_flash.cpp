@@ -29,7 +29,7 @@ void HitFlash::Awake() {
     }
 }
 
-void HitFlash::HandleDamaged(Destructable&, float damage, Transform* damagedBy) {
+void HitFlash::HandleDamaged(IDestructable&, float damage, Transform* damagedBy) {
     const Projectile* projectile = damagedBy ? damagedBy->GetComponent<Projectile>() : nullptr;
     // A shot of no damage gives an infinite ratio, which the clamp makes a full flash.
     Hit(projectile ? Clamp01(damage / projectile->Damage()) : 1);

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 
 class Destructable;
+class IDestructable;
 
 /// How a flash rises and falls, how long it lasts and its colour.
 class HitFlashProperties final : public Asset {
@@ -43,8 +44,8 @@ private:
     REFLECTED(HitFlash);
     void Awake() override;
     void Update() override;
-    void HandleDamaged(Destructable&, float damage, Transform* damagedBy);
-    void HandleDestroyed(Destructable&, Transform*) { Hit(1); }
+    void HandleDamaged(IDestructable&, float damage, Transform* damagedBy);
+    void HandleDestroyed(IDestructable&, Transform*) { Hit(1); }
 
     Ref<HitFlashProperties> m_defaultProperties;
     std::vector<Ref<Material>> m_materials;

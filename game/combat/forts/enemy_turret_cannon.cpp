@@ -61,7 +61,7 @@ void EnemyTurretCannon::Start() {
     if (TheGame* game = TheGame::Instance()) game->OnBattleComplete.Add(this, &EnemyTurretCannon::HandleBattleComplete);
 }
 
-void EnemyTurretCannon::HandleReset(Destructable&) {
+void EnemyTurretCannon::HandleReset(IDestructable&) {
     // A cannon restored for a retry turns and fires again.
     m_destroyed = false;
     if (!m_controller) m_active = true;

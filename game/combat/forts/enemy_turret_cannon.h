@@ -29,8 +29,8 @@ protected:
 private:
     REFLECTED(EnemyTurretCannon);
     void HandleStateChanged(InteractionState* state);
-    void HandleDestroyed(Destructable&, Transform*) { m_destroyed = true; }
-    void HandleReset(Destructable&);
+    void HandleDestroyed(IDestructable&, Transform*) { m_destroyed = true; }
+    void HandleReset(IDestructable&);
     void HandleBattleComplete() { m_active = false; }
     float NextDelay() const;
 

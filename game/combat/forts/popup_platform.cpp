@@ -63,8 +63,8 @@ void PopupPlatform::OnDestroy() {
     if (m_destructable) m_destructable->OnDestroyed.RemoveAll(this);
 }
 
-void PopupPlatform::HandleDestroyed(Destructable& destructable, Transform*) {
-    if (&destructable == m_destructable) ChangeState(m_destroyedState);
+void PopupPlatform::HandleDestroyed(IDestructable& destructable, Transform*) {
+    if (&destructable == static_cast<IDestructable*>(m_destructable.Get())) ChangeState(m_destroyedState);
 }
 
 bool PopupPlatform::Showing(std::string_view tag) const {

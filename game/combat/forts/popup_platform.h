@@ -7,6 +7,7 @@ namespace Engine {
 class Animator;
 }
 class Destructable;
+class IDestructable;
 class InteractionController;
 
 /// A platform in the sea that rises, stays up, sinks and stays down, played by its animator. It can cycle by itself,
@@ -46,8 +47,8 @@ private:
     void Update() override;
     void OnDestroy() override;
     void HandleStateChanged(InteractionState* state);
-    void HandleDestroyed(Destructable& destructable, Transform*);
-    void HandleReset(Destructable&) { Reset(); }
+    void HandleDestroyed(IDestructable& destructable, Transform*);
+    void HandleReset(IDestructable&) { Reset(); }
     std::string_view OpenTrigger() const { return m_lowMode ? "open_low" : "open"; }
     std::string_view CloseTrigger() const { return m_lowMode ? "close_low" : "close"; }
     /// The animation that shows, or the one that a transition leads to, carries that tag.

@@ -71,7 +71,7 @@ void SeaTurret::Start() {
     if (m_turret) m_fireDelay = m_turret->ReloadTime();
 }
 
-void SeaTurret::HandleDestroyed(Destructable&, Transform*) {
+void SeaTurret::HandleDestroyed(IDestructable&, Transform*) {
     // The wreck neither rises nor fires until it is made whole.
     m_wrecked = true;
     m_onComplete(*this);

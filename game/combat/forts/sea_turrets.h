@@ -5,6 +5,7 @@
 #include "game/combat/forts/group_item.h"
 
 class Destructable;
+class IDestructable;
 class InteractionController;
 class InteractionState;
 class PopupPlatform;
@@ -49,8 +50,8 @@ protected:
 
 private:
     REFLECTED(SeaTurret);
-    void HandleDestroyed(Destructable&, Transform*);
-    void HandleReset(Destructable&) { m_wrecked = false; }
+    void HandleDestroyed(IDestructable&, Transform*);
+    void HandleReset(IDestructable&) { m_wrecked = false; }
     void HandleOpen(PopupPlatform&);
 
     GroupItemCompleteEventHandler m_onComplete;

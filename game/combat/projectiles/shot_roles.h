@@ -31,3 +31,19 @@ public:
     /// For leading the aim.
     virtual Vector3 Velocity() const = 0;
 };
+
+/// A shooter that is also a target, and moves differently in each role: each answers `Velocity` by its own rule.
+class ShotByRole : public IShotBy {
+public:
+    Vector3 Velocity() const final { return ShooterVelocity(); }
+    /// What its shots take on.
+    virtual Vector3 ShooterVelocity() const = 0;
+};
+
+/// The target side of `ShotByRole`.
+class ShotTargetRole : public IShotTarget {
+public:
+    Vector3 Velocity() const final { return TargetVelocity(); }
+    /// What shooters lead their aim by.
+    virtual Vector3 TargetVelocity() const = 0;
+};

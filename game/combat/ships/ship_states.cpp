@@ -137,7 +137,7 @@ class Ship::state_SinkListener final : public State<Ship> {
     void Exit() override {
         if (Destructable* health = Owner()->GetDestructable()) health->OnDestroyed.RemoveAll(this);
     }
-    void HandleDestroyed(Destructable&, Transform*) {
+    void HandleDestroyed(IDestructable&, Transform*) {
         Owner()->SetCurrentZoneGroup(-1);
         RequestExit("exit");
     }
@@ -199,7 +199,7 @@ class Ship::state_PrimaryWeapon final : public HandleButtonsState<Ship> {
             turret->SetValid(false);
         }
         m_moveDelay -= TimeManager::deltaTime();
-        const float dt = TimeManager::deltaTime();
+        const float dt = Time::DeltaTime();
         if (Input::PointerPressed()) {
             m_pressTime = 0;
             m_pressureTimer = 0;
@@ -285,7 +285,6 @@ class Ship::state_Telescope final : public State<Ship> {
         m_lookVelocity = m_lookVelocity2 = {};
         m_fireAtPos = Screen::Size() * 0.5f;
         m_zoom = 0;
-        m_zoomSpeed = 0;
         // The lens, as wide as the screen is high, over the sight; the weapons are put away behind it.
         if (Hud* hud = Hud::Instance()) {
             hud->ShowTelescope();
@@ -321,12 +320,8 @@ class Ship::state_Telescope final : public State<Ship> {
         const bool canFire = !ammo || ammo->CanFire();
         bool fired = false;
         if (turret && m_released && canFire && m_currentTarget && m_zoom >= 0.9f) {
-            Vector3 relative = ship.Velocity();
-            if (auto* target = m_currentTarget->GetComponent<Ship>()) {
-                relative -= target->TargetVelocity();
-            } else if (auto* target = m_currentTarget->GetComponent<IShotTarget>()) {
-                relative -= target->Velocity();
-            }
+            Vector3 relative = ship.ShooterVelocity();
+            if (auto* target = m_currentTarget->GetComponent<IShotTarget>()) relative -= target->Velocity();
             ProjectileUtils::ProjectileData data;
             data.fireFrom = turret->CannonRoot() ? turret->CannonRoot()->Position() : turret->GetTransform().Position();
             data.relativeVelocity = relative;

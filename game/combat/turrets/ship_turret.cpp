@@ -184,7 +184,7 @@ Vector3 ShipTurret::GetTarget(const Vector2& screenPos, IShotSettings& settings)
     if (mode == ShotAssistMode::Original) return GetTarget_v1(screenPos, settings);
     const float maxDistance = settings.MaxShotDistance();
     const float maxElevation = settings.MaxShotElevation();
-    const Vector3 u = m_ship ? m_ship->Velocity() : Vector3{};
+    const Vector3 u = m_ship ? m_ship->ShooterVelocity() : Vector3{};
     Camera* camera = Camera::Main();
     if (!camera) return {};
     const Ray ray = camera->ScreenPointToRay(screenPos);
@@ -197,11 +197,7 @@ Vector3 ShipTurret::GetTarget(const Vector2& screenPos, IShotSettings& settings)
             found = true;
             p = hit;
             // A ship answers for its motion as a target apart from its motion as a shooter.
-            if (auto* targetShip = target->GetComponent<Ship>()) {
-                v = u - targetShip->TargetVelocity();
-            } else if (auto* shotTarget = target->GetComponent<IShotTarget>()) {
-                v = u - shotTarget->Velocity();
-            }
+            if (auto* shotTarget = target->GetComponent<IShotTarget>()) v = u - shotTarget->Velocity();
         }
     }
     if (!found && m_shotSphere) {
@@ -333,8 +329,8 @@ void ShipTurret::FiringStep(float dt) {
     const Quaternion wanted = look * Inverse(front.m_cannon->GetTransform().LocalRotation());
     m_cannonRotation = RotateTowards(m_cannonRotation, wanted, m_turretSpeed * dt);
     const float a = Angle(wanted, m_cannonRotation);
-    // The barrel works out its elevation from where the ring stands now.
-    m_canonRoot->SetRotation(m_cannonRotation);
+    // The barrel rises from where the ring stood at the frame's start; the ring takes its turn at the end of the
+    // late frame.
     const float e = front.m_cannon->SetElevation(*front.m_projectile, front.m_target);
     if (e < AlignedDegrees && std::abs(a) < AlignedDegrees) {
         ShotInstance shot = std::move(front);

@@ -85,9 +85,10 @@ float Turret::UpdateTurret(IShotSettings& settings, const Vector3& targetPos, Sh
     const Quaternion wanted = look * Inverse(cannon->GetTransform().LocalRotation());
     m_cannonRotation = RotateTowards(m_cannonRotation, wanted, m_degPerInch * dt);
     const float a = Angle(wanted, m_cannonRotation);
-    m_canonRoot->SetRotation(m_cannonRotation);
+    // The barrel rises from where the ring stood before this turn.
     const float e = cannon->SetElevation(settings, targetPos);
     SpinWheels(a);
+    m_canonRoot->SetRotation(m_cannonRotation);
     return std::max(a, e);
 }
 
@@ -162,7 +163,7 @@ void Turret::HandleProjectileDisabled(Projectile& projectile) {
     m_liveShots.erase(found);
 }
 
-void Turret::HandleReset(Destructable&) { Reset(); }
+void Turret::HandleReset(IDestructable&) { Reset(); }
 
 void Turret::Reset() {
     while (!m_shotQ.empty()) {

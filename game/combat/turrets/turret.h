@@ -11,6 +11,7 @@ namespace Kestrune {
 class PropertyValueManager;
 }
 class Destructable;
+class IDestructable;
 class ExplosionTriggerSet;
 class Projectile;
 class ShipCannon;
@@ -76,7 +77,7 @@ protected:
 private:
     REFLECTED(Turret);
     void HandleProjectileDisabled(Projectile& projectile);
-    void HandleReset(Destructable&);
+    void HandleReset(IDestructable&);
     float Stat(int hash) const;
 
     Ref<Transform> m_canonRoot;

@@ -72,6 +72,20 @@ TEST(Maths, SmoothDampArrivesWithoutOvershootingOrSpeeding) {
     EXPECT_EQ(velocity, 0);
 }
 
+TEST(Maths, OneSmoothDampStepFollowsTheSpringsCubicDecay) {
+    // From 0 towards 100 with a smoothing time of 0.1 s, at 60 frames a second, at 20, and at the 1/3 s cap.
+    const struct {
+        float deltaTime, value, velocity;
+    } cases[] = {{1.0f / 60, 4.4459f, 477.770f}, {0.05f, 26.3352f, 736.648f}, {1.0f / 3, 92.2268f, 135.186f}};
+    for (const auto& c : cases) {
+        float velocity = 0;
+        EXPECT_NEAR(SmoothDamp(0.0f, 100, velocity, 0.1f, c.deltaTime), c.value, 1e-3f) << c.deltaTime;
+        EXPECT_NEAR(velocity, c.velocity, 1e-2f) << c.deltaTime;
+        Vector3 rate;
+        EXPECT_NEAR(SmoothDamp(Vector3(), Vector3(0, 0, 100), rate, 0.1f, c.deltaTime).z, c.value, 1e-3f);
+    }
+}
+
 TEST(Maths, NoiseIsSmoothAndVaries) {
     float least = 1, most = 0;
     for (float x = -20; x < 20; x += 0.01f) {

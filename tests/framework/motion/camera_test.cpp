@@ -233,6 +233,20 @@ TEST_F(CameraTest, TheFitterMeasuresAnInactiveModelAndCentresFlatBoxesByTheirMea
     EXPECT_NEAR(camera.GetTransform().Position().x, 2, 1e-4f);
 }
 
+TEST_F(CameraTest, TheFitterHoldsEveryPointToTheVerticalHalfAngleOnAnyScreen) {
+    Camera& camera = Require(controller.GetComponent<Camera>());
+    camera.SetFieldOfView(60);
+    camera.SetWidestAspectKept(1.5f);
+    // A cube of side 2: its near corners decide, at 1 / tan(30 degrees) in front of its near face.
+    GameObject& cube = Spawn("components: [CameraFitterBounds, BoxCollider: {size: 2}]");
+    for (const auto& [width, height] : {std::pair{1000, 1000}, {2000, 1000}, {600, 1200}}) {
+        Screen::SetSize(width, height);
+        camera.GetTransform().SetPosition({0, 0, -50});
+        Kestrune::CameraFitter::ZoomToFitObject(camera, cube);
+        EXPECT_NEAR(camera.GetTransform().Position().z, -1 - std::sqrt(3.0f), 1e-3f) << width << "x" << height;
+    }
+}
+
 TEST_F(CameraTest, ADragSwingsTheElasticViewWithinItsRangeAndItSpringsBackAfterTheHold) {
     Screen::SetSize(1000, 800);
     ElasticCamera::SetPressureRange(1, 3);

@@ -181,4 +181,23 @@ TEST_F(SteeringTest, AFlockSpreadsOverItsTargetsAndSpendsItsForceByPriority) {
     EXPECT_EQ(gulls[0]->GetTransform().Position().y, 0);
 }
 
+TEST_F(SteeringTest, EachTargetChoiceAlsoDrawsTheAgentsTimer) {
+    AddContent("Scenes/pair", R"(
+        objects:
+          - {name: agent, components: [Rigidbody: {kinematic: true}, Boid, Seek, RandomTarget: {Targets: [$north, $south]}]}
+          - {BoidTarget: , name: north, position: [0, 0, 200]}
+          - {BoidTarget: , name: south, position: [0, 0, -200]}
+    )");
+    Scenes::LoadNow("pair");
+    Random().Seed(11);
+    Step();
+    // The choice between the two, then a timer in [5, 10]: the shared generator has moved on by both.
+    RandomGenerator expected(11);
+    const std::string chosen = expected.Range(0, 2) == 0 ? "north" : "south";
+    expected.Range(5.0f, 10.0f);
+    const Boids::Seek& seek = Require(Require(FindObjectNamed("agent")).GetComponent<Boids::Seek>());
+    EXPECT_EQ(Require(seek.Target()).Name(), chosen);
+    EXPECT_EQ(Random().Next(), expected.Next());
+}
+
 }  // namespace

@@ -230,4 +230,21 @@ TEST_F(BoundLists, SnappingReportsEachFocusAndWaitsForTheRelease) {
     EXPECT_THAT(reported, ElementsAre("10", "11", "12"));
 }
 
+TEST_F(BoundLists, TheWaitBeforeASnapRunsOnTheGamesTime) {
+    MakeList(20, 10, "m_autoScroll: true");
+    hold.Stock(20, 10);
+    InputFeed::Press(Middle());
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        InputFeed::Move(Middle() - Vector2(std::min(frame, 23) * 10, 0));
+    }
+    Time::SetScale(0);
+    InputFeed::Release();
+    StepSeconds(2);
+    EXPECT_EQ(RowAt(), "none") << "paused, the list stays where the finger left it";
+    Time::SetScale(1);
+    StepSeconds(1);
+    EXPECT_EQ(RowAt(), "12");
+}
+
 }  // namespace

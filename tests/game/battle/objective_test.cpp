@@ -215,9 +215,9 @@ TEST_F(ObjectiveTest, HitsArePassedOnAndAHealthAwardRestoresAtMostHalfThePlayers
 
     std::vector<float> hits;
     std::vector<std::string> awards;
-    objective.OnEnemyHit.Add(this, [&](Destructable&, float damage) { hits.push_back(damage); });
+    objective.OnEnemyHit.Add(this, [&](IDestructable&, float damage) { hits.push_back(damage); });
     objective.OnAward.Add(
-        this, [&](Destructable&, const Kestrune::PropertyValue& award) { awards.push_back(award.ToString()); });
+        this, [&](IDestructable&, const Kestrune::PropertyValue& award) { awards.push_back(award.ToString()); });
     const float before = Require(ship.GetDestructable()).TotalHealth();
     chest.ApplyDamage(15, nullptr);
     EXPECT_FLOAT_EQ(objective.EnemyHealth(), 25);

@@ -80,7 +80,7 @@ TEST_F(BoatTest, AHitBoatBurnsBlowsApartOnceVanishesAndAResetBringsItBackWhole) 
     auto& sailor = Require(Named("sailor").GetComponent<RagdollableCharacter>());
     auto& destructable = Require(boat.GetComponent<Destructable>());
     int destroyedReports = 0;
-    destructable.OnDestroyed.Add(this, [&](Destructable&, Transform*) { ++destroyedReports; });
+    destructable.OnDestroyed.Add(this, [&](IDestructable&, Transform*) { ++destroyedReports; });
     EXPECT_TRUE(Named("crates").ActiveSelf());
     EXPECT_FALSE(Named("splinters").ActiveSelf()) << "the dressing wakes intact";
     Rigidbody& bow = Require(Named("bow").GetComponent<Rigidbody>());

@@ -18,11 +18,11 @@ protected:
         auto set = std::make_shared<Kestrune::PropertyValueSet>();
         set->AddValue(std::make_shared<Kestrune::PropertyValue>(PropertyNames::healthId(), health));
         Require(target.GetComponent<Kestrune::PropertyValueManager>()).SetPropertySet(set);
-        target.OnDamaged.Add(this, [this](Destructable&, float damage, Transform*) { damaged.push_back(damage); });
-        target.OnDestroyed.Add(this, [this](Destructable&, Transform*) { ++destroyed; });
+        target.OnDamaged.Add(this, [this](IDestructable&, float damage, Transform*) { damaged.push_back(damage); });
+        target.OnDestroyed.Add(this, [this](IDestructable&, Transform*) { ++destroyed; });
         target.OnStateChanged.Add(this,
                                   [this](InteractionState* state) { states.push_back(state ? state->Name() : ""); });
-        target.OnReset.Add(this, [this](Destructable&) { ++resets; });
+        target.OnReset.Add(this, [this](IDestructable&) { ++resets; });
         Step();
         return target;
     }
@@ -36,6 +36,23 @@ protected:
     int destroyed = 0;
     int resets = 0;
 };
+
+TEST_F(DestructableTest, ItsRoleIsFoundOnTheObjectAndTheCallbacksHandItOn) {
+    Destructable& target = Target(10);
+    IDestructable& role = Require(target.GetGameObject().GetComponent<IDestructable>());
+    EXPECT_EQ(&role, static_cast<IDestructable*>(&target));
+    std::vector<IDestructable*> sources;
+    role.OnDamaged.Add(this, [&](IDestructable& source, float, Transform*) { sources.push_back(&source); });
+    role.OnDestroyed.Add(this, [&](IDestructable& source, Transform*) { sources.push_back(&source); });
+    Hit(target, 4);
+    EXPECT_EQ(role.Damage(), 4);
+    EXPECT_EQ(role.Health(), 6);
+    EXPECT_FLOAT_EQ(role.NormalisedDamage(), 0.4f);
+    EXPECT_EQ(role.Properties(), target.GetComponent<Kestrune::PropertyValueManager>());
+    EXPECT_EQ(&role.transform(), &target.GetTransform());
+    Hit(target, 6);
+    EXPECT_EQ(sources, (std::vector<IDestructable*>{&role, &role, &role}));
+}
 
 TEST_F(DestructableTest, HitsDamageThenDestroyOncePerLife) {
     Destructable& target = Target(10);

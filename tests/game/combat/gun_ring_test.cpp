@@ -44,6 +44,26 @@ protected:
         Step();
         return Require(root.GetComponent<Turret>());
     }
+    /// A ring of one cannon on a deck rolled by 30 degrees, which turns as far as it is told in a single step.
+    Turret& BuildRolledRing(std::string_view name) {
+        GameObject& root = Spawn(Format(R"(
+            name: {0}
+            rotation: [0, 0, 30]
+            components:
+              - Turret: {{m_canonRoot: ./ring, m_degPerInch: 1000000, m_installedCannons: [./ring/front]}}
+              - PropertyValueManager
+            children:
+              - name: ring
+                position: [0, 5, 0]
+                children: [{{name: front, template: Prefabs/Cannons/Culverin}}]
+        )",
+                                        name));
+        auto set = std::make_shared<Kestrune::PropertyValueSet>();
+        for (auto [id, value] : {std::pair(PropertyNames::shotDistId(), 180.0f), {PropertyNames::shotElevId(), 60.0f}})
+            set->AddValue(std::make_shared<Kestrune::PropertyValue>(id, value));
+        Require(root.GetComponent<Kestrune::PropertyValueManager>()).SetPropertySet(set);
+        return Require(root.GetComponent<Turret>());
+    }
     static const Projectile& Ball() { return Require(Resources::Load<Projectile>("Prefabs/Shots/CannonBall")); }
     static ShipCannon& CannonNamed(Turret& turret, std::string_view name) {
         for (const Ref<ShipCannon>& cannon : *turret.Cannons()) {
@@ -80,6 +100,24 @@ TEST_F(GunRingTest, TurningOntoATargetBehindTheChosenCannonTakesTwoSecondsAtNine
     EXPECT_LT(Angle(front.GetTransform().Forward(), Vector3(0, 0, -1)), 1.5f);
     // Now the other cannon faces where the first one did.
     EXPECT_EQ(turret.GetBestCannon({0, 0, 120}), &CannonNamed(turret, "back"));
+}
+
+TEST_F(GunRingTest, TheBarrelRisesFromWhereTheRingStoodBeforeTheRingTakesItsTurn) {
+    Turret& turned = BuildRolledRing("turned");
+    Turret& twin = BuildRolledRing("twin");
+    Step();
+    const Vector3 target(60, 0, -100);
+    ShipCannon& cannon = CannonNamed(turned, "front");
+    const Quaternion before = Require(cannon.ElevationPivot()).Rotation();
+    turned.UpdateTurret(target, &cannon);
+    const Quaternion after = Require(cannon.ElevationPivot()).Rotation();
+    ASSERT_GT(Angle(before, after), 90) << "the ring came round";
+
+    // The twin raises its barrel first, and then takes the ring's new heading.
+    ShipCannon& other = CannonNamed(twin, "front");
+    other.SetElevation(twin, target);
+    Require(twin.CannonRoot()).SetRotation(Require(turned.CannonRoot()).Rotation());
+    EXPECT_LT(Angle(after, Require(other.ElevationPivot()).Rotation()), 0.01f);
 }
 
 TEST_F(GunRingTest, FiringAtOnceUsesTheBestCannonWhereverTheRingFaces) {
@@ -179,7 +217,7 @@ TEST_F(CannonBallTest, ABallThatFallsInTheSeaBlastsOnceAndGoesBackToThePoolAbout
     Step();
     target.SetTotalHealth(1000);
     std::vector<float> hits;
-    target.OnDamaged.Add(this, [&](Destructable&, float damage, Transform*) { hits.push_back(damage); });
+    target.OnDamaged.Add(this, [&](IDestructable&, float damage, Transform*) { hits.push_back(damage); });
     auto& gun = Spawn<TestGun>("components: [TestGun]");
     Step();
     // One that lies just under the surface lasts about 1.5 s in the water and 0.5 s more destroyed.

@@ -44,8 +44,9 @@ protected:
     }
     void Watch(Destructable& target) {
         target.SetTotalHealth(1000);
-        target.OnDamaged.Add(
-            this, [this](Destructable& hurt, float damage, Transform*) { hits.emplace_back(hurt.Name(), damage); });
+        target.OnDamaged.Add(this, [this](IDestructable& hurt, float damage, Transform*) {
+            hits.emplace_back(hurt.transform().Name(), damage);
+        });
     }
 
     Projectile* prefab = nullptr;

@@ -231,7 +231,7 @@ TEST_F(ShipTest, ReachingFullDamageRunsPastTheOrder) {
     std::vector<bool> changes;
     ship.OnActiveZonesChanged.Add(this, [&](const std::vector<int>* zones) { changes.push_back(zones != nullptr); });
     // Destroying it sends the sink listener's -1 after the zones' own change.
-    Require(ship.GetDestructable()).OnDamaged.Add(this, [&](Destructable&, float, Transform*) {
+    Require(ship.GetDestructable()).OnDamaged.Add(this, [&](IDestructable&, float, Transform*) {
         EXPECT_EQ(ship.CurrentZoneGroup(), 5);
         EXPECT_EQ(ship.ActiveZones(), nullptr);
     });
@@ -514,7 +514,11 @@ TEST_F(ShipTest, ItSailsItsRouteTheIntroEvenWhileSailingIsOff) {
     }
     EXPECT_GT(ship.position().z, introEnd + 40);
     EXPECT_GT(Length(ship.TargetVelocity()), 1);
-    EXPECT_EQ(ship.Velocity(), Vector3()) << "only the player's shots take its velocity";
+    // Each role by its own rule: shooters aiming at it lead by its motion, its own shots take none of it.
+    const IShotTarget& target = ship;
+    const IShotBy& shooter = ship;
+    EXPECT_EQ(target.Velocity(), ship.TargetVelocity());
+    EXPECT_EQ(shooter.Velocity(), Vector3()) << "only the player's shots take its velocity";
 }
 
 TEST_F(ShipTest, ARouteNamedByTagIsTheFirstTheLevelListsUnderIt) {
@@ -586,7 +590,7 @@ TEST_F(ShipTest, ATutorialDialogHoldsBackWhatItRestrainsAndTheIntroSailsAnyway) 
     ship.FollowPath(false);
     EXPECT_EQ(ship.Locomotion.DesiredSpeed, 0);
     EXPECT_EQ(ship.TargetVelocity(), Vector3());
-    EXPECT_EQ(ship.Velocity(), Vector3());
+    EXPECT_EQ(ship.ShooterVelocity(), Vector3());
     const float held = ship.position().z;
     for (int frame = 0; frame < 60; ++frame) {
         ship.FollowPath(true);

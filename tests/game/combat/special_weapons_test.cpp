@@ -31,8 +31,9 @@ protected:
                                        name, at.x, at.y, at.z));
         Step();
         target.SetTotalHealth(10000);
-        target.OnDamaged.Add(
-            this, [this](Destructable& hurt, float damage, Transform*) { hits.emplace_back(hurt.Name(), damage); });
+        target.OnDamaged.Add(this, [this](IDestructable& hurt, float damage, Transform*) {
+            hits.emplace_back(hurt.transform().Name(), damage);
+        });
         return target;
     }
     /// The hull of a first-tier hawk built for the player or for the enemy, too stout to sink, whose hits are recorded.
@@ -43,7 +44,7 @@ protected:
         Destructable& hull = Require(ship.GetDestructable());
         hull.SetTotalHealth(1e6f);
         hull.OnDamaged.Add(this,
-                           [this](Destructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
+                           [this](IDestructable&, float damage, Transform*) { hits.emplace_back("hull", damage); });
         return hull;
     }
     template <class T>

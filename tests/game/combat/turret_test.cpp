@@ -23,6 +23,7 @@
 #include "game/combat/turrets/ribbon_renderer.h"
 #include "game/combat/turrets/ship_cannon.h"
 #include "game/combat/turrets/ship_turret.h"
+#include "game/combat/turrets/telescope_cam.h"
 #include "game/combat/turrets/trajectory_render.h"
 #include "game/items/item.h"
 #include "game/items/property_names.h"
@@ -114,7 +115,7 @@ protected:
         // The stats came after the ammunition woke, so it must be told that the store is finite.
         Require(root.GetComponent<AmmoManager>()).SetInfiniteAmmo(false);
         Require(root.GetComponent<Destructable>())
-            .OnDamaged.Add(this, [this, &ship](Destructable&, float damage, Transform*) {
+            .OnDamaged.Add(this, [this, &ship](IDestructable&, float damage, Transform*) {
                 damage_.emplace_back(ship.Name(), damage);
             });
         return ship;
@@ -777,6 +778,42 @@ TEST_F(TurretTest, TheTelescopeFiresOnlyOnThePlayersReleaseWithAShotToSpendAndDo
     StepSeconds(1);
     EXPECT_EQ(fired, 1);
     EXPECT_FLOAT_EQ(ammo.TotalAmmo(), 10);
+}
+
+TEST_F(TurretTest, AHardPressOpensTheTelescopeOnGameTimeAndEachLookZoomsAtThePaceTheLastOneLeft) {
+    Ship& player = BuildPlayer();
+    player.SetAllowTelescope(true);
+    player.Reset();
+    player.Activate();
+    Step();
+    const Vector2 finger(Screen::Size().x / 2, Screen::Size().y * 0.3f);
+    // At half speed, a press of 0.8 s has lasted 0.4 s of the game's time: not yet long enough.
+    Time::SetScale(0.5f);
+    Step();
+    InputFeed::SetPressure(2.0f);
+    InputFeed::Press(finger);
+    StepSeconds(0.8f);
+    EXPECT_TRUE(InState(player, "weapon"));
+    ASSERT_TRUE(StepUntil([&] { return InState(player, "telescope"); }, 1));
+    Time::SetScale(1);
+    InputFeed::Release();
+    Step(2);
+
+    // The glass zooms in from afar on each look, starting at the pace of the look before.
+    const TelescopeCam& glass = Require(player.Turret()->Telescope());
+    const auto fovAfterAFewFrames = [&] {
+        InputFeed::SetPressure(2.5f);
+        InputFeed::Press(finger);
+        Step(8);
+        const float fov = glass.Fov();
+        InputFeed::Release();
+        Step(2);
+        return fov;
+    };
+    const float first = fovAfterAFewFrames();
+    ASSERT_TRUE(InState(player, "weapon"));
+    OpenTelescopeByPressing(player, finger);
+    EXPECT_LT(fovAfterAFewFrames(), first - 0.05f);
 }
 
 }  // namespace

@@ -207,6 +207,26 @@ TEST_F(Loadouts, ABadRecordLosesNothingElse) {
     EXPECT_FALSE(ShipLoadoutJSON::FromJson(R"({"OwnedItems":[{"Os":"high"}]})"));
 }
 
+TEST_F(Loadouts, ALoadedRecordKeepsEveryEntryItNamesAndItemsOfNoGroupAreFittedTogether) {
+    AddItems("Charms", "ArmourItem", "charm_a: {m_shortId: charm_a}, charm_b: {m_shortId: charm_b}");
+    const auto hawk = Hawk();
+    // A repeated id is a second reference, and a group that is already fitted takes a second item.
+    const std::string_view record =
+        R"({"UniqueId":"loadout_1","ShipId":"hawk_1","OwnedItems":[{"index":0,"Id":"cannon_a","Os":1,"Es":1},)"
+        R"({"index":1,"Id":"cannon_b","Os":3,"Es":3},{"index":2,"Id":"cannon_a","Os":2,"Es":2},)"
+        R"({"index":3,"Id":"charm_a","Os":0,"Es":0},{"index":4,"Id":"charm_b","Os":0,"Es":0}],)"
+        R"("EquippedItems":[0,1,3,4,2]})";
+    ASSERT_TRUE(hawk->Load(Record(record)));
+    EXPECT_EQ(Equipped(*hawk), "cannon_a@1 cannon_b@3 charm_a@0 charm_b@0 cannon_a@2 ");
+    EXPECT_EQ(Json(*hawk), record);
+
+    // Fitting a charm leaves the other charm where it is.
+    ShipLoadout fresh(Get<ShipItem>("bare"));
+    fresh.EquipItem(Get("charm_a"));
+    fresh.EquipItem(Get("charm_b"));
+    EXPECT_EQ(Equipped(fresh), "charm_a@0 charm_b@0 ");
+}
+
 TEST_F(Loadouts, AHullCanBecomeACopyOfALoadoutsShip) {
     const auto hawk = Hawk();
     hawk->GetItemReference(Get("cannon_b"))->SetOwnedStage(3);

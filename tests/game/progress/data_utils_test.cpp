@@ -69,8 +69,11 @@ TEST(DataUtils, ControlCharactersSurviveAsEscapesAndOthersBeyondAsciiBecomeQuest
 }
 
 TEST(DataUtils, PlainJsonOfTheOlderFormIsReadAsItStands) {
-    for (const std::string_view plain : {R"({"Gems":3,"Name":"old"})", R"({"checksum":"","Gems":3,"Name":"old"})",
-                                         R"({"checksum":null,"Gems":3,"Name":"old"})"}) {
+    // A "checksum" that is not text makes no container either.
+    for (const std::string_view plain :
+         {R"({"Gems":3,"Name":"old"})", R"({"checksum":"","Gems":3,"Name":"old"})",
+          R"({"checksum":null,"Gems":3,"Name":"old"})", R"({"checksum":5,"data":"x","Gems":3})",
+          R"({"checksum":["4ccf003014402d56946e19db72b5be3d"],"Gems":3})", R"({"checksum":{},"Gems":3})"}) {
         EXPECT_EQ(DataUtils::Load("game_data", plain), plain);
         const std::optional<Sample> read = DataUtils::Load<Sample>(plain);
         ASSERT_TRUE(read) << plain;
@@ -99,7 +102,7 @@ TEST_F(DataUtilsOnADataset, BadRecordsAreLoggedAndReadAsAbsentLeavingTheTargetUn
         {"not JSON", "this is no record"},
         {"a list", "[1, 2]"},
         {"members of the wrong type", R"({"Gems":"many","Name":4})"},
-        {"a container of the wrong type", R"({"checksum":5,"data":"x"})"},
+        {"a container whose data is not text", R"({"checksum":"4ccf003014402d56946e19db72b5be3d","data":5})"},
         {"a container without data", R"({"checksum":"4ccf003014402d56946e19db72b5be3d"})"},
         {"one character of data changed", flipped},
         {"one digit of the checksum in upper case", upper},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
 #include "engine/reflection/json.h"
@@ -237,6 +238,24 @@ TEST_F(AnalyticsTest, AnUnlockedItemIsReportedWithItsGroupAndTierThoughTheItemsW
     EXPECT_THAT(Heard(), ElementsAre("255 itemUnlocked itemName=canvas itemType=sail itemTier=Tier3",
                                      "255 itemUnlocked itemName=rags itemType=unknown itemTier=Any",
                                      "255 itemUnlocked itemName=chart itemType=unknown itemTier=none"));
+}
+
+TEST_F(AnalyticsTest, SavingTheSettingsBeforeTheLoadAppliesThemThoughItKeepsNothing) {
+    Launch();
+    AddContent("Data/global", "asset: UIGlobalDataStore");
+    AddContent("Data/options", "asset: UIOptionsDataStore");
+    Spawn("components: [DataAccess: {m_globalData: Data/global, m_optionsDataStore: Data/options}]");
+    GameObject& core = Spawn("components: [GameAnalytics, GameManager: {m_dataStore: Data/global, m_analytics: .}]");
+    analytics = core.GetComponent<GameAnalytics>();
+    Step();
+    UIOptionsDataStore& options = Require(DataAccess::OptionsData());
+    options.SetMusicOn(false);
+    options.SetAnalyticsDisabled(true);
+    Require(core.GetComponent<GameManager>()).SaveSettings();
+    EXPECT_EQ(options.MusicVolume(), 0);
+    EXPECT_EQ(Audio::BusVolume("harbour"), 0);
+    EXPECT_EQ(Audio::BusVolume("crew"), 1);
+    EXPECT_TRUE(analytics->Disabled());
 }
 
 TEST_F(AnalyticsTest, WithAnalyticsSwitchedOffAndSavedNoEventIsWritten) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "framework/core/states/state_machine.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "framework/scripting/trees/behaviour_tree.h"
@@ -7,6 +9,8 @@
 #include "game/battle/statistics.h"
 #include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
+#include "game/views/battle_view_model.h"
+#include "game/views/stat_value_view_model.h"
 #include "tests/game/reporting/event_lines.h"
 #include "tests/support/world_test.h"
 
@@ -138,6 +142,47 @@ TEST_F(ObjectiveScript, TheLevelsBonusAddsUpWhatThePlayedObjectivesEarnedAndNoth
     EXPECT_EQ(sum.PiligedSecondary, 40);
     EXPECT_EQ(sum.TotalSecondary(), one.TotalSecondary());
     EXPECT_FALSE(sum.DoubleRewards);
+}
+
+TEST_F(ObjectiveScript, TheLastBattleFillsItsRowsAndTotalsFromTheRunningObjective) {
+    BattleViewModel battle;
+    battle.SetRewardSecondary(9);
+    battle.UpdateData({});
+    EXPECT_EQ(battle.RewardSecondary(), 9) << "no battle yet: nothing changes";
+
+    Play("{components: [WaitAction: {m_waitDuration: -1}]}",
+         "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}");
+    StepSeconds(2.5f);
+    Statistics& stats = Require(TheGame::ObjectiveStats());
+    stats.PrimaryPiliged = {3, 5};
+    stats.SecondaryPiliged = {40, 100};
+    stats.Shots = {1, 2};
+    stats.Thrown = {1, 5};
+    stats.Damage = {7, 10};
+    stats.Destruction = {1, 1};
+    battle.DoubleRewards = true;
+    battle.SetResult(ObjectiveResult::Failed_Sunk);
+    battle.UpdateData({});
+
+    const auto row = [](const StatValueViewModel& row) {
+        return std::array{row.Value(), row.Maximum(), row.Percentage(), row.Bonus()};
+    };
+    EXPECT_EQ(row(*battle.PrimaryPiliged()), (std::array{3, 5, 60, 3}));
+    EXPECT_EQ(row(*battle.SecondaryPiliged()), (std::array{40, 100, 40, 40}));
+    EXPECT_EQ(row(*battle.Shots()), (std::array{1, 2, 50, 50}));
+    EXPECT_EQ(row(*battle.Throws()), (std::array{1, 5, 20, 20}));
+    EXPECT_EQ(row(*battle.Damage()), (std::array{7, 10, 70, 70}));
+    EXPECT_EQ(row(*battle.Destruction()), (std::array{1, 1, 100, 100}));
+    const int elapsed = static_cast<int>(game->ObjectiveTime());
+    const int share = static_cast<int>(game->ObjectiveTime() * 100 / 60);
+    EXPECT_EQ(row(*battle.BattleTime()), (std::array{elapsed, 60, share, 60 - elapsed}));
+    EXPECT_EQ(battle.RewardPrimary(), 0) << "no level, no award";
+    EXPECT_EQ(battle.TotalPrimary(), 3);
+    EXPECT_EQ(battle.TotalSecondary(), 40 + 50 + 20 + 70 + 100 + 60 - elapsed);
+    EXPECT_TRUE(battle.EnableReplay());
+    EXPECT_TRUE(battle.EnableContinue());
+    EXPECT_EQ(battle.FailureReason(), "id_reason_sunk");
+    EXPECT_FALSE(battle.DoubleRewards);
 }
 
 TEST_F(ObjectiveScript, ATreeThatAsksForItReportsEachNodeItStartsAndStopsWithItsDepthAndResult) {

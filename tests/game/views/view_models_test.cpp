@@ -97,6 +97,23 @@ protected:
     Ref<UIGlobalDataStore> store;
 };
 
+TEST_F(ResultScreens, TheBalancesAndTheLastBattleAreStoredWithTheAsset) {
+    const UIGlobalDataStore& authored = Load<UIGlobalDataStore>("Data/authored", R"(
+        asset: UIGlobalDataStore
+        m_currencyData: {m_primaryCurrency: 7, m_secondaryCurrency: 90}
+        m_lastBattle: {m_result: Failed_Sunk, m_shots: {m_value: 2, m_bonus: 3}, m_totalSecondary: 505,
+                       m_levelName: Skull Isle})");
+    EXPECT_EQ(authored.CurrencyData()->PrimaryCurrency(), 7);
+    EXPECT_EQ(authored.CurrencyData()->SecondaryCurrency(), 90);
+    const BattleViewModel& battle = *authored.LastBattle();
+    EXPECT_EQ(battle.Result(), ObjectiveResult::Failed_Sunk);
+    EXPECT_EQ(battle.Shots()->Value(), 2);
+    EXPECT_EQ(battle.Shots()->Bonus(), 3);
+    EXPECT_EQ(battle.TotalSecondary(), 505);
+    EXPECT_EQ(battle.LevelName(), "Skull Isle");
+    EXPECT_TRUE(battle.Damage()) << "a row the asset does not name is still made";
+}
+
 TEST_F(ResultScreens, TheResultMessageExplainsTheLastBattle) {
     const std::pair<ObjectiveResult, std::string_view> cases[] = {
         {ObjectiveResult::Success, "id_objective_success;results"},
@@ -277,20 +294,39 @@ TEST_F(ResultScreens, ALevelsObjectiveRowFollowsOnlyAnObjectivesQuestAndKeepsIts
     EXPECT_EQ(row.GoldAvailable(), 300);
 }
 
+TEST(UIOptionsDataStore, LanguagesAreStoredByThePlatformsCodesAndAnUnknownCodeReadsAsUnknown) {
+    using enum SystemLanguage;
+    const std::pair<SystemLanguage, int> cases[] = {{Afrikaans, 0},
+                                                    {Chinese, 6},
+                                                    {Czech, 7},
+                                                    {English, 10},
+                                                    {French, 14},
+                                                    {Hungarian, 18},
+                                                    {Vietnamese, 39},
+                                                    {ChineseSimplified, 40},
+                                                    {ChineseTraditional, 41},
+                                                    {Unknown, 42}};
+    UIOptionsDataStore options;
+    for (const auto& [language, code] : cases) {
+        options.SetLanguage(language);
+        EXPECT_THAT(Json::Write(options), testing::HasSubstr(Format("\"m_language\":{0},", code)))
+            << static_cast<int>(language);
+        EXPECT_EQ(UIOptionsDataStore::LanguageOfCode(code), language) << code;
+    }
+    for (const int code : {-1, 43, 1000}) EXPECT_EQ(UIOptionsDataStore::LanguageOfCode(code), Unknown) << code;
+}
+
 TEST_F(ResultScreens, TheSettingsRecordHoldsTheEightSavedFieldsInOrderAndReadsOnlyWhatItHas) {
     UIOptionsDataStore& options = Load<UIOptionsDataStore>("Data/options", "asset: UIOptionsDataStore");
     options.SetLoggedIn(true);
     options.SetIdentity("eu:1234");
-    // The language is stored as the device's language number.
-    EXPECT_EQ(Json::Write(options),
-              Format(R"({{"m_musicVolume":1.0,"m_musicOn":true,"m_audioOn":true,"m_notifications":true,)"
-                     R"("m_analyticsDisabled":false,"m_language":{0},"m_allowReplayRecording":false,)"
-                     R"("m_enableVibration":true}})",
-                     static_cast<int>(SystemLanguage::English)));
+    // The language is stored as the platform's system-language code, in which English is 10.
+    EXPECT_EQ(Json::Write(options), R"({"m_musicVolume":1.0,"m_musicOn":true,"m_audioOn":true,"m_notifications":true,)"
+                                    R"("m_analyticsDisabled":false,"m_language":10,"m_allowReplayRecording":false,)"
+                                    R"("m_enableVibration":true})");
 
     options.SetEnableVibration(false);
-    ASSERT_TRUE(Json::Overwrite(
-        Format(R"({{"m_musicOn":false,"m_language":{0}}})", static_cast<int>(SystemLanguage::French)), options));
+    ASSERT_TRUE(Json::Overwrite(R"({"m_musicOn":false,"m_language":14})", options));
     EXPECT_FALSE(options.MusicOn());
     EXPECT_EQ(options.Language(), SystemLanguage::French);
     EXPECT_FALSE(options.EnableVibration()) << "absent from the record";
