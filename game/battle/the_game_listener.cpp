@@ -11,6 +11,7 @@
 #include "framework/ui/dialogs/simple_dialog_object.h"
 #include "framework/ui/faders/fade_panel.h"
 #include "framework/ui/game_extension_methods.h"
+#include "game/battle/hud/hud.h"
 #include "game/battle/objectives/objective_data.h"
 #include "game/battle/objectives/objective_markers.h"
 #include "game/battle/objectives/objective_quest.h"
@@ -47,15 +48,16 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
         ObjectiveEndTrigger::OnTriggerPoint().Add(this, &state_BattleListener::HandleEndTrigger);
         m_boosts = BoostsManager::Instance();
         if (m_boosts) m_boosts->OnRequestBoostFlow.Add(this, &state_BattleListener::HandleBoostFlow);
-        m_deboounce = Input::KeyHeld(Key::Escape);
+        if (Input::KeyHeld(Key::Escape)) m_deboounce = true;
         HandleButtonsState::Enter();
     }
 
     void Execute() override {
         TheGame& game = *Owner();
         if (Input::KeyPressed(Key::Escape)) {
-            // A press that was already held on entry belongs to whatever led here.
-            if (!std::exchange(m_deboounce, false)) PressPause();
+            // A press that was already held on entry belongs to whatever led here. Otherwise the key is a press of
+            // the HUD's pause button, which counts only while the button is shown.
+            if (!std::exchange(m_deboounce, false) && Hud::Instance()) Hud::Instance()->MimicPauseButton();
         }
         Ship* ship = m_playerShip;
         AmmoManager* ammo = ship ? ship->Ammo() : nullptr;
@@ -128,13 +130,6 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
         if (&ship == m_playerShip.Get()) Owner()->SetBattleResult(ObjectiveResult::Failed_OutOfTime);
     }
     void HandleBoostFlow() { RequestExit("boost_flow"); }
-
-    /// As the HUD's pause button would.
-    void PressPause() {
-        const FadeController* fade = FadePanel::Instance() ? FadePanel::Instance()->Controller().Get() : nullptr;
-        if (!fade || (fade->Mode() == Kestrune::ItemController::ItemMode::Hide && fade->Finished()))
-            RequestExit("pause");
-    }
 
     void HandleShipDestroyed(Ship& ship) {
         if (&ship == m_playerShip.Get()) Owner()->SetBattleResult(ObjectiveResult::Failed_Sunk);

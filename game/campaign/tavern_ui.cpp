@@ -359,9 +359,8 @@ class TavernUI::state_selectIsland final : public HandleButtonsState<TavernUI> {
         Show(tavern.m_islandsList, true);
         Show(tavern.m_levelPanel, false);
         UITavernDataStore* data = tavern.m_tavernData;
-        if (data && data->SelectedIsland()) {
-            if (SelectIsland(data->SelectedIsland())) return;
-        }
+        // An island already chosen leaves at once for its levels, where the location's flag still shows.
+        if (data && data->SelectedIsland()) SelectIsland(data->SelectedIsland());
         if (MapScene* map = MapScene::Instance(); map && data && data->SelectedLocation())
             map->ShowLocationFlag(Cast<LocationQuest>(data->SelectedLocation()->SourceQuest()));
     }
@@ -381,13 +380,11 @@ class TavernUI::state_selectIsland final : public HandleButtonsState<TavernUI> {
         HandleButtonsState::Exit();
     }
 
-    /// Gives whether it left.
-    bool SelectIsland(IslandViewModel* island) {
-        if (!island) return false;
+    void SelectIsland(IslandViewModel* island) {
+        if (!island) return;
         island->SetSelectedLevel(nullptr);
         Owner()->m_tavernData->SetSelectedIsland(island);
         RequestExit("island_selected");
-        return true;
     }
 
     bool HandleButton(std::string_view name, ButtonHandler& button) override {

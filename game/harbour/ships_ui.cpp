@@ -181,13 +181,12 @@ bool ShipsUI::HandleButtonClick(std::string_view name, ButtonHandler& button) {
         RequestExit("back");
     } else if (name == "buy_primary_button" || name == "buy_secondary_button") {
         Buy(name == "buy_primary_button" ? PremiumType::Primary : PremiumType::Secondary);
-    } else if (name == "equip_button") {
+    } else if (name == "equip_button" || name == "customize_button" || name == "upgrade_button") {
+        // Without a pick the current ship stays, and so does the menu.
+        if (!m_selected || !m_selected->Loadout()) return true;
         MakeCurrent();
-        SetSelectedButton(m_selected);
-        RequestExit("back");
-    } else if (name == "customize_button" || name == "upgrade_button") {
-        MakeCurrent();
-        RequestExit(name == "customize_button" ? "customize" : "upgrade");
+        if (name == "equip_button") SetSelectedButton(m_selected);
+        RequestExit(name == "equip_button" ? "back" : name == "customize_button" ? "customize" : "upgrade");
     } else if (name == "preview_button") {
         if (m_selected) {
             UpdateShip(m_selected->Loadout());
@@ -218,8 +217,6 @@ void ShipsUI::Buy(PremiumType purchaseMethod) {
 }
 
 void ShipsUI::MakeCurrent() {
-    // Without a pick the current ship stays.
-    if (!m_selected || !m_selected->Loadout()) return;
     ShipManager& fleet = ShipManager::Instance();
     fleet.SetCurrentLoadout(m_selected->Loadout());
     UpdateShip(fleet.CurrentLoadout());

@@ -53,17 +53,15 @@ std::string BaseItem::NameId() const {
 }
 
 std::string BaseItem::DescriptionId() const {
-    const std::string id = Item::DescriptionId();
-    const bool empty = id == Name() + "_desc";
+    const bool empty = !HasDescriptionId();
     if (const BaseItem* source = TextSource(*this, empty)) return source->DescriptionId();
-    return empty ? std::string() : Translate(id);
+    return empty ? std::string() : Translate(Item::DescriptionId());
 }
 
 std::string BaseItem::DescriptionId2() const {
-    const std::string id = Item::DescriptionId2();
-    const bool empty = id == Name() + "_desc2";
+    const bool empty = !HasDescriptionId2();
     if (const BaseItem* source = TextSource(*this, empty)) return source->DescriptionId2();
-    return empty ? std::string() : Translate(id);
+    return empty ? std::string() : Translate(Item::DescriptionId2());
 }
 
 void BaseItem::DebugAttachToShip() {

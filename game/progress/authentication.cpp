@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/device/application.h"
+#include "engine/device/device.h"
 #include "engine/reflection/reflect.h"
 #include "game/combat/ship_manager.h"
 #include "game/progress/data_access.h"
@@ -12,7 +13,6 @@
 #include "game/progress/quest_serialization.h"
 #include "game/reporting/social_flow.h"
 #include "game/views/ui_options_data_store.h"
-#include "services/journal.h"
 
 REFLECT(Kestrune::Authentication, StateBehaviour) {
     FIELD(m_identityPoolId);
@@ -132,12 +132,7 @@ void Authentication::RateApp() {
     if (const Authentication* instance = Instance()) instance->Rate();
 }
 
-void Authentication::Rate() const {
-    // The device opens the page; here the request is kept where the outside services keep theirs.
-    Node entry = Node::Map();
-    entry.Set("open", Node::Text(m_googleStoreUrl));
-    Services::AppendToJournal("store", std::move(entry));
-}
+void Authentication::Rate() const { Device::Current().OpenAddress(m_googleStoreUrl); }
 
 void Authentication::DeleteData() {
     for (const Ref<IDatasetProvider>& owner : std::vector(m_datasets)) {

@@ -23,6 +23,7 @@
 #include "game/campaign/location_reward.h"
 #include "game/campaign/requirement_island_complete.h"
 #include "game/campaign/requirement_location_complete.h"
+#include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
@@ -413,14 +414,14 @@ void GameManager::RegisterLevelCompleted(LevelQuest& level, const BonusData& bon
     GameStats::UpdateLeaderboards();
 
     const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
-    const Kestrune::PropertyValue* health = player && player->Properties() ? player->Properties()->Health() : nullptr;
+    const Destructable* hull = player ? player->GetDestructable() : nullptr;
     const std::string outcome = EnumName(battle.Result());
     const std::string mode = EnumName(level.Category);
     AnalyticManager::logEvent(
         1, "level_complete",
         {"level_id", level.Name(), "outcome", outcome, "attempts", score.NumAttemptsToComplete(), "start_time",
          battle.StartTime, "duration", battle.EndTime - battle.StartTime, "gems_earned", totalPrimary, "gold_earned",
-         totalSecondary, "mode", mode, "health_left", health ? static_cast<int>(health->Value) : 0});
+         totalSecondary, "mode", mode, "health_left", hull ? static_cast<int>(hull->Health()) : 0});
 
     const std::shared_ptr<ShipLoadout> loadout =
         ShipManager::Available() ? ShipManager::Instance().BattleLoadout() : nullptr;

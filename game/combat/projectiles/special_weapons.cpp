@@ -52,7 +52,7 @@ Vector3 Bomb::Fire(const Vector3& fireFrom, Vector3 velocity) {
 }
 
 void Bomb::Update() {
-    WeaponProjectile::Update();
+    // The phase machine alone: the bomb splashes, floats and goes back to the pool by its own phases.
     if (m_fsm && GetGameObject().ActiveSelf()) m_fsm->Poll();
 }
 

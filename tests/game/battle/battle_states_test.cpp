@@ -5,6 +5,7 @@
 #include "framework/ui/buttons/button_handler.h"
 #include "framework/ui/dialogs/base_dialogs.h"
 #include "framework/ui/dialogs/ui_simple_dialog_data_store.h"
+#include "game/battle/hud/hud.h"
 #include "game/battle/objectives/objective_data.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/level_quest.h"
@@ -218,6 +219,31 @@ TEST_F(BattleStates, TheListenerTurnsASinkingIntoALossAndLeavesForAPauseARewardO
     Require(machine->RootRef()->GetStateReference("reward")).RequestExit("exit");
     game->OnBattleComplete();
     EXPECT_EQ(Active(), "done");
+}
+
+TEST_F(BattleStates, TheBackKeyPausesOnlyThroughTheHudsPauseButtonWhileItIsShown) {
+    AddContent("Graphs/TestHud", "{asset: StateDef, class: Hud, m_disableGameObject: false}");
+    GameObject& hud = Spawn(R"(
+        components: [Hud: {m_pauseButton: ./pause}, StateMachine: {m_rootState: Graphs/TestHud}]
+        children: [{name: pause, active: false, components: [ButtonHandler]}]
+    )");
+    Step();
+    GameObject& pause = Require(hud.GetTransform().Find("pause")).GetGameObject();
+    const auto back = [this] {
+        InputFeed::PressKey(Key::Escape);
+        Step();
+        InputFeed::ReleaseKey(Key::Escape);
+        Step();
+    };
+    PlayerShip(20);
+    Run("listen: TheGame+state_BattleListener, paused: TheGame+state_ButtonThru",
+        "in -> listen; listen.pause -> paused; paused -> listen; listen -> done");
+    back();
+    EXPECT_EQ(Active(), "listen") << "the button is hidden, as in a sail-in";
+
+    pause.SetActive(true);
+    back();
+    EXPECT_EQ(Active(), "paused") << "the button's click, as a tap on it would give";
 }
 
 TEST_F(BattleStates, LowAmmunitionIsToldOnceUntilItRisesAboveFiveAgain) {

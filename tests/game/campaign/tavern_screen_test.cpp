@@ -4,6 +4,7 @@
 #include "framework/ui/buttons/button_handler.h"
 #include "game/battle/the_game.h"
 #include "game/campaign/location_quest.h"
+#include "game/campaign/map_scene.h"
 #include "game/campaign/tavern_ui.h"
 #include "game/campaign/tavern_view_models.h"
 #include "game/progress/data_access.h"
@@ -149,6 +150,34 @@ TEST_F(TavernScreen, ALockedLocationChangesNoTierAndShowsItsHintOnceTheClansAreI
     EXPECT_EQ(global->Tier(), ItemTier::Any);
     EXPECT_EQ(Require(FindObjectNamed("info")).GetComponent<FadeController>()->Mode(),
               Kestrune::ItemController::ItemMode::Show);
+}
+
+TEST_F(TavernScreen, TheIslandsOfALocationWithAnIslandChosenGoOnToItsLevelsWithTheLocationsFlagShown) {
+    GameObject& map = Spawn(R"(
+        components: [MapScene: {m_mapLocations: [$reef]}]
+        children: [{name: reef, components: [MapLocation: {m_quest: C/Locations/reef, m_flag: ./flag}],
+                    children: [{name: flag}]}]
+    )");
+    AddContent("Graphs/Islands", R"(
+        asset: StateDef
+        class: TavernUI
+        m_disableGameObject: false
+        states:
+          wait: {state: HelperStates+state_Timer, data: {duration: 0.1}}
+          islands: TavernUI+state_selectIsland
+          levels: {state: HelperStates+state_Timer, data: {duration: 1000}}
+          back: {state: HelperStates+state_Timer, data: {duration: 1000}}
+        links: [in -> wait -> islands, islands.island_selected -> levels, islands.back -> back])");
+    auto& islands = Spawn<StateMachine>(R"(
+        components: [TavernUI: {m_tavernData: Data/tavern}, StateMachine: {m_rootState: Graphs/Islands}]
+    )");
+    Step();
+    PickFirstLevel();
+    StepSeconds(0.2f);
+    const auto& active = Require(islands.RootRef()).ActiveRefs();
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(active[0]->Name(), "levels");
+    EXPECT_TRUE(Require(map.GetTransform().Find("reef/flag")).GetGameObject().ActiveSelf());
 }
 
 }  // namespace

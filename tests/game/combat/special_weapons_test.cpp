@@ -2,9 +2,11 @@
 
 #include "engine/physics/physics.h"
 #include "engine/reflection/reflect.h"
+#include "engine/render/effects/particle_system.h"
 #include "framework/motion/projectile_utils.h"
 #include "game/combat/damage/debris.h"
 #include "game/combat/destructable.h"
+#include "game/combat/effects/effects.h"
 #include "game/combat/ship.h"
 #include "game/items/item_manager.h"
 #include "game/items/ship_item.h"
@@ -91,6 +93,23 @@ TEST_F(SpecialWeaponsTest, ABombInTheSeaFloatsAndBurstsHarderWhenItsFuseRunsOut)
     StepSeconds(5.2f);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_GT(hits[0].second, 100) << "the explosion damage, not the weapon's";
+}
+
+TEST_F(SpecialWeaponsTest, ABombThatSinksSplashesOnceAndStaysOutUntilItsFuseRunsOut) {
+    AddContent("Test/Puff", "{name: puff, components: [ParticleSystem: {duration: 0.5, burst: 3, lifetime: 0.5}]}");
+    AddContent("Test/Splash", "{asset: EffectsData, m_particles: Test/Puff}");
+    Spawn("components: [EffectsManager: {m_waterSplashEffect: Test/Splash}]");
+    auto& bomb = Prefab<Bomb>("{components: [Rigidbody, SphereCollider: {radius: 0.5}, Bomb]}");
+    auto& shot = static_cast<Bomb&>(Projectile::Create(bomb, launcher));
+    shot.Fire({0, 5, 0}, {0, 0, 5});
+    for (int step = 0; step < 200 && shot.State() != ProjectileState::InWater; ++step) Step(1, Time::FixedDeltaTime);
+    ASSERT_EQ(shot.State(), ProjectileState::InWater);
+    EXPECT_EQ(CountOf(FindObjectsOfType<ParticleSystem>()), 1) << "one splash as it meets the sea";
+    StepSeconds(5);
+    EXPECT_TRUE(shot.GetGameObject().ActiveSelf()) << "deep under, and still waiting for its fuse";
+    EXPECT_EQ(shot.State(), ProjectileState::InWater);
+    StepSeconds(5);
+    EXPECT_FALSE(shot.GetGameObject().ActiveSelf()) << "burst and back in the pool";
 }
 
 TEST_F(SpecialWeaponsTest, ARocketHomesOnTheNearestIntactTarget) {

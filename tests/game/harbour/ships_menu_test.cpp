@@ -1,3 +1,5 @@
+#include "framework/core/states/state_machine.h"
+#include "framework/core/states/state_ref.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
 #include "game/harbour/harbor_button.h"
@@ -101,6 +103,51 @@ TEST_F(ShipsMenu, LookingAtAShipAndLeavingShowsTheCurrentShipAgain) {
     menu->Exit();
     EXPECT_EQ(Fleet().PreviewLoadout(), hawk);
     EXPECT_EQ(Fleet().CurrentLoadout(), hawk);
+}
+
+/// The ships menu as a state of the harbour's flow, which it leaves by its exits.
+class ShipsMenuFlow : public HarbourTest {
+protected:
+    ShipsMenuFlow() {
+        harbour = &Load<UIHarborDataStore>(
+            "Data/harbour", "{asset: UIHarborDataStore, m_shipsItemGroup: Data/ItemData/ItemGroups/Groups/hulls}");
+        harbour->SetShipPanelData(std::make_shared<ShipPanelViewModel>());
+        harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
+        AddContent("Graphs/TestShips", R"(
+            asset: StateDef
+            states: {ships: {class: ShipsUI, m_disableGameObject: false}, back: TheGame+state_EndBattleListener,
+                     customize: TheGame+state_EndBattleListener, upgrade: TheGame+state_EndBattleListener}
+            links: [in -> ships, ships.back -> back, ships.customize -> customize, ships.upgrade -> upgrade]
+        )");
+        machine = &Spawn<StateMachine>(
+            "{components: [HarborUI: {m_harborData: Data/harbour}, StateMachine: {m_rootState: Graphs/TestShips}], "
+            "children: [{components: [ShipsUI: {}]}, {name: click, components: [ButtonHandler: {}]}]}");
+        menu = &Require(machine->GetComponentInChildren<ShipsUI>());
+        click = &Require(machine->GetComponentInChildren<ButtonHandler>());
+        Step();
+    }
+    std::string Active() const {
+        const auto& active = Require(machine->RootRef()).ActiveRefs();
+        return active.empty() ? "" : active[0]->Name();
+    }
+
+    Ref<UIHarborDataStore> harbour;
+    Ref<StateMachine> machine;
+    Ref<ShipsUI> menu;
+    Ref<ButtonHandler> click;
+};
+
+TEST_F(ShipsMenuFlow, WithoutAPickTheButtonsThatMakeAShipCurrentDoNothing) {
+    ASSERT_EQ(Active(), "ships");
+    menu->SetSelectedButton(nullptr);  // it opens on the current ship
+    for (const std::string_view name : {"equip_button", "customize_button", "upgrade_button"}) {
+        EXPECT_TRUE(menu->HandleButtonClick(name, *click)) << name;
+        EXPECT_EQ(Active(), "ships") << name;
+        EXPECT_EQ(Fleet().CurrentLoadout(), hawk) << name;
+    }
+    menu->SetSelectedButton(harbour->ObservableShips()->Item(0));
+    EXPECT_TRUE(menu->HandleButtonClick("upgrade_button", *click));
+    EXPECT_EQ(Active(), "upgrade") << "with a pick it leaves";
 }
 
 }  // namespace

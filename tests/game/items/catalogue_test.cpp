@@ -1,8 +1,10 @@
+#include "framework/ui/localisation/localization.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/equipment_items.h"
 #include "game/items/ship_item.h"
 #include "game/items/ship_loadout.h"
+#include "game/items/weapon_item.h"
 #include "tests/game/items/catalogue_fixture.h"
 
 namespace {
@@ -220,6 +222,26 @@ TEST_F(Catalogue, AGroupIsNamedFromTheItemGroupsSheetAndAnUntitledOneShowsAsMiss
     EXPECT_EQ(GameExtensionMethods::LocalizedName(group), "Ammunition");
     group.SetTitle("");
     EXPECT_EQ(GameExtensionMethods::LocalizedName(group), "##ItemGroups##");
+}
+
+/// The shop as it ships.
+class ShippedCatalogue : public WorldTest {
+protected:
+    ShippedCatalogue() {
+        MountGameContent();
+        Kestrune::Localization::SetLanguage(Kestrune::Language::Code::EN);
+    }
+};
+
+TEST_F(ShippedCatalogue, AnAuthoredDescriptionCountsEvenWhenItIsTheNamesDefault) {
+    for (const char* name : {"chain_shot", "grape_shot", "fire_bomb", "cannister_shot", "bar_shot", "bar_angel",
+                             "chain_angel", "rocket", "rocket_volley"}) {
+        const auto& weapon = Require(Resources::Load<WeaponItem>(Format("Data/ItemData/Items/Weapons/{0}", name)));
+        EXPECT_EQ(weapon.Item::DescriptionId(), Format("{0}_desc", name)) << "as authored";
+        EXPECT_THAT(weapon.DescriptionId(), testing::Not(testing::AnyOf(testing::IsEmpty(), HasSubstr("#")))) << name;
+    }
+    EXPECT_EQ(Require(Resources::Load<WeaponItem>("Data/ItemData/Items/Weapons/fire_bomb")).DescriptionId(),
+              "A burning shell with a wide blast.");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "framework/core/states/state_machine.h"
 #include "framework/core/states/state_ref.h"
@@ -232,10 +233,10 @@ TEST_F(ManagerStates, TheRatingIsAskedOncePerPeriodAndNeverAfterAYes) {
     Press("back");  // no
     EXPECT_FALSE(asks(47));
     EXPECT_TRUE(asks(2));
-    EXPECT_EQ(ReadFile(FolderOf("phone") / "store.jsonl"), std::nullopt);
+    EXPECT_THAT(Device::Current().openedAddresses, testing::IsEmpty());
     Press("button0");  // rate now
-    EXPECT_THAT(ReadFile(FolderOf("phone") / "store.jsonl").value_or(""), testing::HasSubstr("store.example/skerrow"))
-        << "the store page is opened";
+    EXPECT_THAT(Device::Current().openedAddresses, testing::ElementsAre("https://store.example/skerrow"))
+        << "the store page is opened in the browser";
     EXPECT_FALSE(asks(1000));
 
     manager->SetTestRate(true);

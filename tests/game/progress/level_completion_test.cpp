@@ -4,10 +4,13 @@
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
 #include "game/campaign/location_quest.h"
+#include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/items/item_manager.h"
+#include "game/items/property_names.h"
 #include "game/items/ship_item.h"
+#include "game/items/ship_properties.h"
 #include "game/progress/game_manager.h"
 #include "game/reporting/analytic_manager.h"
 #include "game/reporting/game_analytics.h"
@@ -104,6 +107,21 @@ TEST_F(LevelCompletion, TheBestTotalsStayAndTheAttemptsAreThePlaysTheFirstComple
     EXPECT_EQ(manager->Stats().numWon, 2);
     EXPECT_EQ(manager->Stats().numRanOufOfTime, 3);
     EXPECT_THAT(Heard().back(), HasSubstr("attempts=4"));
+}
+
+TEST_F(LevelCompletion, TheReportTellsTheHealthThatThePlayersShipHasLeftNotItsFullHealth) {
+    AddContent("Data/Properties", "{asset: PropertyId, entries: {health: {Upgrade: true}}}");
+    auto properties = std::make_shared<ShipProperties>();
+    properties->AddValue(std::make_shared<Kestrune::PropertyValue>(PropertyNames::Id("health"), 500.0f));
+    Ship& ship = Spawn<Ship>("components: [Destructable, Ship]");
+    ship.SetProperties(properties);
+    Step();
+    Destructable& hull = Require(ship.GetDestructable());
+    hull.SetTotalHealth(500);
+    hull.ApplyDamage(180.5f, nullptr);
+    ShipManager::Instance().SetPlayerShip(&ship);
+    Play(ObjectiveResult::Success, {});
+    EXPECT_THAT(Heard().back(), HasSubstr("health_left=319"));
 }
 
 TEST_F(LevelCompletion, AWholeBattleLoadoutIsReportedWithTheBonusesAndAddsTheShootingReward) {

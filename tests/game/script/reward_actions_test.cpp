@@ -8,6 +8,8 @@
 #include "game/campaign/location_quest.h"
 #include "game/campaign/location_reward.h"
 #include "game/campaign/map_scene.h"
+#include "game/items/cosmetic_items.h"
+#include "game/items/thumbnail_image.h"
 #include "game/progress/game_manager.h"
 #include "game/script/map_actions.h"
 #include "game/views/ui_global_data_store.h"
@@ -27,7 +29,7 @@ protected:
         MountGameContent();
         Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
         game = &Spawn<GameManager>("components: [GameManager: {m_dataStore: Data/global}]");
-        Spawn<BaseDialogs>("template: UI/Dialogs/BaseDialogs");
+        Spawn<BaseDialogs>("template: UI/Dialogs/GameDialogs");
         AddContent("T/Group", "{asset: BaseGroup, UnLockText: id_continue;frontend}");
         AddContent("T/Items", R"({asset: SailItem, entries: {
             sail: {m_shortId: t_sail, m_itemGroup: T/Group}, flag: {m_shortId: t_flag, m_itemGroup: T/Group},
@@ -57,6 +59,16 @@ protected:
         return m_heard;
     }
     static Ref<Asset> Shown() { return BaseDialogs::SimpleDialogData().ThumbnailItem(); }
+    /// What the dialog on screen draws the picture of.
+    static IThumbnailModelProvider* Pictured() {
+        for (const ThumbnailImage* image : FindObjectsOfType<ThumbnailImage>()) {
+            if (image->GetGameObject().ActiveInHierarchy()) return image->RenderedProvider();
+        }
+        return nullptr;
+    }
+    static IThumbnailModelProvider* Item(std::string_view name) {
+        return Resources::Load<SailItem>(Format("T/Items/{0}", name));
+    }
 
     Ref<GameManager> game;
     Ref<ButtonHandler> button;
@@ -88,6 +100,20 @@ TEST_F(RewardFlow, AnItemRewardShowsItsItemsOneByOneAndIsThenTakenOffTheQueue) {
     EXPECT_TRUE(game->ItemRewards().empty());
     EXPECT_EQ(Run(tree), NodeResult::Success);
     EXPECT_TRUE(Press("button1"));
+}
+
+TEST_F(RewardFlow, TheDialogPicturesEachItemItShows) {
+    Resources::Load<ItemReward>("T/Rewards/three")->ApplyReward();
+    game->SetCurrentReward(game->ItemRewards().front());
+    BehaviourTree& tree = Plant("{components: [RewardDialogAction]}, {components: [ProcessRewardAction]}");
+    Run(tree);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Pictured(), Item("sail"));
+    Run(tree);
+    Press("button_button0");
+    Run(tree);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Pictured(), Item("flag"));
 }
 
 TEST_F(RewardFlow, ATreeClosedDuringTheDialogLeavesTheButtonsWorking) {

@@ -1,0 +1,57 @@
+#include "engine/assets/scene_loading.h"
+#include "engine/base/files.h"
+#include "engine/device/application.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_effects.h"
+#include "framework/scripting/quests/quest.h"
+#include "framework/ui/dialogs/dialog_animator.h"
+#include "game/reporting/analytic_manager.h"
+#include "game/reporting/game_analytics.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The core scene as the game ships it, on a data folder of its own.
+class CoreScene : public WorldTest {
+protected:
+    CoreScene() {
+        MountGameContent();
+        Screen::SetSize(1280, 720);
+        Application::OpenDataFolder(home.Path());
+        Require(Scenes::LoadNow("01-Core"));
+        Step(3);
+    }
+    ~CoreScene() override { Restart(); }
+
+    std::string Written() const { return ReadFile(home.Path() / "analytics.jsonl").value_or(""); }
+
+    TemporaryFolder home;
+};
+
+TEST_F(CoreScene, TheDialogBackgroundBlursTheViewBehindItWhileItIsUp) {
+    const BlurEffect& blur = Require(Require(Camera::Main()).GetComponent<BlurEffect>());
+    EXPECT_FALSE(blur.Enabled());
+    DialogAnimator::ShowBackground();
+    StepSeconds(1);
+    EXPECT_TRUE(blur.Enabled());
+    EXPECT_FLOAT_EQ(blur.BlurSize(), 1);
+    DialogAnimator::HideBackground();
+    StepSeconds(1);
+    EXPECT_FALSE(blur.Enabled());
+}
+
+TEST_F(CoreScene, EventsSayTheyComeFromTheTutorialOnlyUntilItsBattleIsWon) {
+    Require(FindObjectOfType<GameAnalytics>()).Initialise();
+    Quest& tutorial = Require(Resources::Load<Quest>("Quests/Campaign/Tutorial"));
+    ASSERT_NE(tutorial.State(), QuestState::Complete);
+    AnalyticManager::logEvent(2, "early", EventTable{});
+    EXPECT_THAT(Written(), HasSubstr(R"("event":"early","parameters":{"userGems":0,"userGold":0,"isTutorial":true,)"));
+    tutorial.SetState(QuestState::Complete);
+    AnalyticManager::logEvent(2, "later", EventTable{});
+    EXPECT_THAT(Written(), HasSubstr(R"("event":"later","parameters":{"userGems":0,"userGold":0,"isTutorial":false,)"));
+}
+
+}  // namespace
