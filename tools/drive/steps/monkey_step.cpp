@@ -1,7 +1,8 @@
-// monkey: random play.
+// monkey: random play. In a battle it plays as `fight` does, each time picking one of the things that fight might do.
 
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
+#include "tools/drive/battle_moves.h"
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
 
@@ -24,6 +25,12 @@ std::string AllWording() {
 }
 
 void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>& controls) {
+    if (InBattle()) {
+        const std::vector<Move> moves = BattleMoves(driver, true);
+        if (!moves.empty()) moves[random.Range(0, CountOf(moves))]();
+        driver.StepSeconds(ReactionSeconds);
+        return;
+    }
     const Vector2 from = Vector2{random.Value(), random.Value()} * Screen::Size();
     const Vector2 to = Vector2{random.Value(), random.Value()} * Screen::Size();
     const int percent = random.Range(0, 100);
