@@ -33,6 +33,12 @@ fails 'expect picture start' 'no picture was remembered as "start"'
 fails 'remember start\nexpect no picture start' 'found a mean difference of 0 out of 255'
 fails 'timing report load' 'timing was not started'
 fails 'timing start\ntiming report' 'a name for the figures'
+# A kept number is read from what a text shows, its groups of digits together, and sums reckon with it.
+fails 'keep gold shown gold/amount\nkeep sails shown sails/amount\nexpect Global.CurrencyData.Gold == gold + sails - 1' \
+    'found none, against 12484'
+fails 'keep gold Global.CurrencyData.Gold' 'there is no value to keep'
+fails 'keep gold shown gold/amount\nexpect objects entry == gold + plenty' 'cannot add "12480" and "plenty"'
+fails 'remember corner 0.1 0.1 0.11 0.5' 'smaller than a square'
 printf 'ships: [0]\n' >"$out/list.yaml"
 fails 'wait 1' 'the dataset ships is a map of records' --saves "$out/list.yaml"
 fails 'wait 1' 'cannot read the saves' --saves "$out/missing.yaml"

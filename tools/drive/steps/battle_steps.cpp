@@ -1,4 +1,5 @@
-// fight and idle: a battle played to its results by someone looking at the screen, or until something holds.
+// fight and idle: a battle played to its results by someone looking at the screen, or until something holds; and the
+// moves of such a player, which random play picks from.
 
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
@@ -16,6 +17,7 @@
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
 #include "game/combat/turrets/ammo_manager.h"
+#include "tools/drive/battle_moves.h"
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
 
@@ -24,8 +26,6 @@ namespace {
 
 /// In the game's seconds; a battle takes a few minutes.
 constexpr float BattleTimeLimit = 600;
-/// How long a player takes to see what is new and act on it.
-constexpr float ReactionSeconds = 0.5f;
 /// How far a player swipes to bring round a ship that is off screen: a short stroke of the thumb, which turns the
 /// deck view by a fraction of a turn. A longer one spins it all the way round to where it began.
 constexpr float TurnSwipeInches = 0.8f;
@@ -53,28 +53,29 @@ bool Shown(const RectTransform* rect) { return rect && rect->GetGameObject().Act
 
 Vector2 Middle(const RectTransform& rect) { return rect.ScreenRect().Center(); }
 
-/// Does what the line on screen asks for, as far as pressing goes; true if it did anything.
-bool AnswerDialog(Driver& driver, bool swipe) {
+/// A swipe up across a point, as a player knocks back what flies at the ship.
+Move SwipeAcross(Driver& driver, const Vector2& at) {
+    return [&driver, at] { driver.Drag(at - Vector2(0, 60), at + Vector2(0, 140), 0.2f); };
+}
+
+/// Does what the line on screen asks for, as far as pressing goes, if it asks for anything.
+std::optional<Move> AnswerDialog(Driver& driver, bool swipe) {
     TutorialUI* overlay = TutorialUI::Instance();
-    if (!overlay || overlay->Hidden()) return false;
+    if (!overlay || overlay->Hidden()) return {};
     for (Selectable* control : ControlsOnScreen()) {
-        if (control->Name() == "dismiss" && CanPress(*control)) {
-            driver.Tap(CenterOf(*control));
-            return true;
-        }
+        if (control->Name() == "dismiss" && CanPress(*control))
+            return [&driver, at = CenterOf(*control)] { driver.Tap(at); };
     }
     if (Shown(overlay->TapPointer())) {
         const Vector2 hand = overlay->TapPointer()->ScreenRect().Center();
         const bool inZone = overlay->InTapZone(hand);
-        driver.Tap(inZone || !Shown(overlay->TapZone()) ? hand : Middle(*overlay->TapZone()));
-        return true;
+        return [&driver, at = inZone || !Shown(overlay->TapZone()) ? hand : Middle(*overlay->TapZone())] {
+            driver.Tap(at);
+        };
     }
-    if (swipe && Shown(overlay->DeflectPointer())) {
-        const Vector2 at = overlay->DeflectPointer()->ScreenRect().Center();
-        driver.Drag(at - Vector2(0, 60), at + Vector2(0, 140), 0.2f);
-        return true;
-    }
-    return false;
+    if (swipe && Shown(overlay->DeflectPointer()))
+        return SwipeAcross(driver, overlay->DeflectPointer()->ScreenRect().Center());
+    return {};
 }
 
 /// Whether a state of that class is running.
@@ -84,17 +85,15 @@ bool Running(std::string_view stateClass) {
 }
 
 /// An item found in battle is shown with the game stopped, and the advert that makes it the player's own leaves the
-/// pause menu up on its return: a player takes the item, and then carries on, by each dialog's first button. True
-/// while either is up, so that nothing else is pressed meanwhile.
-bool TakeReward(Driver& driver) {
-    if (!Running("TheGame+state_HandleReward") && !Running("TheGame+state_PauseMenu")) return false;
+/// pause menu up on its return: a player takes the item, and then carries on, by each dialog's first button. While
+/// either is up, that is all there is to do, and until the button can be pressed nothing is.
+std::optional<Move> TakeReward(Driver& driver) {
+    if (!Running("TheGame+state_HandleReward") && !Running("TheGame+state_PauseMenu")) return {};
     for (Selectable* control : ControlsOnScreen()) {
-        if (control->Name() == "button0" && CanPress(*control)) {
-            driver.Tap(CenterOf(*control));
-            break;
-        }
+        if (control->Name() == "button0" && CanPress(*control))
+            return [&driver, at = CenterOf(*control)] { driver.Tap(at); };
     }
-    return true;
+    return [] {};
 }
 
 /// Where the nearest of these points shows on screen, if any does.
@@ -130,16 +129,15 @@ std::vector<Vector3> OpenSwipeTargets() {
 
 /// Swipes up across the nearest thing flying at the ship; with nothing flying in, across the nearest swipe target that
 /// the objective wants filled, as a player does who has read the order to throw at it.
-bool Deflect(Driver& driver) {
+std::optional<Move> Deflect(Driver& driver) {
     std::vector<Vector3> incoming;
     for (const GameObject* shot : FindObjectsWithTag(IncomingTag)) {
         if (shot->ActiveInHierarchy()) incoming.push_back(shot->GetTransform().Position());
     }
     std::optional<Vector2> nearest = NearestOnScreen(incoming);
     if (!nearest) nearest = NearestOnScreen(OpenSwipeTargets());
-    if (!nearest) return false;
-    driver.Drag(*nearest - Vector2(0, 60), *nearest + Vector2(0, 140), 0.2f);
-    return true;
+    if (!nearest) return {};
+    return SwipeAcross(driver, *nearest);
 }
 
 /// Where a player aims at a target: at the middle of its body, which for a gun on a tower or a creature risen from the
@@ -147,6 +145,12 @@ bool Deflect(Driver& driver) {
 Vector3 AimPoint(const Component& target) {
     const Collider* body = target.GetComponent<Collider>();
     return body ? body->WorldBounds().center : target.GetTransform().Position();
+}
+
+/// Under the waves, as a sea turret is between its turns or a creature that has dived: a shot there only splashes.
+bool Dived(const Component& target) {
+    const Collider* body = target.GetComponent<Collider>();
+    return body && body->WorldBounds().Max().y < 0;
 }
 
 /// What a player shoots at: the enemy ships, and whatever the objective wants destroyed, such as a fort's guns or a
@@ -163,7 +167,7 @@ std::vector<Vector3> Targets() {
     if (ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr) {
         for (const Ref<Destructable>& target : objective->Destructables()) {
             if (target && target->Health() > 0 && !target->Invulnerable() &&
-                target->GetGameObject().ActiveInHierarchy() && !target->GetComponent<Ship>())
+                target->GetGameObject().ActiveInHierarchy() && !target->GetComponent<Ship>() && !Dived(*target))
                 targets.push_back(AimPoint(*target));
         }
     }
@@ -183,11 +187,11 @@ bool ClearShot(const Vector2& at) {
     return Distance(from, hit) <= player->MaxShotDistance();
 }
 
-/// Fires at the nearest target that offers a clear shot; else turns towards the nearest target if it is off screen,
-/// or waits for it to come within reach.
-bool Attack(Driver& driver) {
+/// Fires at the nearest target that offers a clear shot; else turns towards the nearest target if it is off screen.
+/// Nothing while the nearest is in view but out of reach: a player waits for it to come within reach.
+std::optional<Move> Attack(Driver& driver) {
     const Camera* camera = Camera::Main();
-    if (!camera) return false;
+    if (!camera) return {};
     std::optional<Vector3> nearest;
     std::optional<Vector2> shot;
     float nearestDistance = 0;
@@ -204,19 +208,15 @@ bool Attack(Driver& driver) {
             shotDistance = distance;
         }
     }
-    if (shot) {
-        driver.Tap(*shot);
-        return true;
-    }
-    if (!nearest || OnScreen(*nearest)) return false;
+    if (shot) return [&driver, at = *shot] { driver.Tap(at); };
+    if (!nearest || OnScreen(*nearest)) return {};
     // Off screen: a short stroke across the middle, towards the side the target lies on, turns the view that way.
     const Vector3 toShip = *nearest - camera->GetTransform().Position();
     const float side = Dot(toShip, camera->GetTransform().Right()) >= 0 ? 1.0f : -1.0f;
     const Vector2 middle = Screen::Size() * 0.5f;
     const float dpi = GameSettings::DPI() > 0 ? GameSettings::DPI() : 96;
     const Vector2 swing(side * TurnSwipeInches * dpi * 0.5f, 0);
-    driver.Drag(middle - swing, middle + swing, 0.3f);
-    return true;
+    return [&driver, middle, swing] { driver.Drag(middle - swing, middle + swing, 0.3f); };
 }
 
 /// Whether the player's gun has a shot ready, as its gauge shows.
@@ -235,6 +235,27 @@ bool StepReaction(Driver& driver, const std::optional<Question>& until) {
     return false;
 }
 
+}  // namespace
+
+bool InBattle() {
+    return TheGame::Instance() && !ResultsShown() &&
+           (Running("TheGame+state_BattleListener") || Running("TheGame+state_HandleReward") ||
+            Running("TheGame+state_PauseMenu"));
+}
+
+std::vector<Move> BattleMoves(Driver& driver, bool fight) {
+    if (std::optional<Move> only = TakeReward(driver)) return {*only};
+    if (std::optional<Move> only = AnswerDialog(driver, fight)) return {*only};
+    std::vector<Move> moves;
+    if (!fight) return moves;
+    // The gauge shows when the gun is loaded: a player fires then, and swipes at what flies in while it reloads.
+    if (std::optional<Move> attack = GunLoaded() ? Attack(driver) : std::nullopt) moves.push_back(*attack);
+    if (std::optional<Move> deflect = Deflect(driver)) moves.push_back(*deflect);
+    return moves;
+}
+
+namespace {
+
 void PlayBattle(Driver& driver, Words& words, bool fight) {
     std::optional<Question> until;
     if (words.Take("until")) until = Condition::Read(words);
@@ -242,9 +263,8 @@ void PlayBattle(Driver& driver, Words& words, bool fight) {
     if (until && until->holds()) return;
     for (float played = 0; !ResultsShown(); played += ReactionSeconds) {
         if (played > BattleTimeLimit) throw Failure("the battle did not end in {0} s", BattleTimeLimit);
-        // The gauge shows when the gun is loaded: a player fires then, and swipes at what flies in while it reloads.
-        if (!TakeReward(driver) && !AnswerDialog(driver, fight) && fight && !(GunLoaded() && Attack(driver)))
-            Deflect(driver);
+        const std::vector<Move> moves = BattleMoves(driver, fight);
+        if (!moves.empty()) moves.front()();
         if (StepReaction(driver, until)) return;
     }
     if (until) throw Failure("the battle ended before this held");

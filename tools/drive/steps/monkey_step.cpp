@@ -1,7 +1,9 @@
-// monkey: random play.
+// monkey: random play, for a time or until something holds. In a battle it plays as `fight` does, each time picking one
+// of the things that fight might do.
 
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
+#include "tools/drive/battle_moves.h"
 #include "tools/drive/on_screen.h"
 #include "tools/drive/steps.h"
 
@@ -24,6 +26,12 @@ std::string AllWording() {
 }
 
 void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>& controls) {
+    if (InBattle()) {
+        const std::vector<Move> moves = BattleMoves(driver, true);
+        if (!moves.empty()) moves[random.Range(0, CountOf(moves))]();
+        driver.StepSeconds(ReactionSeconds);
+        return;
+    }
     const Vector2 from = Vector2{random.Value(), random.Value()} * Screen::Size();
     const Vector2 to = Vector2{random.Value(), random.Value()} * Screen::Size();
     const int percent = random.Range(0, 100);
@@ -41,11 +49,15 @@ void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>
 
 void Monkey(Driver& driver, Words& words) {
     const double seconds = words.Number("seconds");
+    std::optional<Question> until;
+    if (words.Take("until")) until = Condition::Read(words);
+    words.ExpectEnd();
     RandomGenerator random(driver.Options().run.seed.value_or(0) + Time::FrameCount());
     std::string wording;
     // Counted by the steps' own clock, which begins again with each launch.
     double played = 0, sinceAlive = 0;
     while (played < seconds) {
+        if (until && until->holds()) return;
         // A player who quits starts the game again: leaving by the title's way out is a way on.
         if (Application::HasQuit()) {
             driver.Launch();
@@ -63,6 +75,7 @@ void Monkey(Driver& driver, Words& words) {
         played += took;
         sinceAlive += took;
     }
+    if (until) throw Failure("this did not hold in {0} s of random play", seconds);
 }
 
 const Step monkey("monkey", &Monkey);

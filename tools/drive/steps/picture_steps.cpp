@@ -1,9 +1,11 @@
-// remember, and "picture NAME" after wait and expect: whether the view has changed since a picture was kept.
+// remember, and "picture NAME" after wait and expect: whether the view, or a part of it, has changed since a picture
+// was kept.
 
 #include <array>
 #include <cmath>
 #include <map>
 
+#include "engine/device/screen.h"
 #include "engine/render/graphics.h"
 #include "tools/drive/steps.h"
 
@@ -16,8 +18,14 @@ constexpr int Square = 20;
 /// The mean difference of a square's colour channels, out of 255, up to which two pictures show the same view.
 constexpr double SameView = 10;
 
-std::map<std::string, Bitmap>& Kept() {
-    static std::map<std::string, Bitmap> pictures;
+/// A picture, and the part of it that counts: in fractions of the screen from its bottom left, the whole by default.
+struct KeptPicture {
+    Bitmap picture;
+    Rect part{0, 0, 1, 1};
+};
+
+std::map<std::string, KeptPicture>& Kept() {
+    static std::map<std::string, KeptPicture> pictures;
     return pictures;
 }
 
@@ -41,13 +49,28 @@ std::array<double, 3> MeanOfSquare(const Bitmap& picture, int left, int bottom) 
     return sum;
 }
 
-/// From 0 for the same picture to 255; 255 for pictures of different sizes.
-double Difference(const Bitmap& a, const Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height() || a.Width() < Square || a.Height() < Square) return 255;
+/// The pixels of a part of a picture, from the first column and row to those past the last; the bitmap's rows run
+/// from the bottom, as the screen's do.
+struct PixelSpan {
+    int left, bottom, right, top;
+};
+
+PixelSpan PixelsOf(const Bitmap& picture, const Rect& part) {
+    return {RoundToInt(part.x * picture.Width()), RoundToInt(part.y * picture.Height()),
+            RoundToInt(part.Max().x * picture.Width()), RoundToInt(part.Max().y * picture.Height())};
+}
+
+/// Over the part, from 0 for the same picture to 255; 255 for pictures of different sizes, or a part smaller than a
+/// square.
+double Difference(const Bitmap& a, const Bitmap& b, const Rect& part) {
+    const PixelSpan span = PixelsOf(a, part);
+    if (a.Width() != b.Width() || a.Height() != b.Height() || span.right - span.left < Square ||
+        span.top - span.bottom < Square)
+        return 255;
     double sum = 0;
     int squares = 0;
-    for (int bottom = 0; bottom + Square <= a.Height(); bottom += Square) {
-        for (int left = 0; left + Square <= a.Width(); left += Square) {
+    for (int bottom = span.bottom; bottom + Square <= span.top; bottom += Square) {
+        for (int left = span.left; left + Square <= span.right; left += Square) {
             const auto p = MeanOfSquare(a, left, bottom);
             const auto q = MeanOfSquare(b, left, bottom);
             for (int channel = 0; channel < 3; ++channel) sum += std::abs(p[channel] - q[channel]);
@@ -57,10 +80,20 @@ double Difference(const Bitmap& a, const Bitmap& b) {
     return sum / (3.0 * squares);
 }
 
+/// `remember NAME [X1 Y1 X2 Y2]`: the corners of the part, if only a part counts, in any order.
 void Remember(Driver&, Words& words) {
     const std::string name = words.Word("a name for the picture");
+    KeptPicture kept;
+    if (!words.AtEnd()) {
+        const Vector2 one = words.ScreenPoint() / Screen::Size(), other = words.ScreenPoint() / Screen::Size();
+        kept.part = Rect::FromMinMax(glm::min(one, other), glm::max(one, other));
+    }
     words.ExpectEnd();
-    Kept()[name] = DrawNow();
+    kept.picture = DrawNow();
+    const PixelSpan span = PixelsOf(kept.picture, kept.part);
+    if (span.right - span.left < Square || span.top - span.bottom < Square)
+        throw Failure("the part is smaller than a square of {0} pixels", Square);
+    Kept()[name] = std::move(kept);
 }
 
 Question ShowsPicture(Words& words) {
@@ -68,7 +101,8 @@ Question ShowsPicture(Words& words) {
     if (!Kept().contains(name)) throw Failure("no picture was remembered as \"{0}\"", name);
     auto difference = std::make_shared<double>(0);
     return {[name, difference] {
-                *difference = Difference(DrawNow(), Kept().at(name));
+                const KeptPicture& kept = Kept().at(name);
+                *difference = Difference(DrawNow(), kept.picture, kept.part);
                 return *difference <= SameView;
             },
             [difference] { return Format("a mean difference of {0} out of 255", std::round(*difference * 10) / 10); }};

@@ -1,6 +1,7 @@
 // "STORE.PATH OP VALUE", "objects NAME OP N", "fill PATH OP AMOUNT" and "shader PATH FLOAT OP VALUE" after wait and
-// expect.
+// expect, and keep, which holds a property's value for those to reckon with.
 
+#include <cctype>
 #include <compare>
 #include <map>
 
@@ -70,15 +71,95 @@ Operator ReadOperator(Words& words) {
     throw Failure("\"{0}\" is not one of ==, !=, <, <=, > and >=", word);
 }
 
-Question ComparesProperty(Words& words) {
-    const std::vector<std::string> path = Split(words.Word("a condition"), ".");
-    const auto found = [&type = StoreClass(path.front()), path] {
+/// What `keep` holds, by name.
+std::map<std::string, std::string>& Kept() {
+    static std::map<std::string, std::string> values;
+    return values;
+}
+
+/// The value of a property of a loaded store, read now, as the steps write it.
+std::function<std::string()> ReadProperty(const std::string& condition) {
+    const std::vector<std::string> path = Split(condition, ".");
+    return [&type = StoreClass(path.front()), path] {
         Value value = FindStore(type);
         for (const std::string& name : std::span(path).subspan(1)) value = Follow(value, name);
         return Describe(value);
     };
+}
+
+/// A kept value by its name, or the word as it stands.
+std::string Term(const std::string& word) {
+    const std::string* kept = FindValue(Kept(), word);
+    return kept ? *kept : word;
+}
+
+/// A value, a kept one, or a sum of numbers and kept numbers, as in "start + pay - 13000". Reckoned when it is read,
+/// since what was kept stays so.
+std::string ReadValue(Words& words) {
+    const std::string first = words.Word("a value");
+    std::string value = Term(first);
+    std::optional<double> sum;
+    while (true) {
+        const bool plus = words.Take("+");
+        if (!plus && !words.Take("-")) break;
+        if (!sum) sum = ParseDouble(value);
+        const std::string word = words.Word("a number or a kept value");
+        const std::optional<double> term = ParseDouble(Term(word));
+        if (!sum || !term) throw Failure("cannot add \"{0}\" and \"{1}\": a sum is of numbers", value, Term(word));
+        *sum += plus ? *term : -*term;
+    }
+    return sum ? ToText(*sum) : value;
+}
+
+Question ComparesProperty(Words& words) {
+    const auto found = ReadProperty(words.Word("a condition"));
     const Operator holds = ReadOperator(words);
-    return {[=, wanted = words.Word("a value")] { return holds(Compare(found(), wanted)); }, found};
+    const std::string wanted = ReadValue(words);
+    return {[=] { return holds(Compare(found(), wanted)); },
+            [=] { return Format("{0}, against {1}", found(), wanted); }};
+}
+
+/// The first whole number in a wording, with its groups of digits run together, as in "12,480", "12 480" or "-5"; none
+/// without one.
+std::string FirstNumber(std::string_view wording) {
+    static constexpr std::string_view separators[] = {",", ".", " ", "\u00a0", "\u202f"};
+    const auto digitAt = [&](std::size_t at) {
+        return at < wording.size() && std::isdigit(static_cast<unsigned char>(wording[at]));
+    };
+    std::size_t at = 0;
+    while (at < wording.size() && !digitAt(at)) ++at;
+    if (at == wording.size()) return "none";
+    std::string number = at > 0 && wording[at - 1] == '-' ? "-" : "";
+    while (digitAt(at)) {
+        number += wording[at++];
+        for (const std::string_view separator : separators) {
+            if (wording.substr(at).starts_with(separator) && digitAt(at + separator.size())) {
+                at += separator.size();
+                break;
+            }
+        }
+    }
+    return number;
+}
+
+/// The number that the first text on screen whose object's path ends with these names shows; none without one.
+std::string ShownNumber(const std::string& path) {
+    for (Text* text : TextsOnScreen()) {
+        if (("/" + text->Path()).ends_with("/" + path)) return FirstNumber(Wording(*text));
+    }
+    return "none";
+}
+
+/// `keep NAME STORE.PATH`, or `keep NAME shown PATH` for the number that a text shows: what it is now, under that
+/// name, for the values of the comparisons after.
+void Keep(Driver&, Words& words) {
+    const std::string name = words.Word("a name for the value");
+    if (ParseDouble(name)) throw Failure("a kept value's name is not a number");
+    const std::string value =
+        words.Take("shown") ? ShownNumber(words.Word("an object's path")) : ReadProperty(words.Word("a property"))();
+    words.ExpectEnd();
+    if (value == "none") throw Failure("there is no value to keep");
+    Kept()[name] = value;
 }
 
 /// Active or not, in every loaded scene: what a pool has made shows here.
@@ -97,7 +178,7 @@ int CountObjectsNamed(const std::string& name) {
 Question CountsObjects(Words& words) {
     const auto found = [name = words.Word("an object's name")] { return ToText(CountObjectsNamed(name)); };
     const Operator holds = ReadOperator(words);
-    return {[=, wanted = words.Word("a number")] { return holds(Compare(found(), wanted)); }, found};
+    return {[=, wanted = ReadValue(words)] { return holds(Compare(found(), wanted)); }, found};
 }
 
 /// The first image on screen whose object's path ends with these names, such as "hits/share/fill".
@@ -116,7 +197,7 @@ Question ComparesFill(Words& words) {
         return image ? ToText(image->FillAmount()) : "none";
     };
     const Operator holds = ReadOperator(words);
-    return {[=, wanted = words.Word("an amount")] { return holds(Compare(found(), wanted)); }, found};
+    return {[=, wanted = ReadValue(words)] { return holds(Compare(found(), wanted)); }, found};
 }
 
 /// A float that an image's material gives its shader, as an effect on it drives. None without such a material.
@@ -127,9 +208,10 @@ Question ComparesShaderFloat(Words& words) {
         return material && material->HasProperty(name) ? ToText(material->GetFloat(name)) : "none";
     };
     const Operator holds = ReadOperator(words);
-    return {[=, wanted = words.Word("a value")] { return holds(Compare(found(), wanted)); }, found};
+    return {[=, wanted = ReadValue(words)] { return holds(Compare(found(), wanted)); }, found};
 }
 
+const Step keep("keep", &Keep);
 const Condition property("", &ComparesProperty);
 const Condition objects("objects", &CountsObjects);
 const Condition fill("fill", &ComparesFill);
