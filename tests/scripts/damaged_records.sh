@@ -29,15 +29,15 @@ restart() { # MODE CASE [DATASET KEY WAY]
 check() { # MODE DATASET KEY WAY
     local mode=$1 name="$1-$2-$3-$4" failure=
     if ! restart "$mode" "$name" "$2" "$3" "$4" 2>"$work/$name.error"; then
-        failure="the game did not reach the tavern: $(grep -v '^/' "$work/$name.output" | head -3)"
+        failure="the game did not reach the tavern, at $(grep -B1 -m1 '^FAILED' "$work/$name.output" | head -1)"
+    elif [ "$mode" = none ] && ! diff <("$records" state "$work/$name/save.db" "$2" "$3") \
+        <("$records" state "$work/base/save.db" "$2" "$3") >"$work/$name.diff"; then
+        failure="other records changed: $(head -4 "$work/$name.diff")"
+    elif [ "$mode" != none ] && ! diff <("$records" state "$work/$name/save.db") "$work/base.state" >"$work/$name.diff"
+    then
+        failure="records are lost: $(head -4 "$work/$name.diff")"
     elif ! "$records" kept "$work/$name" "$2" "$3" "$work/$name.value" 2>>"$work/$name.error"; then
         failure="its damaged value was not kept aside"
-    elif [ "$mode" = none ]; then
-        diff <("$records" state "$work/$name/save.db" "$2" "$3") <("$records" state "$work/base/save.db" "$2" "$3") \
-            >"$work/$name.diff" || failure="other records changed: $(head -4 "$work/$name.diff")"
-    else
-        diff <("$records" state "$work/$name/save.db") "$work/base.state" >"$work/$name.diff" ||
-            failure="records are lost: $(head -4 "$work/$name.diff")"
     fi
     if [ -n "$failure" ]; then
         echo "FAILED $name: $failure"
@@ -73,6 +73,6 @@ done < <("$records" list "$work/played/save.db")
 [ "$number" -gt 20 ] || { echo "the save holds only $number records"; exit 1; }
 
 printf '%s\n' "${cases[@]}" | xargs -P "$jobs" -L 1 bash -c 'check "$@"' _ >"$work/results"
-sort "$work/results" | grep -v '^ok' 
+sort "$work/results" | grep -v '^ok'
 echo "$(grep -c '^ok' "$work/results") of ${#cases[@]} restarts on ${number} damaged records kept what the captain had"
 ! grep -q '^FAILED' "$work/results"

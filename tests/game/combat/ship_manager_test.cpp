@@ -16,7 +16,7 @@ namespace {
 /// Devices with a catalogue of two hulls (the hawk and the sturdier frigate) and three cannons, one group.
 class ShipManagerTest : public CloudTest {
 protected:
-    void Start(std::string_view device = "phone") {
+    void Start(std::string_view device = "phone", bool load = true) {
         Launch(device);
         credentials->AddLogin("social", "anne");
         AddContent("Data/Properties", R"(
@@ -40,7 +40,7 @@ protected:
                                      turret_speed: 10}})");
         fleet = &ShipManager::Instance();
         fleet->CreateDataset(Services::CognitoSyncManager(credentials));
-        fleet->LoadDataset();
+        if (load) fleet->LoadDataset();
     }
     static Kestrune::Item& Get(std::string_view id) { return Require(ItemManager::Instance().Get<Kestrune::Item>(id)); }
     static ShipItem& Hull(std::string_view id) { return Require(ItemManager::Instance().Get<ShipItem>(id)); }
@@ -111,6 +111,22 @@ TEST_F(ShipManagerTest, TheFleetSurvivesARestart) {
     Start();
     EXPECT_EQ(Fleet(),
               "loadout__4:frigate* loadout__5:hawk loadout__6:frigate");  // the stored index 0 now names the next
+}
+
+TEST_F(ShipManagerTest, NothingIsWrittenBeforeTheFleetIsLoaded) {
+    Start();
+    Buy("frigate");
+    Buy("hawk");
+    fleet->SetCurrentLoadout(fleet->OwnedShips()[1]);
+    Step();
+    Start("phone", false);
+    fleet->SaveDataset();
+    fleet->SetCurrentLoadout(nullptr);
+    Buy("hawk");
+    Step();
+    Start();
+    EXPECT_EQ(Fleet(), "loadout__0:frigate loadout__1:hawk*");
+    EXPECT_EQ(Stored("next_id"), "2");
 }
 
 TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItIsKept) {
