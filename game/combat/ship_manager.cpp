@@ -39,7 +39,7 @@ std::vector<std::string> OwnedIds(const std::vector<std::shared_ptr<ShipLoadout>
 }
 
 std::optional<ShipLoadoutJSON> Decode(const Record& record) {
-    return record.Value ? DataUtils::Load<ShipLoadoutJSON>(*record.Value) : std::nullopt;
+    return record.Value ? DataUtils::Load<ShipLoadoutJSON>(record.Key, *record.Value) : std::nullopt;
 }
 
 /// Merges `remote` into `local`, which has the same ship: every item at the larger of its stages, and, when the remote
@@ -131,7 +131,18 @@ void ShipManager::CreateDataset(const Services::CognitoSyncManager& syncManager)
 
 void ShipManager::CurrentLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout) {
     const int index = loadout ? IndexOf(m_ownedShips, loadout) : -1;
-    if (m_shipsDataSet && index >= 0) m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
+    if (Writable() && index >= 0) m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
+}
+
+int ShipManager::LoadNumber(std::string_view key) {
+    const std::string text = m_shipsDataSet->Get(key).value_or("");
+    if (text.empty() || ParseInt(text)) return ParseInt(text).value_or(0);
+    const auto isNumber = [](const std::string& copy) { return ParseInt(copy).has_value(); };
+    if (DataUtils::Repair(*m_shipsDataSet, key, "is not a number", isNumber)) {
+        return ParseInt(m_shipsDataSet->Get(key).value_or("")).value_or(0);
+    }
+    m_shipsDataSet->StartAfresh(key, std::nullopt);
+    return 0;
 }
 
 bool ShipManager::Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record) {
@@ -148,12 +159,17 @@ bool ShipManager::Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record) {
 
 void ShipManager::LoadDataset() {
     if (!m_shipsDataSet) return;
-    int equipped = ParseInt(m_shipsDataSet->Get(c_equipped_ship).value_or("")).value_or(0);
-    m_nextLoadoutId = ParseInt(m_shipsDataSet->Get(c_next_id).value_or("")).value_or(0);
+    m_loaded = true;
+    int equipped = LoadNumber(c_equipped_ship);
+    m_nextLoadoutId = LoadNumber(c_next_id);
     m_ownedShips.clear();
     for (const Record& record : m_shipsDataSet->Records()) {
         if (record.IsDeleted() || !IsLoadoutKey(record.Key)) continue;
-        const std::optional<ShipLoadoutJSON> stored = DataUtils::Load<ShipLoadoutJSON>(*m_shipsDataSet, record.Key);
+        bool afresh = false;
+        const std::optional<ShipLoadoutJSON> stored =
+            DataUtils::LoadOrRepair<ShipLoadoutJSON>(*m_shipsDataSet, record.Key, afresh);
+        // A ship whose record is lost here leaves its number taken, for the cloud's copy to come back to.
+        if (afresh) m_shipsDataSet->StartAfresh(record.Key, std::nullopt);
         if (!stored) continue;
         auto loadout = std::make_shared<ShipLoadout>();
         if (Restore(*loadout, *stored)) m_ownedShips.push_back(std::move(loadout));
@@ -163,7 +179,7 @@ void ShipManager::LoadDataset() {
 }
 
 void ShipManager::SaveDataset() {
-    if (!m_shipsDataSet) return;
+    if (!Writable()) return;
     const int index = m_currentLoadout ? IndexOf(m_ownedShips, m_currentLoadout) : -1;
     m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
     m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
@@ -171,7 +187,7 @@ void ShipManager::SaveDataset() {
 }
 
 void ShipManager::Save(const ShipLoadout& loadout) {
-    if (m_shipsDataSet) DataUtils::Save(*m_shipsDataSet, loadout.UniqueId(), loadout.Save());
+    if (Writable()) DataUtils::Save(*m_shipsDataSet, loadout.UniqueId(), loadout.Save());
 }
 
 void ShipManager::DeleteLoadout(const ShipLoadout& loadout) {
@@ -179,15 +195,18 @@ void ShipManager::DeleteLoadout(const ShipLoadout& loadout) {
 }
 
 std::string ShipManager::TakeFreeKey() {
-    const auto inUse = [this](const std::string& key) {
-        if (m_shipsDataSet && m_shipsDataSet->Get(key)) return true;
+    // A ship whose record was lost here keeps its number, for the cloud's copy of it to come back to.
+    const std::vector<Record> records = m_shipsDataSet ? m_shipsDataSet->Records() : std::vector<Record>();
+    const auto inUse = [&](const std::string& key) {
+        const auto record = std::ranges::find(records, key, &Record::Key);
+        if (record != records.end() && (!record->IsDeleted() || record->StartedAfresh())) return true;
         return Contains(OwnedIds(m_ownedShips), key);
     };
     m_nextLoadoutId = std::max(m_nextLoadoutId, 0);
     while (inUse(LoadoutKey(m_nextLoadoutId))) ++m_nextLoadoutId;
     std::string key = LoadoutKey(m_nextLoadoutId);
     ++m_nextLoadoutId;
-    if (m_shipsDataSet) m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
+    if (Writable()) m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
     return key;
 }
 
@@ -264,7 +283,9 @@ bool ShipManager::HandleSyncConflict(Services::Dataset& dataset, const std::vect
                 resolved.push_back(conflict.ResolveWithLocalRecord());
             }
         } else if (!IsLoadoutKey(conflict.Key())) {
-            resolved.push_back(conflict.ResolveWithLocalRecord());
+            // This device's, unless it started afresh and the other side's can be read.
+            const bool remoteWins = conflict.LocalRecord.StartedAfresh() && NumberOf(conflict.RemoteRecord);
+            resolved.push_back(remoteWins ? conflict.ResolveWithRemoteRecord() : conflict.ResolveWithLocalRecord());
         } else {
             resolved.push_back(ResolveLoadout(conflict));
         }

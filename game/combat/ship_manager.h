@@ -114,6 +114,10 @@ private:
     /// Restores a loadout from a record, taking the base stats of a hull that the record changes. False, logged, when
     /// the record's hull is not in the catalogue.
     static bool Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record);
+    /// Only once the fleet has been loaded in this run, so that an empty fleet never replaces the stored one.
+    bool Writable() const { return m_loaded && m_shipsDataSet; }
+    /// A number record at the start; one that is no number is repaired, or starts afresh at 0.
+    int LoadNumber(std::string_view key);
     /// The next number whose key neither the dataset nor the fleet uses; the counter moves past it and is written.
     std::string TakeFreeKey();
 
@@ -144,4 +148,5 @@ private:
     Ref<Ship> m_lastDestroyed;
     int m_nextLoadoutId = 0;
     bool m_isDirty = false;
+    bool m_loaded = false;  ///< Loaded in this run.
 };

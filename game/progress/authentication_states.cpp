@@ -63,6 +63,8 @@ class Authentication::state_LoadData final : public State<Authentication> {
         for (const Ref<IDatasetProvider>& owner : std::vector(Owner()->m_datasets)) {
             if (owner) owner->LoadDataset();
         }
+        // Only a save whose every record could be read becomes the last good copy.
+        Services::SavesRead();
         RequestExit("exit");
     }
 };

@@ -126,29 +126,45 @@ std::optional<std::string> DataUtils::Load(const Services::Dataset& dataSet, std
 }
 
 std::optional<std::string> DataUtils::Load(std::string_view id, std::string_view encryptedData) {
-    if (encryptedData.empty()) return std::nullopt;
+    Opened opened = Open(encryptedData);
+    if (!opened.why.empty()) Engine::Log::Warning("The saved record \"{0}\" {1}, and is left out", id, opened.why);
+    return std::move(opened.json);
+}
+
+DataUtils::Opened DataUtils::Open(std::string_view encryptedData) {
+    if (encryptedData.empty()) return {};
     const std::optional<Engine::Node> node = Engine::Json::Parse(encryptedData);
     const Engine::Node* checksum = node ? node->Find("checksum") : nullptr;
     const Engine::Node* data = node ? node->Find("data") : nullptr;
     // No container: plain JSON of before the codec, or not JSON, which its reader refuses.
     if (!checksum || !checksum->IsScalar() || !checksum->quoted || checksum->text.empty()) {
-        return std::string(encryptedData);
+        return {std::string(encryptedData)};
     }
     if (!data || !data->IsScalar() || !data->quoted) {
-        Engine::Log::Warning("The saved record \"{0}\" is damaged, and is left out", id);
-        return std::nullopt;
+        return {std::nullopt, "is damaged"};
     }
     if (!std::ranges::all_of(data->text, [](char byte) { return Printable(static_cast<unsigned char>(byte)); })) {
-        Engine::Log::Warning("The saved record \"{0}\" holds characters that no save writes, and is left out", id);
-        return std::nullopt;
+        return {std::nullopt, "holds characters that no save writes"};
     }
-    if (Checksum(data->text) != checksum->text) {
-        Engine::Log::Warning("The saved record \"{0}\" fails its checksum, and is left out", id);
-        return std::nullopt;
+    if (Checksum(data->text) != checksum->text) return {std::nullopt, "fails its checksum"};
+    return {Lose(data->text)};
+}
+
+bool DataUtils::Repair(Services::Dataset& dataSet, std::string_view id, std::string_view why,
+                       const std::function<bool(const std::string&)>& intact) {
+    if (dataSet.TakeFromGoodCopy(id, why, intact)) {
+        Engine::Log::Warning(
+            "The saved record \"{0}\" of \"{1}\" {2}; it is kept aside and taken from the last good copy", id,
+            dataSet.Name(), why);
+        return true;
     }
-    return Lose(data->text);
+    Engine::Log::Warning(
+        "The saved record \"{0}\" of \"{1}\" {2}; it is kept aside, and as no good copy holds it, it starts afresh "
+        "until an intact copy comes from the cloud",
+        id, dataSet.Name(), why);
+    return false;
 }
 
 void DataUtils::ReportUnreadable(std::string_view id) {
-    Engine::Log::Warning("The saved record \"{0}\" is not of the kind expected, and is left out", id);
+    Engine::Log::Warning("The saved record \"{0}\" {1}, and is left out", id, c_wrongKind);
 }

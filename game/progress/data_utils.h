@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,45 @@ public:
     /// For conflict handlers, which hold the texts themselves.
     template <class T>
     static std::optional<T> Load(std::string_view encryptedData) {
-        return Parse<T>("record", Load("record", encryptedData));
+        return Load<T>("record", encryptedData);
     }
+    /// `id` only names the record in the log.
+    template <class T>
+    static std::optional<T> Load(std::string_view id, std::string_view encryptedData) {
+        return Parse<T>(id, Load(id, encryptedData));
+    }
+
+    /// For an owner's load. A record that is there but is no `T` is never lost: it is kept aside and taken from the
+    /// last good copy of the save when that holds a `T`. When it does not, `afresh` is set and the owner gives the
+    /// record the value it starts afresh with (`Services::Dataset::StartAfresh`). The warning names the record by its
+    /// key, and says where its replacement came from.
+    /// `valid` may refuse an object that reads but holds what no save writes.
+    template <class T, class Valid = bool (*)(const T&)>
+    static std::optional<T> LoadOrRepair(
+        Services::Dataset& dataSet, std::string_view id, bool& afresh, Valid valid = [](const T&) { return true; }) {
+        const auto read = [&](std::string_view text) {
+            const Opened opened = Open(text);
+            std::optional<T> value = opened.json ? Engine::Json::Read<T>(*opened.json) : std::nullopt;
+            if (value && !valid(*value)) value.reset();
+            const std::string_view why = !opened.json                        ? opened.why
+                                         : Engine::Json::Parse(*opened.json) ? c_wrongKind
+                                                                             : "is not JSON";
+            return std::pair(std::move(value), why);
+        };
+        const std::optional<std::string> text = dataSet.Get(id);
+        if (!text || text->empty()) return std::nullopt;
+        auto [value, why] = read(*text);
+        if (value) return value;
+        if (!Repair(dataSet, id, why, [&](const std::string& copy) { return read(copy).first.has_value(); })) {
+            afresh = true;
+            return std::nullopt;
+        }
+        return read(dataSet.Get(id).value_or("")).first;
+    }
+    /// Keeps a record that cannot be read aside and takes it from the last good copy when `intact` accepts that one.
+    /// False when the record has to start afresh. Either way the warning says so.
+    static bool Repair(Services::Dataset& dataSet, std::string_view id, std::string_view why,
+                       const std::function<bool(const std::string&)>& intact);
     /// Replaces the members that the record has. False, with `target` untouched, when there is no usable record.
     template <class T>
     static bool LoadOverwrite(const Services::Dataset& dataSet, std::string_view id, T& target) {
@@ -62,6 +100,14 @@ public:
     static const std::string& ChecksumKey();
 
 private:
+    static constexpr std::string_view c_wrongKind = "is not of the kind expected";
+    /// The plain JSON of a stored text, or why there is none (nothing for an empty text).
+    struct Opened {
+        std::optional<std::string> json;
+        std::string_view why;
+    };
+    static Opened Open(std::string_view encryptedData);
+
     template <class T>
     static std::optional<T> Parse(std::string_view id, const std::optional<std::string>& json) {
         if (!json) return std::nullopt;

@@ -28,6 +28,7 @@
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
 #include "game/items/equipment_items.h"
+#include "game/items/faction.h"
 #include "game/items/item_manager.h"
 #include "game/items/property_values.h"
 #include "game/items/ship_item.h"
@@ -109,6 +110,7 @@ Record ResolveNewerSound(const SyncConflict& conflict) {
     };
     const bool local = decodes(conflict.LocalRecord);
     const bool remote = decodes(conflict.RemoteRecord);
+    if (remote && conflict.LocalRecord.StartedAfresh()) return conflict.ResolveWithRemoteRecord();
     if (local != remote) return remote ? conflict.ResolveWithRemoteRecord() : conflict.ResolveWithLocalRecord();
     if (local && Earlier(conflict.LocalRecord, conflict.RemoteRecord)) return conflict.ResolveWithRemoteRecord();
     return conflict.ResolveWithLocalRecord();
@@ -125,6 +127,43 @@ Record ResolveStats(const SyncConflict& conflict) {
         return conflict.ResolveWithValue(DataUtils::Save(*local));
     }
     return remote ? conflict.ResolveWithRemoteRecord() : conflict.ResolveWithLocalRecord();
+}
+
+/// This device's settings, unless they started afresh or cannot be read while the other side's can.
+Record ResolveSettings(const SyncConflict& conflict) {
+    const auto readable = [](const Record& record) {
+        UIOptionsDataStore trial;
+        return record.Value && !record.Value->empty() && Json::Overwrite(*record.Value, trial);
+    };
+    const bool localLost = conflict.LocalRecord.StartedAfresh() || !readable(conflict.LocalRecord);
+    return localLost && readable(conflict.RemoteRecord) ? conflict.ResolveWithRemoteRecord()
+                                                        : conflict.ResolveWithLocalRecord();
+}
+
+/// A stored tier beyond the table is read as the nearest one.
+ItemTier StoredTier(int tier) {
+    const int nearest = std::clamp(tier, static_cast<int>(ItemTier::Tier1), static_cast<int>(ItemTier::Tier7));
+    if (nearest != tier) Log::Warning("The saved tier {0} is beyond the tiers, and is read as tier {1}", tier, nearest);
+    return static_cast<ItemTier>(nearest);
+}
+
+/// The tier that the captain is seen to have reached, for a record of it that is lost: that of the best hull of the
+/// fleet and of the furthest location that is open.
+ItemTier ReachedTier() {
+    int tier = static_cast<int>(ItemTier::Tier1);
+    if (ShipManager::Available()) {
+        for (const std::shared_ptr<ShipLoadout>& loadout : ShipManager::Instance().OwnedShips()) {
+            if (loadout && loadout->ShipItem()) tier = std::max(tier, static_cast<int>(loadout->ShipItem()->Tier()));
+        }
+    }
+    if (QuestManager::Available()) {
+        for (const Ref<Quest>& quest : QuestManager::Instance().Quests()) {
+            const auto* location = Cast<LocationQuest>(quest.Get());
+            if (location && location->State() != QuestState::Inactive && location->Faction())
+                tier = std::max(tier, static_cast<int>(location->Faction()->Tier));
+        }
+    }
+    return static_cast<ItemTier>(std::min(tier, static_cast<int>(ItemTier::Tier7)));
 }
 
 }  // namespace
@@ -457,8 +496,8 @@ void GameManager::CreateDataset(const Services::CognitoSyncManager& syncManager)
 void GameManager::LoadDataset() {
     m_loaded = true;
     LoadGameData(false);
-    LoadRewardData();
-    LoadStats();
+    LoadRewardData(false);
+    LoadStats(false);
     LoadSettings();
     ApplyAnalyticsChoice();
     if (GetGameObject().ActiveInHierarchy()) StartRoutine(InitNotifications());
@@ -469,12 +508,19 @@ void GameManager::LoadSettings() {
     if (!options) return;
     const std::string text = m_dataset ? m_dataset->Get(c_cognito_settings).value_or("") : std::string();
     if (!text.empty()) {
-        if (Json::Overwrite(text, *options)) {
+        const auto readable = [](const std::string& copy) {
+            UIOptionsDataStore trial;
+            return Json::Overwrite(copy, trial);
+        };
+        const bool read = Json::Overwrite(text, *options) ||
+                          (DataUtils::Repair(*m_dataset, c_cognito_settings, "is not of the kind expected", readable) &&
+                           Json::Overwrite(m_dataset->Get(c_cognito_settings).value_or(""), *options));
+        if (read) {
             options->UpdateAudioVoluems();
             Kestrune::Language::SetLanguage(options->Language(), true);
             return;
         }
-        Log::Warning("The saved record \"{0}\" is not of the kind expected, and is left out", c_cognito_settings);
+        m_dataset->StartAfresh(c_cognito_settings, std::nullopt);
     }
     // The options say what was applied, so that the language menu and the next save keep it.
     const SystemLanguage device = Device::Current().language;
@@ -501,10 +547,26 @@ void GameManager::ApplyAnalyticsChoice() {
 }
 
 void GameManager::LoadGameData(bool afterSync) {
-    std::optional<SaveData> data =
-        m_dataset ? DataUtils::Load<SaveData>(*m_dataset, c_cognito_save_data) : std::nullopt;
+    std::optional<SaveData> data;
+    bool afresh = false;
+    if (!m_dataset) {
+    } else if (!afterSync) {
+        data = DataUtils::LoadOrRepair<SaveData>(*m_dataset, c_cognito_save_data, afresh);
+    } else if (!(data = DataUtils::Load<SaveData>(*m_dataset, c_cognito_save_data))) {
+        // After a synchronisation the state of this run is worth more than what came, when that cannot be read: it
+        // is written back. The older layout was read at the start, and none of it came since.
+        if (!m_dataset->Get(c_cognito_save_data).value_or("").empty()) m_dirty = true;
+        return;
+    }
     if (!data) {
-        if (!afterSync) LoadOldDataFormat();
+        LoadOldDataFormat();
+        if (!afresh) return;
+        // No intact copy is left here: what the captain has reached shows the tier, and the record is written anew.
+        m_dataset->StartAfresh(c_cognito_save_data, std::nullopt);
+        const ItemTier reached = ReachedTier();
+        DataStore().SetTier(reached);
+        DataStore().SetFocusTier(reached);
+        m_dirty = true;
         return;
     }
     UIGlobalDataStore& store = DataStore();
@@ -512,7 +574,7 @@ void GameManager::LoadGameData(bool afterSync) {
     store.CurrencyData()->SetSecondaryCurrency(data->secondary);
     store.SetVip(data->vip);
     store.SetNumSails(data->num_sails);
-    store.SetTier(static_cast<ItemTier>(data->tier));
+    store.SetTier(StoredTier(data->tier));
     if (const std::optional<DateTime> start = DateTime::Parse(data->start_repair)) {
         m_repairStartTime = *start;
         m_repairStartTimeSet = true;
@@ -522,8 +584,15 @@ void GameManager::LoadGameData(bool afterSync) {
     m_saveData = std::move(data);
 }
 
-void GameManager::LoadRewardData() {
-    m_rewardData = m_dataset ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data) : std::nullopt;
+void GameManager::LoadRewardData(bool afterSync) {
+    if (!m_dataset) {
+        m_rewardData.reset();
+        return;
+    }
+    bool afresh = false;
+    m_rewardData = afterSync ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data)
+                             : DataUtils::LoadOrRepair<RewardData>(*m_dataset, c_cognito_reward_data, afresh);
+    if (afresh) m_dataset->StartAfresh(c_cognito_reward_data, std::nullopt);
 }
 
 // The records are made and moved in, as clang cannot yet make a class's nested record in place.
@@ -545,10 +614,21 @@ void GameManager::ResetDailyReward() {
     TestDailyReward();
 }
 
-void GameManager::LoadStats() {
-    const std::optional<GameStats> stats =
-        m_dataset ? DataUtils::Load<GameStats>(*m_dataset, c_cognito_stats) : std::nullopt;
-    m_stats = stats.value_or(GameStats());
+void GameManager::LoadStats(bool afterSync) {
+    if (!m_dataset) {
+        m_stats = GameStats();
+        return;
+    }
+    bool afresh = false;
+    std::optional<GameStats> stats = afterSync
+                                         ? DataUtils::Load<GameStats>(*m_dataset, c_cognito_stats)
+                                         : DataUtils::LoadOrRepair<GameStats>(*m_dataset, c_cognito_stats, afresh);
+    if (afresh) m_dataset->StartAfresh(c_cognito_stats, std::nullopt);
+    if (!stats && afterSync && !m_dataset->Get(c_cognito_stats).value_or("").empty()) {
+        m_stats.SetDirty(true);  // what this run counted is written back over what cannot be read
+        return;
+    }
+    m_stats = std::move(stats).value_or(GameStats());
 }
 
 void GameManager::LoadOldDataFormat() {
@@ -561,7 +641,7 @@ void GameManager::LoadOldDataFormat() {
     store.SetVip(ParseBool(text(c_cognito_vip)).value_or(false));
     const int sails = ParseInt(text(c_cognito_numsails_key)).value_or(store.MaxSails());
     store.SetNumSails(SailsQuestComplete() ? sails : 2);
-    const auto tier = static_cast<ItemTier>(ParseInt(text(c_cognito_current_tier)).value_or(1));
+    const ItemTier tier = StoredTier(ParseInt(text(c_cognito_current_tier)).value_or(1));
     store.SetTier(tier);
     store.SetFocusTier(tier);
     const std::string start = text(c_cognito_repair_start_time);
@@ -642,7 +722,7 @@ bool GameManager::HandleSyncConflict(Services::Dataset& dataset, const std::vect
         if (key == c_cognito_stats) {
             resolved.push_back(ResolveStats(conflict));
         } else if (key == c_cognito_settings) {
-            resolved.push_back(conflict.ResolveWithLocalRecord());
+            resolved.push_back(ResolveSettings(conflict));
         } else if (key == c_cognito_save_data) {
             resolved.push_back(ResolveNewerSound<SaveData>(conflict));
         } else if (key == c_cognito_reward_data) {
@@ -671,9 +751,9 @@ void GameManager::LoadData(const std::vector<Record>& records) {
         if (record.Key == c_cognito_save_data) {
             LoadGameData(true);
         } else if (record.Key == c_cognito_stats) {
-            LoadStats();
+            LoadStats(true);
         } else if (record.Key == c_cognito_reward_data) {
-            LoadRewardData();
+            LoadRewardData(true);
         }
     }
 }

@@ -183,8 +183,9 @@ private:
     bool SailsQuestComplete() const;
     void StartRepairPeriod();
     void LoadGameData(bool afterSync);
-    void LoadRewardData();
-    void LoadStats();
+    /// At the start a record that cannot be read is repaired; after a synchronisation, what this run holds stays.
+    void LoadRewardData(bool afterSync);
+    void LoadStats(bool afterSync);
     void LoadOldDataFormat();
     void LoadSettings();
     /// Gives the logger the player's analytics choice, and starts it when analytics are on.

@@ -1,7 +1,9 @@
 #include "game/progress/item_serialization.h"
 
 #include "engine/reflection/reflect.h"
+#include "game/combat/ship_manager.h"
 #include "game/items/item_manager.h"
+#include "game/items/ship_item.h"
 #include "game/progress/data_utils.h"
 
 using Kestrune::Item;
@@ -62,10 +64,17 @@ void ItemSerialization::CreateDataset(const Services::CognitoSyncManager& syncMa
     m_dataSet->OnDatasetDeleted = [](Services::Dataset&) { return true; };
 }
 
-std::vector<Item*> ItemSerialization::Load(std::string_view key) const {
+std::vector<Item*> ItemSerialization::Load(std::string_view key, bool* afresh) const {
     std::vector<Item*> found;
-    const std::optional<ItemSavePacket> packet =
-        m_dataSet ? DataUtils::Load<ItemSavePacket>(*m_dataSet, key) : std::nullopt;
+    bool lost = false;
+    const std::optional<ItemSavePacket> packet = !m_dataSet ? std::nullopt
+                                                 : afresh
+                                                     ? DataUtils::LoadOrRepair<ItemSavePacket>(*m_dataSet, key, lost)
+                                                     : DataUtils::Load<ItemSavePacket>(*m_dataSet, key);
+    if (lost) {
+        m_dataSet->StartAfresh(key, std::nullopt);
+        *afresh = true;
+    }
     if (!packet || !m_manager) return found;
     for (const std::string& id : packet->items) {
         for (Item* item : m_manager->Items()) {
@@ -77,32 +86,43 @@ std::vector<Item*> ItemSerialization::Load(std::string_view key) const {
     return found;
 }
 
-void ItemSerialization::LoadUnlocked() {
-    for (Item* item : Load(c_unlocked)) m_manager->UnLockItem(*item);
+void ItemSerialization::LoadUnlocked(bool* afresh) {
+    for (Item* item : Load(c_unlocked, afresh)) m_manager->UnLockItem(*item);
 }
 
-void ItemSerialization::LoadNewlyUnlocked() {
+void ItemSerialization::LoadNewlyUnlocked(bool* afresh) {
     for (const Ref<Item>& item : std::vector(m_manager->NewlyUnlocked())) {
         if (item) m_manager->SetNewlyUnlocked(*item, false);
     }
-    for (Item* item : Load(c_newlyUnlocked)) m_manager->SetNewlyUnlocked(*item, true);
+    for (Item* item : Load(c_newlyUnlocked, afresh)) m_manager->SetNewlyUnlocked(*item, true);
 }
 
-void ItemSerialization::LoadOwned() {
+void ItemSerialization::LoadOwned(bool* afresh) {
     m_manager->OnOwnedItem.Remove(this, &ItemSerialization::HandleItemOwned);
-    for (Item* item : Load(c_owned)) m_manager->AddOwnedItem(item, true);
+    for (Item* item : Load(c_owned, afresh)) m_manager->AddOwnedItem(item, true);
+    // The fleet, loaded before, owns the items of its loadouts already; its hulls are owned as well.
+    if (afresh && *afresh && ShipManager::Available()) {
+        for (const std::shared_ptr<ShipLoadout>& loadout : ShipManager::Instance().OwnedShips()) {
+            if (loadout && loadout->ShipItem()) m_manager->AddOwnedItem(loadout->ShipItem(), true);
+        }
+    }
     m_manager->OnOwnedItem.Add(this, &ItemSerialization::HandleItemOwned);
 }
 
 void ItemSerialization::LoadDataset() {
     if (!m_manager) return;
-    LoadUnlocked();
-    LoadNewlyUnlocked();
-    LoadOwned();
+    m_loaded = true;
+    // A record that starts afresh takes what the others and the fleet show, and is written at once.
+    bool afresh = false;
+    LoadUnlocked(&afresh);
+    LoadNewlyUnlocked(&afresh);
+    bool ownedAfresh = false;
+    LoadOwned(&ownedAfresh);
+    if (afresh || ownedAfresh) m_dirty = true;
 }
 
 void ItemSerialization::SaveDataset() {
-    if (!m_dataSet || !m_manager) return;
+    if (!m_loaded || !m_dataSet || !m_manager) return;
     DataUtils::Save(*m_dataSet, c_unlocked, PacketOf(m_manager->UnLockedItems()));
     DataUtils::Save(*m_dataSet, c_newlyUnlocked, PacketOf(m_manager->NewlyUnlocked()));
     DataUtils::Save(*m_dataSet, c_owned, PacketOf(m_manager->OwnedItems()));
@@ -123,7 +143,7 @@ bool ItemSerialization::HandleSyncConflict(Services::Dataset& dataset,
     std::vector<Record>& resolved = m_resolvedRecords.emplace();
     const auto decode = [](const Record& record) {
         const std::optional<ItemSavePacket> packet =
-            record.Value ? DataUtils::Load<ItemSavePacket>(*record.Value) : std::nullopt;
+            record.Value ? DataUtils::Load<ItemSavePacket>(record.Key, *record.Value) : std::nullopt;
         return packet.value_or(ItemSavePacket());
     };
     for (const Services::SyncConflict& conflict : conflicts) {

@@ -38,10 +38,12 @@ private:
     REFLECTED(ItemSerialization);
     void Awake() override;
     void OnDestroy() override;
-    std::vector<Kestrune::Item*> Load(std::string_view key) const;
-    void LoadUnlocked();
-    void LoadNewlyUnlocked();
-    void LoadOwned();
+    /// With `afresh`, for the load at the start: a record that cannot be read is repaired, and `afresh` set when it
+    /// had to start afresh.
+    std::vector<Kestrune::Item*> Load(std::string_view key, bool* afresh) const;
+    void LoadUnlocked(bool* afresh = nullptr);
+    void LoadNewlyUnlocked(bool* afresh = nullptr);
+    void LoadOwned(bool* afresh = nullptr);
     void HandleSaveRequest(ItemManager&) { m_dirty = true; }
     void HandleItemOwned(Kestrune::Item&) { m_dirty = true; }
     bool HandleSyncConflict(Services::Dataset& dataset, const std::vector<Services::SyncConflict>& conflicts);
@@ -51,5 +53,7 @@ private:
     std::shared_ptr<Services::Dataset> m_dataSet;
     Ref<ItemManager> m_manager;
     std::optional<std::vector<Services::Record>> m_resolvedRecords;
+    bool m_loaded =
+        false;  ///< Loaded in this run: only then may it save, so that empty lists never replace stored ones.
     bool m_dirty = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/reflection/reflect.h"
 #include "framework/scripting/quests/base_quest.h"
+#include "framework/scripting/quests/basic_elements.h"
 #include "framework/scripting/quests/quest_manager.h"
 #include "game/campaign/item_reward.h"
 #include "game/campaign/location_quest.h"
@@ -66,9 +67,12 @@ void QuestSerialization::LoadDataset() {
 
 void QuestSerialization::HandleManagerInitialisation(QuestManager& manager) {
     if (&manager != m_manager.Get()) return;
+    std::vector<BaseQuest*> lost;
     for (const Ref<Quest>& quest : std::vector(manager.Quests())) {
-        if (auto* saved = Cast<BaseQuest>(quest.Get())) Load(*saved);
+        auto* saved = Cast<BaseQuest>(quest.Get());
+        if (saved && !Load(*saved)) lost.push_back(saved);
     }
+    RestoreLost(lost);
     // The rewards still waiting to be shown lived only in memory: announce them again, so that they are queued and
     // their quest can complete. Nothing is granted again.
     for (const Ref<Quest>& quest : std::vector(manager.Quests())) {
@@ -87,13 +91,61 @@ void QuestSerialization::HandleManagerInitialisation(QuestManager& manager) {
 std::optional<QuestSerialization::QuestSavePacket> QuestSerialization::Decode(
     std::string_view key, const std::optional<std::string>& text) const {
     if (!text) return std::nullopt;
-    std::optional<QuestSavePacket> packet = DataUtils::Load<QuestSavePacket>(*text);
-    const int state = packet ? static_cast<int>(packet->state) : 0;
-    if (state < 0 || state > 2) {
+    std::optional<QuestSavePacket> packet = DataUtils::Load<QuestSavePacket>(key, *text);
+    if (packet && !HoldsState(*packet)) {
         Log::Warning("The saved record \"{0}\" holds no quest state, and is left out", key);
         packet.reset();
     }
     return packet;
+}
+
+bool QuestSerialization::HoldsState(const QuestSavePacket& packet) {
+    const int state = static_cast<int>(packet.state);
+    return state >= 0 && state <= 2;
+}
+
+void QuestSerialization::RestoreLost(const std::vector<BaseQuest*>& lost) {
+    if (lost.empty()) return;
+    // A quest that follows another has seen it reach the state it waits for: activated, it shows the state of its
+    // dependencies; complete, that of the quests its requirements name as well. Lost records that follow one another
+    // are settled from the last.
+    const auto reached = [](const BaseQuest& quest) {
+        QuestState state = QuestState::Inactive;
+        for (const Ref<Quest>& dependant : quest.Dependants()) {
+            if (!dependant || dependant->State() == QuestState::Inactive) continue;
+            for (const QuestDependancy& dependancy : dependant->Dependancies) {
+                if (dependancy.Quest.Get() == &quest) state = std::max(state, dependancy.State);
+            }
+            if (dependant->State() != QuestState::Complete) continue;
+            for (const Ref<QuestRequirement>& requirement : dependant->Requirements) {
+                const auto* named = Cast<RequirementQuestDependancies>(requirement.Get());
+                for (const QuestDependancy& dependancy : named ? named->Dependacies : std::vector<QuestDependancy>()) {
+                    if (dependancy.Quest.Get() == &quest) state = std::max(state, dependancy.State);
+                }
+            }
+        }
+        return state;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (BaseQuest* quest : lost) {
+            const QuestState state = reached(*quest);
+            if (state <= quest->State()) continue;
+            // Set, not reached: nothing it grants on the way is granted again.
+            quest->SetState(state);
+            changed = true;
+        }
+    }
+    for (BaseQuest* quest : lost) {
+        if (quest->State() == QuestState::Inactive) continue;
+        // Those after it came once its trigger rewards had been given and shown; they are not announced again.
+        for (const Ref<QuestReward>& reward : quest->TriggerRewards) {
+            if (reward) reward->SetProcessed(true);
+        }
+        Log::Warning("The quest \"{0}\" ({1}) starts afresh as {2}, as the quests that follow it show",
+                     quest->UniqueId(), quest->Name(), EnumName(quest->State()));
+        Save(*quest);
+    }
 }
 
 void QuestSerialization::Apply(BaseQuest& quest, const std::optional<QuestSavePacket>& packet) {
@@ -104,9 +156,12 @@ void QuestSerialization::Apply(BaseQuest& quest, const std::optional<QuestSavePa
     quest.SetSaved(true);
 }
 
-void QuestSerialization::Load(BaseQuest& quest) {
-    if (!m_dataset || quest.UniqueId().empty()) return;
-    Apply(quest, Decode(quest.UniqueId(), m_dataset->Get(quest.UniqueId())));
+bool QuestSerialization::Load(BaseQuest& quest) {
+    if (!m_dataset || quest.UniqueId().empty()) return true;
+    bool afresh = false;
+    Apply(quest, DataUtils::LoadOrRepair<QuestSavePacket>(*m_dataset, quest.UniqueId(), afresh, &HoldsState));
+    if (afresh) m_dataset->StartAfresh(quest.UniqueId(), std::nullopt);
+    return !afresh;
 }
 
 void QuestSerialization::Save(BaseQuest& quest, QuestState desiredState) {
@@ -169,9 +224,11 @@ bool QuestSerialization::HandleSyncConflict(Services::Dataset& dataset,
             const std::optional<QuestSavePacket> packet = Decode(conflict.Key(), record.Value);
             return packet ? static_cast<int>(packet->state) : -1;
         };
-        resolved.push_back(rank(conflict.LocalRecord) < rank(conflict.RemoteRecord)
-                               ? conflict.ResolveWithRemoteRecord()
-                               : conflict.ResolveWithLocalRecord());
+        // One that started afresh here shows only what the others told of it: an intact remote one knows better.
+        const int remote = rank(conflict.RemoteRecord);
+        const bool localLost = conflict.LocalRecord.StartedAfresh() && remote >= 0;
+        resolved.push_back(localLost || rank(conflict.LocalRecord) < remote ? conflict.ResolveWithRemoteRecord()
+                                                                            : conflict.ResolveWithLocalRecord());
     }
     dataset.Resolve(resolved);
     return true;

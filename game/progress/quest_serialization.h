@@ -39,7 +39,8 @@ public:
     bool IsDirty() const override { return m_dirty; }
     void SetIsDirty(bool dirty) override { m_dirty = dirty; }
 
-    void Load(BaseQuest& quest);
+    /// False when its record could not be read, and no good copy held it: it starts afresh.
+    bool Load(BaseQuest& quest);
     /// The save on reaching a state: at once, or for a quest that defers, at the journey's next save point.
     void Save(BaseQuest& quest, QuestState desiredState);
     /// Writes the quest's record now.
@@ -55,7 +56,10 @@ private:
     void Awake() override;
     void OnDestroy() override;
     std::optional<QuestSavePacket> Decode(std::string_view key, const std::optional<std::string>& text) const;
+    static bool HoldsState(const QuestSavePacket& packet);
     void Apply(BaseQuest& quest, const std::optional<QuestSavePacket>& packet);
+    /// Quests whose records start afresh take the states that the quests after them show, and are written so.
+    void RestoreLost(const std::vector<BaseQuest*>& lost);
     void HandleManagerInitialisation(QuestManager& manager);
     void HandleQuestActivated(Quest& quest);
     void HandleQuestCompleted(Quest& quest);

@@ -13,6 +13,9 @@ namespace Services {
 /// if it is empty. Throws a `std::runtime_error` that a player can understand when the saves cannot be used. Until it
 /// is called, datasets live only in memory and cannot be synchronised.
 void OpenSaves(const std::filesystem::path& cloudFile = {});
+/// Once the game has read every dataset: keeps the save as it was found as the last good copy, unless a record of it
+/// could not be read. Until then the copy of an earlier start stays.
+void SavesRead();
 
 struct IdentityChangedArgs {
     std::string OldIdentityId;

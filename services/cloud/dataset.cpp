@@ -40,6 +40,19 @@ void Dataset::Delete() {
     local.deletePending = true;
 }
 
+bool Dataset::TakeFromGoodCopy(std::string_view key, std::string_view why,
+                               const std::function<bool(const std::string&)>& intact) {
+    return LocalStore::Get().TakeFromGoodCopy(m_name, key, why, intact);
+}
+
+void Dataset::StartAfresh(std::string_view key, std::optional<std::string> value) {
+    Record& record = LocalStore::Get().Edit(m_name).FindOrAdd(key);
+    record.Value = std::move(value);
+    record.SyncCount = -1;
+    record.LastModifiedDate = Engine::Time::UtcNow();
+    record.IsModified = true;
+}
+
 void Dataset::Resolve(const std::vector<Record>& resolved) {
     for (const Record& record : resolved) LocalStore::Get().Edit(m_name).FindOrAdd(record.Key) = record;
 }

@@ -42,6 +42,17 @@ public:
     /// Empties it here at once, and in the cloud and on other devices when they next synchronise.
     void Delete();
 
+    // A record that its owner cannot read is never lost: its value is kept in "save.damaged-records.jsonl" beside the
+    // save, and it is taken from the last good copy of the save when that holds it intact.
+
+    /// Keeps the record's value aside, saying `why` it cannot be read, and puts the good copy's record in its place
+    /// when `intact` accepts that one's value. False, with the record as it was, when the copy holds none such.
+    bool TakeFromGoodCopy(std::string_view key, std::string_view why,
+                          const std::function<bool(const std::string&)>& intact);
+    /// Gives a record that has no intact copy left here the value it starts afresh with (none removes it). It stays
+    /// started afresh until it is synchronised, so that a readable copy in the cloud takes its place.
+    void StartAfresh(std::string_view key, std::optional<std::string> value);
+
     /// Synchronises on the next frame. It ends in one of the two events, and a failure leaves the records as they were.
     void SynchronizeAsync();
     Engine::Event<Dataset&, const SyncSuccessEventArgs&> OnSyncSuccess;

@@ -21,6 +21,9 @@ struct Record {
     bool IsModified = false;
 
     bool IsDeleted() const { return !Value; }
+    /// Made afresh on this device because no intact copy of it was left here: any readable copy elsewhere is worth
+    /// more, and wins when they meet.
+    bool StartedAfresh() const { return SyncCount < 0; }
     bool operator==(const Record&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/device/application.h"
+#include "engine/reflection/json.h"
 #include "services/cloud/cloud.h"
 #include "tests/support/world_test.h"
 
@@ -42,6 +43,17 @@ protected:
             if (!record.IsDeleted()) entries.push_back(record.Key + '=' + *record.Value);
         }
         return Join(entries, " ");
+    }
+
+    /// The values of the records that the device could not read and kept aside, oldest first.
+    std::vector<std::string> KeptAside(std::string_view device = "phone") const {
+        std::vector<std::string> values;
+        const std::string text = ReadFile(FolderOf(device) / "save.damaged-records.jsonl").value_or("");
+        for (const std::string& line : Split(text, "\n")) {
+            const std::optional<Engine::Node> entry = Engine::Json::Parse(line);
+            if (const Engine::Node* value = entry ? entry->Find("value") : nullptr) values.push_back(value->text);
+        }
+        return values;
     }
 
 private:

@@ -22,6 +22,7 @@ protected:
     void SaveAndRelaunch(std::string gold) {
         game->Put("gold", std::move(gold));
         Launch();
+        Services::SavesRead();
     }
 
     /// Saves ever higher numbers, each in many records of two datasets, and tells the pipe of each once its frame is
@@ -221,6 +222,29 @@ TEST_F(SavesTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyUsed) {
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("last good copy")));
         EXPECT_EQ(ReadFile(FolderOf("phone") / Format("save.damaged-{0}.db", number)), damaged);
     }
+}
+
+TEST_F(SavesTest, ARecordThatCannotBeReadIsKeptAsideAndTakenFromAGoodCopyThatOnlyASoundStartReplaces) {
+    const auto isNumber = [](const std::string& value) { return ParseInt(value).has_value(); };
+    Launch();
+    game->Put("gold", "1");
+    game->Put("name", "Anne");
+    SaveAndRelaunch("1");
+    game->Put("gold", "bad");
+    Launch();
+    EXPECT_FALSE(game->TakeFromGoodCopy("name", "is no number", isNumber)) << "the copy's is refused as well";
+    EXPECT_EQ(game->Get("name"), "Anne");
+    ASSERT_TRUE(game->TakeFromGoodCopy("gold", "is no number", isNumber));
+    EXPECT_EQ(game->Get("gold"), "1");
+    EXPECT_THAT(KeptAside(), ElementsAre("Anne", "bad"));
+    Services::SavesRead();
+
+    // The start that had to repair kept the copy as it was, which mends the same damage again.
+    game->Put("gold", "worse");
+    Launch();
+    ASSERT_TRUE(game->TakeFromGoodCopy("gold", "is no number", isNumber));
+    EXPECT_EQ(game->Get("gold"), "1");
+    EXPECT_THAT(KeptAside(), ElementsAre("Anne", "bad", "worse"));
 }
 
 TEST_F(SavesTest, ASaveFromANewerVersionIsRefusedUntouched) {

@@ -4,6 +4,7 @@
 #include "tests/services/cloud_test.h"
 
 using namespace Services;
+using testing::ElementsAre;
 
 namespace {
 
@@ -138,12 +139,28 @@ TEST_F(SyncTest, ACloudThatCannotBeUsedIsOnlyAFailedSync) {
         other.Run("BEGIN EXCLUSIVE");
         EXPECT_EQ(Sync(), "failed");
     }
-    ASSERT_TRUE(WriteFile(cloudFile, std::string(5000, 'x')));
-    EXPECT_EQ(Sync(), "failed");
     cloudFile = Root() / "unplugged/cloud.db";
     Launch("tablet");
     EXPECT_EQ(Sync(), "failed");
     EXPECT_EQ(Contents(), "a=1 b=1 c=1 d=1");
+}
+
+TEST_F(SyncTest, ADamagedCloudIsSetAsideWithAWarningAndMadeAgain) {
+    Agree();
+    const std::string damaged(5000, 'x');
+    ASSERT_TRUE(WriteFile(cloudFile, damaged));
+    game->Put("a", "2");
+    EXPECT_EQ(Sync(), "ok");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("set aside as cloud.damaged-1.db")));
+    EXPECT_EQ(ReadFile(Root() / "cloud.damaged-1.db"), damaged);
+
+    // The new cloud is filled from the devices: the phone's change reaches the tablet.
+    LaunchLoggedIn("phone");
+    EXPECT_EQ(Sync(), "conflict:a ok");
+    EXPECT_EQ(Contents(), "a=2 b=1 c=1 d=1");
+    Services::Database(cloudFile).SetVersion(7);
+    EXPECT_EQ(Sync(), "failed") << "a cloud of a newer version is left as it is";
+    EXPECT_FALSE(std::filesystem::exists(Root() / "cloud.damaged-2.db"));
 }
 
 TEST_F(SyncTest, ACloudMadeAfreshIsFilledAgainAndHidesNoChange) {

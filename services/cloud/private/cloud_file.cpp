@@ -1,5 +1,7 @@
 #include "services/cloud/private/cloud_file.h"
 
+#include <sqlite3.h>
+
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 
@@ -14,8 +16,9 @@ CloudFile::CloudFile(const std::filesystem::path& file) : m_database(file) {
     m_database.Run("BEGIN IMMEDIATE");
     const std::int64_t version = m_database.Version();
     if (version == FormatVersion) return;
+    if (version > FormatVersion) throw DatabaseError(0, "the cloud is of a newer version of the game");
     if (version != 0 || !m_database.Lookup("SELECT name FROM sqlite_master").empty()) {
-        throw DatabaseError(0, "the file is not a cloud that this version knows");
+        throw DatabaseError(SQLITE_CORRUPT, "the file is not a cloud");
     }
     m_database.Run("CREATE TABLE cloud (id TEXT)");
     m_database.Run("INSERT INTO cloud VALUES (?)", {Engine::NewGuid()});

@@ -1,10 +1,13 @@
 #include "services/cloud/private/local_store.h"
 
+#include <fstream>
 #include <utility>
 
+#include "engine/base/containers.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"
+#include "engine/reflection/json.h"
 #include "engine/scene/world.h"
 
 namespace Services {
@@ -16,6 +19,7 @@ namespace {
 
 constexpr std::string_view SaveName = "save.db";
 constexpr std::string_view GoodCopyName = "save.good.db";
+constexpr std::string_view DamagedRecordsName = "save.damaged-records.jsonl";
 constexpr double RetrySeconds = 1;
 
 WorldLocal<LocalStore> store;
@@ -32,17 +36,59 @@ void LocalStore::Open(const fs::path& folder) {
     if (found.status != SaveFile::Status::Good) return Recover(found.status);
     m_save = std::move(found.save);
     m_written = m_save;
-    KeepGoodCopy();
+    m_asFound = m_save;
 }
 
-void LocalStore::KeepGoodCopy() const {
+void LocalStore::SavesRead() {
+    if (m_asFound && !m_repaired) KeepGoodCopy(*m_asFound);
+    m_asFound.reset();
+    m_goodCopy.reset();
+}
+
+bool LocalStore::TakeFromGoodCopy(const std::string& dataset, std::string_view key, std::string_view why,
+                                  const std::function<bool(const std::string&)>& intact) {
+    const Record* damaged = Read(dataset).Find(key);
+    if (damaged) SetAside(dataset, *damaged, why);
+    m_repaired = true;
+    if (!m_goodCopy) {
+        SaveFile::Found copy{SaveFile::Status::Absent};
+        try {
+            copy = SaveFile::Read(File(GoodCopyName));
+        } catch (const std::exception& error) {
+            Log::Warning("Could not read the last good copy of the save: {0}", error.what());
+        }
+        m_goodCopy = copy.status == SaveFile::Status::Good ? std::move(copy.save) : Save();
+    }
+    const LocalDataset* copied = FindValue(m_goodCopy->datasets, dataset);
+    const Record* good = copied ? copied->Find(key) : nullptr;
+    if (!good || !good->Value || !intact(*good->Value)) return false;
+    Edit(dataset).FindOrAdd(key) = *good;
+    return true;
+}
+
+void LocalStore::SetAside(const std::string& dataset, const Record& record, std::string_view why) const {
+    Node entry = Node::Map();
+    entry.Set("key", Node::Text(record.Key));
+    entry.Set("dataset", Node::Text(dataset));
+    entry.Set("why", Node::Text(std::string(why)));
+    entry.Set("when", Node::Text(Time::UtcNow().ToIsoString()));
+    entry.Set("value", record.Value ? Node::Text(*record.Value) : Node());
+    const fs::path file = File(DamagedRecordsName);
+    if (!(std::ofstream(file, std::ios::app) << Json::Write(entry) << std::endl)) {
+        Log::Warning("Could not keep the unreadable record \"{0}\" in {1}", record.Key, file.string());
+    }
+}
+
+void LocalStore::KeepGoodCopy(const Save& save) const {
     const fs::path draft = File("save.draft.db");
     try {
         fs::remove(draft);
         Database database(draft);
         // The draft needs no journal: it counts only once it has been renamed.
         database.Run("PRAGMA journal_mode = OFF");
-        SaveFile::Write(database, m_save, DatasetNames());
+        std::set<std::string> names;
+        for (const auto& entry : save.datasets) names.insert(entry.first);
+        SaveFile::Write(database, save, names);
         fs::rename(draft, File(GoodCopyName));
     } catch (const std::exception& error) {
         Log::Warning("Could not keep a copy of the save in {0}: {1}", m_folder.string(), error.what());

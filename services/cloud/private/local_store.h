@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "services/cloud/private/save_file.h"
 
 namespace Services {
 
 /// The device's save: held in memory, and written at the end of each frame that changed it.
 ///
-/// "save.db" is the save itself, and "save.good.db" a copy made at each start that found it sound. A damaged save is
-/// renamed "save.damaged-N.db" and the copy takes its place.
+/// "save.db" is the save itself, and "save.good.db" a copy of it as found at a start whose every record could be read.
+/// A damaged save is renamed "save.damaged-N.db" and the copy takes its place; a record that cannot be read is kept in
+/// "save.damaged-records.jsonl" and taken from the copy.
 class LocalStore {
 public:
     static LocalStore& Get();
@@ -20,13 +23,18 @@ public:
     LocalDataset& Edit(const std::string& name);
     void EmptyDatasets();
 
+    bool TakeFromGoodCopy(const std::string& dataset, std::string_view key, std::string_view why,
+                          const std::function<bool(const std::string&)>& intact);
+    void SavesRead();
+
     /// What cannot be written stays in memory, and is tried again together with whatever has changed since.
     void Commit();
 
 private:
     std::filesystem::path File(std::string_view name) const { return m_folder / name; }
     std::set<std::string> DatasetNames() const;
-    void KeepGoodCopy() const;
+    void KeepGoodCopy(const Save& save) const;
+    void SetAside(const std::string& dataset, const Record& record, std::string_view why) const;
     void Recover(SaveFile::Status status);
     void SetAside() const;
 
@@ -35,6 +43,11 @@ private:
     /// What "save.db" holds of it.
     Save m_written;
     std::optional<Database> m_database;
+    /// The save as it was found sound, until every dataset has been read.
+    std::optional<Save> m_asFound;
+    /// Read when a record is first needed from it.
+    std::optional<Save> m_goodCopy;
+    bool m_repaired = false;
 
     bool m_changed = false;
     std::set<std::string> m_changedDatasets;

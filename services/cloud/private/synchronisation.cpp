@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/base/containers.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/world_local.h"
 #include "engine/scene/guarded.h"
 #include "services/cloud/private/cloud_file.h"
@@ -49,7 +51,7 @@ private:
         if (m_local.identity != m_identity) m_local.deletePending = false;
         std::erase_if(m_local.records, [](const Record& record) { return record.IsDeleted(); });
         for (Record& record : m_local.records) {
-            record.SyncCount = 0;
+            if (!record.StartedAfresh()) record.SyncCount = 0;
             record.IsModified = true;
         }
         m_local.cloudId = m_cloud.Id();
@@ -101,6 +103,27 @@ private:
     std::vector<Record> m_updated;
 };
 
+/// Renames the cloud file "cloud.damaged-N" beside it. False when it cannot be moved.
+bool SetCloudAside(const DatabaseError& error) {
+    namespace fs = std::filesystem;
+    const fs::path& file = *cloudPath;
+    const std::string stem = file.stem().string();
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = file.parent_path() / Engine::Format("{0}.damaged-{1}{2}", stem, number, file.extension().string());
+    }
+    std::error_code failed;
+    for (const std::string_view beside : {"-wal", "-journal", "-shm"}) {
+        const fs::path log = file.string() + std::string(beside);
+        if (fs::exists(log, failed)) fs::rename(log, aside.string() + std::string(beside), failed);
+    }
+    fs::rename(file, aside, failed);
+    if (failed) return false;
+    Engine::Log::Warning("The cloud in {0} is damaged ({1}); it is set aside as {2} and started afresh", file.string(),
+                         error.what(), aside.filename().string());
+    return true;
+}
+
 }  // namespace
 
 void SetCloudFile(std::filesystem::path file) { *cloudPath = std::move(file); }
@@ -111,15 +134,23 @@ std::vector<Record> SynchroniseWithCloud(Dataset& dataset, CognitoAWSCredentials
     const LocalDataset before = store.Read(dataset.Name());
     IdentityChangedArgs identity{credentials.AccountId()};
     std::vector<Record> updated;
-    try {
-        CloudFile cloud(*cloudPath);
-        identity.NewIdentityId = cloud.Identify(identity.OldIdentityId, credentials.Logins());
-        updated = Exchange(dataset, cloud, identity.NewIdentityId).Run();
-        cloud.Commit();
-    } catch (const std::exception& error) {
-        store.Edit(dataset.Name()) = before;
-        if (dynamic_cast<const DatabaseError*>(&error)) throw SyncError(error.what());
-        throw;
+    for (bool setAside = false;;) {
+        try {
+            CloudFile cloud(*cloudPath);
+            identity.NewIdentityId = cloud.Identify(identity.OldIdentityId, credentials.Logins());
+            updated = Exchange(dataset, cloud, identity.NewIdentityId).Run();
+            cloud.Commit();
+            break;
+        } catch (const DatabaseError& error) {
+            store.Edit(dataset.Name()) = before;
+            // A damaged cloud would fail every synchronisation from now on: it is kept aside and made again, to be
+            // filled from the devices as one that was deleted is.
+            if (!error.IsDamage() || std::exchange(setAside, true) || !SetCloudAside(error))
+                throw SyncError(error.what());
+        } catch (const std::exception&) {
+            store.Edit(dataset.Name()) = before;
+            throw;
+        }
     }
 
     if (identity.NewIdentityId != identity.OldIdentityId) {

@@ -16,7 +16,7 @@ namespace {
 /// Devices with a catalogue of two hulls (the hawk and the sturdier frigate) and three cannons, one group.
 class ShipManagerTest : public CloudTest {
 protected:
-    void Start(std::string_view device = "phone") {
+    void Start(std::string_view device = "phone", bool load = true) {
         Launch(device);
         credentials->AddLogin("social", "anne");
         AddContent("Data/Properties", R"(
@@ -40,7 +40,7 @@ protected:
                                      turret_speed: 10}})");
         fleet = &ShipManager::Instance();
         fleet->CreateDataset(Services::CognitoSyncManager(credentials));
-        fleet->LoadDataset();
+        if (load) fleet->LoadDataset();
     }
     static Kestrune::Item& Get(std::string_view id) { return Require(ItemManager::Instance().Get<Kestrune::Item>(id)); }
     static ShipItem& Hull(std::string_view id) { return Require(ItemManager::Instance().Get<ShipItem>(id)); }
@@ -113,7 +113,23 @@ TEST_F(ShipManagerTest, TheFleetSurvivesARestart) {
               "loadout__4:frigate* loadout__5:hawk loadout__6:frigate");  // the stored index 0 now names the next
 }
 
-TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItStaysStored) {
+TEST_F(ShipManagerTest, NothingIsWrittenBeforeTheFleetIsLoaded) {
+    Start();
+    Buy("frigate");
+    Buy("hawk");
+    fleet->SetCurrentLoadout(fleet->OwnedShips()[1]);
+    Step();
+    Start("phone", false);
+    fleet->SaveDataset();
+    fleet->SetCurrentLoadout(nullptr);
+    Buy("hawk");
+    Step();
+    Start();
+    EXPECT_EQ(Fleet(), "loadout__0:frigate loadout__1:hawk*");
+    EXPECT_EQ(Stored("next_id"), "2");
+}
+
+TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItIsKept) {
     Start();
     Buy("hawk");
     Buy("frigate");
@@ -136,7 +152,13 @@ TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItStaysS
         EXPECT_EQ(Fleet(), "loadout__0:hawk* loadout__1:frigate") << fault;
         EXPECT_FALSE(TakeWarnings().empty()) << fault;
         fleet->SaveDataset();
-        EXPECT_EQ(Stored("loadout__2"), text) << fault;
+        // One that reads stays stored; one that cannot be read is kept aside, and its record starts afresh.
+        if (fault == std::string_view("unknown hull")) {
+            EXPECT_EQ(Stored("loadout__2"), text) << fault;
+        } else {
+            EXPECT_EQ(Stored("loadout__2"), "(none)") << fault;
+            EXPECT_THAT(KeptAside(), testing::Contains(text)) << fault;
+        }
         // Numbers in use are passed over, the unreadable record's too.
         EXPECT_EQ(Buy("hawk")->UniqueId(), "loadout__3") << fault;
         EXPECT_EQ(Stored("next_id"), "4") << fault;
@@ -262,7 +284,11 @@ TEST_F(ShipManagerTest, AConflictingShipRecordThatDoesNotReadLosesToTheSideThatR
         Start(tablet);
         Sync();
         const std::string trace = Format("local {0}, remote {1}", localReads, remoteReads);
-        EXPECT_EQ(Stored("loadout__0"), versions[kept]) << trace;
+        if (localReads || remoteReads) {
+            EXPECT_EQ(Stored("loadout__0"), versions[kept]) << trace;
+        } else {
+            EXPECT_THAT(KeptAside(tablet), testing::Contains(versions[kept])) << trace;
+        }
         EXPECT_EQ(Fleet(), fleetAfter) << trace;
         TakeWarnings();
     }

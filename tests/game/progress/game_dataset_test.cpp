@@ -394,4 +394,38 @@ TEST_F(GameDataset, EachBadRecordIsLoggedAndSkippedWhileTheOthersAreKept) {
     }
 }
 
+TEST_F(GameDataset, ARecordThatStartsAfreshLosesToTheCloudsIntactCopy) {
+    Start();
+    manager->AwardSecondary(900);
+    manager->SetTier(3);
+    SaveAndStep();
+    Sync();
+    manager->Dataset()->Put("game_data", "garbage");
+    Step();
+
+    Start();  // no good copy holds it: the state starts afresh, and is written so
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"game_data\" of \"game\"")));
+    EXPECT_THAT(KeptAside(), testing::ElementsAre("garbage"));
+    manager->AwardSecondary(5);
+    SaveAndStep();
+    Sync();
+    EXPECT_EQ(Gold(), 900);
+    EXPECT_EQ(store->Tier(), ItemTier::Tier3);
+}
+
+TEST_F(GameDataset, AStoredTierBeyondTheTiersIsReadAsTheNearest) {
+    for (const auto& [stored, read] : {std::pair{9, ItemTier::Tier7}, {0, ItemTier::Tier1}, {-4, ItemTier::Tier1}}) {
+        const std::string device = Format("tier {0}", stored);
+        Start(device);
+        GameManager::SaveData data;
+        data.tier = stored;
+        manager->Dataset()->Put("game_data", DataUtils::Save(data));
+        Step();
+        Start(device);
+        EXPECT_EQ(store->Tier(), read) << stored;
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("read as tier"))) << stored;
+    }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ using Packet = ItemSerialization::ItemSavePacket;
 
 class ItemSerializationTest : public CloudTest {
 protected:
-    void Start(std::string_view device = "phone") {
+    void Start(std::string_view device = "phone", bool load = true) {
         Launch(device);
         credentials->AddLogin("social", "anne");
         AddContent("Data/ItemData/Items/Things",
@@ -19,7 +19,7 @@ protected:
         Spawn("components: [ItemManager, ItemSerialization]");
         owner = &ItemSerialization::Instance();
         owner->CreateDataset(Services::CognitoSyncManager(credentials));
-        owner->LoadDataset();
+        if (load) owner->LoadDataset();
     }
     ItemManager& Manager() const { return ItemManager::Instance(); }
     Item& Get(std::string_view id) const { return Require(Manager().Get<Item>(id)); }
@@ -53,6 +53,18 @@ TEST_F(ItemSerializationTest, OwnershipSurvivesARestartWithTheStoredMarksOfWhatI
     Start();
     EXPECT_EQ(Ids(Manager().UnLockedItems()), "a b c");
     EXPECT_EQ(Ids(Manager().NewlyUnlocked()), "b");
+    EXPECT_EQ(Ids(Manager().OwnedItems()), "c");
+}
+
+TEST_F(ItemSerializationTest, NothingIsWrittenBeforeTheListsAreLoaded) {
+    Start();
+    Manager().AddOwnedItem(&Get("c"), true);
+    SaveAndStep();
+    Start("phone", false);
+    Manager().AddOwnedItem(&Get("a"), true);
+    EXPECT_TRUE(owner->IsDirty());
+    SaveAndStep();
+    Start();
     EXPECT_EQ(Ids(Manager().OwnedItems()), "c");
 }
 

@@ -115,14 +115,31 @@ TEST_F(QuestSerializationTest, OfTwoDevicesTheFurtherStateWinsAndBadRecordsAreSk
     EXPECT_EQ(Get("b").State(), QuestState::Complete) << "the tablet's further state";
     EXPECT_EQ(Stored("qa")->state, QuestState::Complete) << "the phone's further state";
 
-    // A state outside the three, and a record that is not JSON, leave the quest as it was and unsaved.
-    owner->Dataset()->Put("qa", DataUtils::SaveJson(R"({"name":"a","state":7})"));
+    // A state outside the three, and a record that is not JSON, are kept aside; with no quest after them to show
+    // their states, they stay as they were and unsaved.
+    const std::string outside = DataUtils::SaveJson(R"({"name":"a","state":7})");
+    owner->Dataset()->Put("qa", outside);
     owner->Dataset()->Put("qb", "{oops");
+    owner->Dataset()->Remove("qs");
     Step();
     Start("phone");
     EXPECT_FALSE(Get("a").Saved());
     EXPECT_FALSE(Get("b").Saved());
     EXPECT_EQ(TakeWarnings().size(), 2u);
+    EXPECT_THAT(KeptAside(), testing::ElementsAre(outside, "{oops"));
+
+    // The save point after them was reached, so they were complete: so they are again, and written so.
+    Step();  // which activates the first
+    DataUtils::Save(*owner->Dataset(), "qs", Packet{"save", QuestState::Active, {}});
+    owner->Dataset()->Put("qa", "garbage");
+    owner->Dataset()->Put("qb", "garbage");
+    Step();
+    Start("phone");
+    EXPECT_EQ(Get("a").State(), QuestState::Complete);
+    EXPECT_EQ(Get("b").State(), QuestState::Complete);
+    ASSERT_TRUE(Stored("qa"));
+    EXPECT_EQ(Stored("qa")->state, QuestState::Complete);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"qb\" (b) starts afresh as Complete")));
 }
 
 }  // namespace
