@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/content_refusal.h"
 #include "app/game_run.h"
 #include "engine/core.h"
 #include "engine/device/device.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) try {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const RunOptions& options = std::get<RunOptions>(parsed);
 
+    if (RefuseBrokenContent(ContentFolders::Default(), options.dataDir, !options.window.offscreen)) return 1;
     Window window(options.window);
     GameRun run(options, window, RealWorldOptions());
     Device::Current().browser = &OpenInDesktopBrowser;

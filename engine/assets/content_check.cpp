@@ -1,7 +1,11 @@
 #include "engine/assets/content_check.h"
 
+#include "engine/assets/content_folders.h"
 #include "engine/assets/private/resource_store.h"
+#include "engine/assets/project_settings.h"
+#include "engine/base/log.h"
 #include "engine/reflection/codec.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
@@ -67,6 +71,20 @@ private:
     ContentCheck& m_check;
 };
 
+void ContentCheck::Missing(std::string_view path, const Type& type) {
+    const Documents::Entry* entry = ResourceStore::Get().GetDocuments().Find(path);
+    if (entry) return ProblemAt(SourceLocation(entry->file.string()), "the game needs its {0} here", type.Name());
+    // Where it would be: in the folder that holds the project's settings at their own resource path.
+    std::filesystem::path file = std::string(path) + ".yaml";
+    if (const Documents::Entry* settings = ResourceStore::Get().GetDocuments().Find(ProjectSettings::Path)) {
+        std::filesystem::path folder = settings->file;
+        for ([[maybe_unused]] const auto& part : std::filesystem::path(ProjectSettings::Path))
+            folder = folder.parent_path();
+        file = folder / file;
+    }
+    ProblemAt(SourceLocation(file.string()), "the game needs this file, its {0}", type.Name());
+}
+
 ContentRule::ContentRule(void (*check)(ContentCheck&)) { Rules().push_back(check); }
 
 std::vector<std::string> ContentCheck::Run() {
@@ -91,6 +109,17 @@ std::vector<std::string> ContentCheck::Run() {
     std::vector<std::string> lines = store.GetProblems().Lines();
     lines.insert(lines.end(), check.m_problems.Lines().begin(), check.m_problems.Lines().end());
     return lines;
+}
+
+ContentCheck::Findings ContentCheck::RunOn(const ContentFolders& folders) {
+    Findings findings;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) findings.errors.emplace_back(line);
+    });
+    const World world;
+    folders.Mount();
+    findings.problems = Run();
+    return findings;
 }
 
 }  // namespace Engine

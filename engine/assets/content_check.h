@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct ContentFolders;
+
 /// One pass over all mounted content, loaded but never woken, in search of mistakes that would be silent in play.
 ///
 /// It reports what does not load, and then asks content to check itself: every `Object` through its `Check`, every
@@ -16,6 +18,14 @@ class ContentCheck {
 public:
     /// Needs a world in which nothing has been loaded yet. Gives "file:line: message" lines.
     static std::vector<std::string> Run();
+    struct Findings {
+        std::vector<std::string> problems;  ///< "file:line: message"
+        std::vector<std::string> errors;    ///< Logged while the content loaded, and so on the terminal already.
+
+        bool Sound() const { return problems.empty() && errors.empty(); }
+    };
+    /// Mounts the folders in a world of its own and runs the check there.
+    static Findings RunOn(const ContentFolders& folders);
 
     /// A problem with the object that is being checked.
     template <class... Arguments>
@@ -26,6 +36,10 @@ public:
     void ProblemAt(SourceLocation where, std::string_view format, const Arguments&... arguments) {
         m_problems.Add(where, format, arguments...);
     }
+
+    /// That the game needs an asset of that class at that resource path, and it is not there: at its file if there is
+    /// one, for a file of something else, and otherwise at the file it would be.
+    void Missing(std::string_view path, const Type& type);
 
     /// Every asset, scene object and component of that class or role, in templates and scenes alike.
     template <class T>

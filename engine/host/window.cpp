@@ -41,6 +41,15 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
+}  // namespace
+
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    if (!HasDisplay()) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
+namespace {
+
 SDL_Window* Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

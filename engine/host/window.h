@@ -17,6 +17,10 @@ struct WindowOptions {
     bool vsync = true;
 };
 
+/// Shows a message box over everything until the player closes it, where there is a display to show it on; false
+/// where there is none, or it cannot be shown. Needs no window, so it can say why the game does not start.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 /// Something the player did to the window.
 struct WindowEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusGained, FocusLost, Quit };

@@ -1,5 +1,6 @@
 #include "game/harbour/harbor_ui.h"
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -71,10 +72,33 @@ std::vector<FadeController*> HarborUI::Menus() const {
     return {m_menu, m_shipsMenu, m_upgradesMenu, m_customizeMenu, m_itemsMenu};
 }
 
+/// Those hidden when the screen opens.
+std::vector<std::pair<FadeController*, std::string_view>> HarborUI::Panels() const {
+    return {{m_menu, "m_menu"},
+            {m_shipsMenu, "m_shipsMenu"},
+            {m_upgradesMenu, "m_upgradesMenu"},
+            {m_customizeMenu, "m_customizeMenu"},
+            {m_itemsMenu, "m_itemsMenu"},
+            {m_colorVariants, "m_colorVariants"},
+            {m_generalVariants, "m_generalVariants"},
+            {m_ownedStages, "m_ownedStages"},
+            {m_shipPropertiesPanel, "m_shipPropertiesPanel"},
+            {m_itemsProgress, "m_itemsProgress"},
+            {m_tierButtons, "m_tierButtons"}};
+}
+
+void HarborUI::Check(ContentCheck& check) const {
+    for (const auto& [panel, name] : Panels()) CheckGiven(check, {{panel, name}});
+    CheckGiven(check, {{m_cannonVariants, "m_cannonVariants"},
+                       {m_harborUI, "m_harborUI"},
+                       {m_fader, "m_fader"},
+                       {m_harborData, "m_harborData"}});
+}
+
 void HarborUI::Enter() {
     for (FadeController* menu : Menus())
         if (menu) menu->OnFinished.Add(this, &HarborUI::HandleOnFinished);
-    if (m_harborData) {
+    if (Required(*this, m_harborData, "m_harborData")) {
         m_harborData->BindObservableLists();
         if (m_harborData->BuyPanelData())
             m_harborData->BuyPanelData()->OnItemUpdated.Add(this, &HarborUI::HandleItemUpdated);
@@ -82,11 +106,9 @@ void HarborUI::Enter() {
             m_harborData->UpgradePanelData()->OnItemUpgraded.Add(this, &HarborUI::HandleItemUpgraded);
         m_harborData->SetItemsMessage({});
     }
-    for (FadeController* panel :
-         {m_menu, m_shipsMenu, m_upgradesMenu, m_customizeMenu, m_itemsMenu, m_colorVariants, m_generalVariants,
-          m_ownedStages, m_shipPropertiesPanel, m_itemsProgress, m_tierButtons})
-        if (panel) panel->HideImmediate();
-    if (m_fader) m_fader->SetAlpha(1);
+    for (const auto& [panel, name] : Panels())
+        if (Required(*this, panel, name)) panel->HideImmediate();
+    if (Required(*this, m_fader, "m_fader")) m_fader->SetAlpha(1);
     HandleLoadoutChanged(ShipManager::Instance().CurrentLoadout());
     ShipManager::Instance().OnCurrentLoadoutChanged.Add(this, &HarborUI::HandleLoadoutChanged);
     ButtonHandler::OnButtonClick->Add(this, &HarborUI::HandleButtonClick);

@@ -83,6 +83,7 @@ public:
 
 private:
     REFLECTED(HarborUI);
+    void Check(ContentCheck& check) const override;
     void Awake() override;
     void HandlePropertiesUpdated(ShipProperties& properties);
     void HandlePreviewPropertiesUpdated(ShipProperties& properties);
@@ -92,6 +93,7 @@ private:
     void RefreshOwnedStages();
     void HandleOnFinished(Kestrune::ItemController& controller);
     std::vector<FadeController*> Menus() const;
+    std::vector<std::pair<FadeController*, std::string_view>> Panels() const;
     void Unbind();
 
     Ref<FadeController> m_menu;

@@ -1,5 +1,6 @@
 #include "game/harbour/items_ui.h"
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
@@ -88,9 +89,12 @@ void ItemsUI::OnDestroy() {
         m_harborData->BuyPanelData()->OnItemUpdated.Remove(this, &ItemsUI::HandleItemUpdated);
 }
 
+void ItemsUI::Check(ContentCheck& check) const { CheckGiven(check, {{m_itemPanel, "m_itemPanel"}}); }
+
 void ItemsUI::Enter() {
     if (!m_harborUI) Start();
-    if (m_itemPanel)
+    Required(*this, m_harborUI, "HarborUI around it");
+    if (Required(*this, m_itemPanel, "m_itemPanel"))
         if (auto* provider = m_itemPanel->GetComponent<Kestrune::DataStoreProvider>())
             provider->SetRelativePath(m_dataPath);
     if (m_harborUI) m_harborUI->OnHarborButtonPressed.Add(this, &ItemsUI::HandleHarborButtonPressed);

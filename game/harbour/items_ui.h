@@ -76,6 +76,7 @@ public:
 
 private:
     REFLECTED(ItemsUI);
+    void Check(ContentCheck& check) const override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

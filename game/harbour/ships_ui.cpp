@@ -1,5 +1,6 @@
 #include "game/harbour/ships_ui.h"
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/button_handler.h"
@@ -84,9 +85,19 @@ void ShipsUI::SetSelectedTier(ItemTier tier) {
     m_harborData->UpdateShipList(tier == ItemTier::Any, tier);
 }
 
+void ShipsUI::Check(ContentCheck& check) const {
+    CheckGiven(
+        check,
+        {{m_shipPanel, "m_shipPanel"}, {m_propertiesPanel, "m_propertiesPanel"}, {m_tierButtons, "m_tierButtons"}});
+}
+
 void ShipsUI::Enter() {
     if (!m_harborUI) Start();
-    auto* provider = m_shipPanel ? m_shipPanel->GetComponent<Kestrune::DataStoreProvider>() : nullptr;
+    Required(*this, m_harborUI, "HarborUI around it");
+    Required(*this, m_tierButtons, "m_tierButtons");
+    auto* provider = Required(*this, m_shipPanel, "m_shipPanel")
+                         ? m_shipPanel->GetComponent<Kestrune::DataStoreProvider>()
+                         : nullptr;
     UIGlobalDataStore* global = DataAccess::GlobalData();
     const ItemTier playerTier = global ? global->Tier() : ItemTier::Any;
     if (m_tierSelector) m_tierSelector->Initialise(playerTier);

@@ -55,6 +55,7 @@ public:
 
 private:
     REFLECTED(ShipsUI);
+    void Check(ContentCheck& check) const override;
     void Awake() override;
     void Start() override;
     void Buy(PremiumType purchaseMethod);

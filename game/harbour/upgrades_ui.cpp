@@ -1,5 +1,6 @@
 #include "game/harbour/upgrades_ui.h"
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/binding/data_store_provider.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
@@ -159,11 +160,14 @@ UpgradePanelViewModel* UpgradesUI::Panel() const {
     return m_harborData ? m_harborData->UpgradePanelData().get() : nullptr;
 }
 
+void UpgradesUI::Check(ContentCheck& check) const { CheckGiven(check, {{m_shopPanel, "m_shopPanel"}}); }
+
 void UpgradesUI::Enter() {
     if (!m_harborData) Start();
+    Required(*this, m_harborUI, "HarborUI around it");
     if (JourneyManager* journey = JourneyManager::Instance())
         journey->SetMenuLocation(JourneyMenuLocation::Harbour_Upgrade);
-    if (m_shopPanel)
+    if (Required(*this, m_shopPanel, "m_shopPanel"))
         if (auto* provider = m_shopPanel->GetComponent<Kestrune::DataStoreProvider>())
             provider->SetRelativePath(m_dataPath);
     if (m_harborUI) {

@@ -73,6 +73,7 @@ public:
 
 private:
     REFLECTED(UpgradesUI);
+    void Check(ContentCheck& check) const override;
     void Awake() override;
     void Start() override;
     const std::shared_ptr<ShipLoadout>& CurrentLoadout() const;

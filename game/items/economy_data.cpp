@@ -209,15 +209,28 @@ int EconomyData::RedeemFacebookReward() {
 int EconomyData::GetAdvertReward() { return CalculateRewards(Table().AdvertRewardUnits, 0).secondary; }
 
 void EconomyData::Check(ContentCheck& check) const {
-    if (RatingsPerUnitPrice <= 0 || PrimaryPerUnitPrice <= 0 || SecondaryPerUnitPrice <= 0) {
-        check.Problem("RatingsPerUnitPrice, PrimaryPerUnitPrice and SecondaryPerUnitPrice must be above 0");
-    }
+    // Written as "not above", so that a number that is not one is refused as well.
+    const auto aboveZero = [&](float value, std::string_view name) {
+        if (!(value > 0)) check.Problem("{0} must be above 0, not {1}", name, value);
+    };
+    aboveZero(RatingsPerUnitPrice, "RatingsPerUnitPrice");
+    aboveZero(PrimaryPerUnitPrice, "PrimaryPerUnitPrice");
+    aboveZero(SecondaryPerUnitPrice, "SecondaryPerUnitPrice");
+    aboveZero(CurrencyRatio, "CurrencyRatio");
+    aboveZero(SecondaryFactor, "SecondaryFactor");
+    if (!(SecondaryPremiumStart >= 0)) check.Problem("SecondaryPremiumStart must be 0 or more");
     for (std::size_t i = 0; i < Rounding.size(); ++i) {
         if (Rounding[i].primary <= 0 || Rounding[i].secondary <= 0) check.Problem("rounding steps must be above 0");
         if (i > 0 && Rounding[i].band <= Rounding[i - 1].band) check.Problem("rounding bands must ascend");
     }
     if (tierData.size() < 7) check.Problem("the economy needs a row for each of the 7 tiers");
+    for (const TierData& tier : tierData) {
+        if (!(tier.rating > 0)) check.Problem("tier {0} needs a rating above 0", tier.tier);
+    }
     for (const PremiumData& premium : Premiums) {
         if (premium.num_premiums < 2) check.Problem("the curve {0} needs 2 or more steps", premium.id);
+        if (!(premium.min_price >= 0) || !(premium.max_price >= premium.min_price) || !(premium.premium_factor > 0)) {
+            check.Problem("the curve {0} needs 0 <= min_price <= max_price and a premium_factor above 0", premium.id);
+        }
     }
 }

@@ -1,6 +1,7 @@
 // Checks of the catalogue as a whole.
 
 #include "engine/assets/content_check.h"
+#include "game/combat/ship.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/economy_data.h"
 #include "game/items/equipment_items.h"
@@ -18,6 +19,11 @@ void CheckDistinctIds(ContentCheck& check) {
                             found->second->ResourcePath());
         }
     }
+}
+
+/// Without the table the game would price everything at its defaults.
+void CheckEconomyPresent(ContentCheck& check) {
+    if (!EconomyData::Instance()) check.Missing("Data/EconomyData", TypeOf<EconomyData>());
 }
 
 /// Every stage that can be bought has a price: its group's curves exist.
@@ -42,6 +48,11 @@ void CheckPrices(ContentCheck& check) {
 void CheckHullBundles(ContentCheck& check) {
     for (const ShipItem* hull : check.All<ShipItem>()) {
         if (hull->EnemyShip() || hull->ResourcePath().empty()) continue;
+        const auto* model = hull->ShipModel.Load<GameObject>();
+        if (!model || !model->GetComponent<Ship>()) {
+            check.ProblemAt(hull->Source(), "the hull's model \"{0}\" is no ship template",
+                            hull->ShipModel.ResourcePath());
+        }
         const auto holds = [&](const Type& kind) {
             return std::ranges::any_of(hull->BundledItems(), [&](const auto& reference) {
                 return reference && reference->GetItem() && reference->GetItem()->GetType().Is(kind);
@@ -56,6 +67,7 @@ void CheckHullBundles(ContentCheck& check) {
     }
 }
 
-const ContentRule rules[] = {ContentRule(&CheckDistinctIds), ContentRule(&CheckPrices), ContentRule(&CheckHullBundles)};
+const ContentRule rules[] = {ContentRule(&CheckEconomyPresent), ContentRule(&CheckDistinctIds),
+                             ContentRule(&CheckPrices), ContentRule(&CheckHullBundles)};
 
 }  // namespace

@@ -34,9 +34,12 @@ Ship* ShipItem::Create() { return Create(m_shipProperties); }
 
 Ship* ShipItem::Create(std::shared_ptr<ShipProperties> properties) {
     const auto* model = ShipModel.Load<GameObject>();
-    Ship* ship = model ? Instantiate(*model).GetComponent<Ship>() : nullptr;
+    GameObject* made = model ? &Instantiate(*model) : nullptr;
+    Ship* ship = made ? made->GetComponent<Ship>() : nullptr;
     if (!ship) {
         Log::Error("{0}: the hull's model \"{1}\" is no ship template", Name(), ShipModel.ResourcePath());
+        // What was made of it is no ship, and nothing would ever take it out of the scene.
+        if (made) DestroyNow(made);
         return nullptr;
     }
     GameObject& object = ship->GetGameObject();

@@ -1,5 +1,7 @@
 #include "game/script/ship_actions.h"
 
+#include "engine/assets/required.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "engine/ui/ui_events.h"
@@ -45,9 +47,14 @@ void ShipIntroAction::Initialise() {
 }
 
 void ShipIntroAction::StartNode() {
-    SetResult(Running);
     m_canTapThru = false;
-    if (m_fsm) m_fsm->ChangeState(IntroPhase::Phase0);
+    if (!m_fsm) {
+        // Run before its object woke, it would wait for ever; a failure lets the level's tree go on.
+        Log::Error("{0} (ShipIntroAction): started before its Start", Path());
+        return SetResult(Failure);
+    }
+    SetResult(Running);
+    m_fsm->ChangeState(IntroPhase::Phase0);
 }
 
 void ShipIntroAction::TickNode() {
@@ -63,10 +70,11 @@ bool ShipIntroAction::TapThru() {
 }
 
 void ShipIntroAction::HandlePhase(IntroPhase phase) {
-    if (m_fsm->exit()) return;
-    Ship* ship = PlayerShip();
-    CameraController* controller = CamController();
-    if (!ship || !controller) return;
+    // Once failed, the tree may still tick it in the same pass.
+    if (m_fsm->exit() || Result() != Running) return;
+    Ship* ship = Required(*this, PlayerShip(), "player ship");
+    CameraController* controller = ship ? Required(*this, CamController(), "camera controller") : nullptr;
+    if (!ship || !controller) return SetResult(Failure);
     const bool enter = m_fsm->enter();
     switch (phase) {
         case IntroPhase::Phase0:

@@ -39,6 +39,20 @@ TEST(LayoutSettings, KeepsItsFormatsOnDifferentAxesAndSharesPaddingWithClones) {
     EXPECT_THROW(Directed::Tidy(graph, {}, nullptr), std::invalid_argument);
 }
 
+TEST(Directed, EndsWithAnErrorOnAnEmptyEntryInTheCallersLists) {
+    const std::pair<const char*, void (*)(SampleGraph&)> cases[] = {
+        {"node", [](SampleGraph& graph) { graph.Nodes().push_back(nullptr); }},
+        {"link", [](SampleGraph& graph) { graph.Links().push_back(nullptr); }},
+        {"plug", [](SampleGraph& graph) { graph['b'].Plugs().push_back(nullptr); }},
+    };
+    for (const auto& [entry, spoil] : cases) {
+        SCOPED_TRACE(entry);
+        SampleGraph graph(2, "ab");
+        spoil(graph);
+        EXPECT_THROW(TidyDownward(graph), std::invalid_argument);
+    }
+}
+
 TEST(Directed, CountsLayersFromZero) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"", {}},

@@ -4,9 +4,7 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_folders.h"
-#include "engine/base/log.h"
 #include "engine/scene/component.h"
-#include "engine/scene/world.h"
 #include "framework/core/states/state.h"
 
 using namespace Engine;
@@ -34,15 +32,9 @@ int main(int argc, char** argv) try {
         return 0;
     }
 
-    bool loggedError = false;
-    const Log::Listener listener(
-        [&](Log::Level level, std::string_view) { loggedError |= level == Log::Level::Error; });
-
-    const World world;
-    folders.Mount();
-    const std::vector<std::string> problems = ContentCheck::Run();
-    for (const std::string& problem : problems) std::cout << problem << '\n';
-    return problems.empty() && !loggedError ? 0 : 1;
+    const ContentCheck::Findings findings = ContentCheck::RunOn(folders);
+    for (const std::string& problem : findings.problems) std::cout << problem << '\n';
+    return findings.Sound() ? 0 : 1;
 } catch (const std::exception& failure) {
     // A fault that no content check turned into a problem line still ends the run with a reason, not an abort.
     std::cerr << "skerrow-check: " << failure.what() << '\n';

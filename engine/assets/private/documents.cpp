@@ -91,6 +91,12 @@ void Documents::Parse(const std::string& path, Entry& entry) {
     if (!text) return m_problems.Add(SourceLocation(entry.file.string()), "cannot read this file");
 
     entry.document = ParseYaml(*text, entry.file.string(), m_problems);
+    // A file that says nothing is a resource of nothing, which whoever needs it would take for a missing one.
+    if (entry.document && (entry.document->IsNull() || (entry.document->IsMap() && entry.document->items.empty()))) {
+        m_problems.Add(SourceLocation(entry.file.string()), "the file is empty");
+        entry.document.reset();
+        return;
+    }
     // A list under "entries" is a field of one asset, such as the lines of the credits.
     const Node* entries = entry.document ? entry.document->Find("entries") : nullptr;
     entry.isCollection = entries && !entries->IsList();

@@ -181,6 +181,8 @@ private:
             const std::vector<std::size_t> running = found[next];
             for (const std::size_t child : running) {
                 const StateRef& node = *m_graph.StateRefs[child];
+                // A child whose graph is missing is reported where it is named, and starts nothing here.
+                if (!node.StateDef()) continue;
                 for (int point = 0; point < static_cast<int>(node.StateDef()->StatePoints().size()); ++point) {
                     if (node.StateDef()->StatePoints()[point].IsEntry()) continue;
                     std::vector<std::size_t> after = running;

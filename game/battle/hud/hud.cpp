@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/assets/required.h"
 #include "engine/device/screen.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/game_object_groups.h"
@@ -149,9 +150,12 @@ void Hud::SetTelescope(float x, float y, float size, bool targetAcquired) {
 void Hud::ShowObjectResultMessage() {
     const UIGlobalDataStore* data = DataAccess::GlobalData();
     const bool success = !data || !data->LastBattle() || data->LastBattle()->Result() == ObjectiveResult::Success;
-    if (success) return m_messageAnimator->SetTrigger("success");
-    m_failureReason->SetTextID(std::string(Marlowind::ResultMessageID()));
-    m_messageAnimator->SetTrigger("failed");
+    Animator* animator = Required(*this, m_messageAnimator, "m_messageAnimator");
+    if (!animator) return;
+    if (success) return animator->SetTrigger("success");
+    if (auto* reason = Required(*this, m_failureReason, "m_failureReason"))
+        reason->SetTextID(std::string(Marlowind::ResultMessageID()));
+    animator->SetTrigger("failed");
 }
 
 void Hud::MimicPauseButton() {
@@ -171,7 +175,7 @@ void Hud::AwardAmmo(GoldAward& award) {
     // Without a player ship there is nothing to grant.
     if (total) {
         total->Value += static_cast<float>(award.Value());
-        m_ammoInfo->SetValue(static_cast<int>(total->Value));
+        if (auto* ammo = Required(*this, m_ammoInfo, "m_ammoInfo")) ammo->SetValue(static_cast<int>(total->Value));
     }
     award.OnFinished.Remove(this, &Hud::AwardAmmo);
     ObjectManager::Instance().ReturnInstance(&award);
@@ -179,7 +183,23 @@ void Hud::AwardAmmo(GoldAward& award) {
 
 void Hud::UpdateHealth() { PlayerHealth->SetForceValue(Stat(PlayerShip(), &ShipProperties::Health)); }
 
-void Hud::UpdateAmmo() { m_ammoInfo->SetValue(static_cast<int>(Stat(PlayerShip(), &ShipProperties::TotalAmmo))); }
+void Hud::UpdateAmmo() {
+    if (auto* ammo = Required(*this, m_ammoInfo, "m_ammoInfo"))
+        ammo->SetValue(static_cast<int>(Stat(PlayerShip(), &ShipProperties::TotalAmmo)));
+}
+
+void Hud::Check(ContentCheck& check) const {
+    CheckGiven(check, {{m_ammoInfo, "m_ammoInfo"},
+                       {m_messageAnimator, "m_messageAnimator"},
+                       {m_failureReason, "m_failureReason"},
+                       {m_ammoAwardPrefab, "m_ammoAwardPrefab"},
+                       {m_ammoAwardTarget, "m_ammoAwardTarget"},
+                       {m_goldAwardPrefab, "m_goldAwardPrefab"},
+                       {m_silverAwardPrefab, "m_silverAwardPrefab"},
+                       {m_bronzeAwardPrefab, "m_bronzeAwardPrefab"},
+                       {m_goldTarget, "m_goldTarget"},
+                       {m_parentForAwards, "m_parentForAwards"}});
+}
 
 void Hud::InitialiseObjectiveProgress() {
     m_objectiveProgress->GetGameObject().SetActive(false);
@@ -243,7 +263,8 @@ void Hud::state_HudInBattle::Enter() {
 
     const Statistics* stats = TheGame::ObjectiveStats();
     hud.SetCurrentGold(stats ? stats->SecondaryPiliged.value : 0);
-    hud.m_ammoInfo->SetValue(static_cast<int>(Stat(m_playerShip, &ShipProperties::TotalAmmo)));
+    if (auto* ammo = Required(hud, hud.m_ammoInfo, "m_ammoInfo"))
+        ammo->SetValue(static_cast<int>(Stat(m_playerShip, &ShipProperties::TotalAmmo)));
 
     if (m_objective && hud.m_indicators) hud.m_indicators->Initialise(*m_objective);
     hud.InitialiseObjectiveProgress();
@@ -337,6 +358,10 @@ void Hud::state_HudInBattle::AwardCoins(Transform* source, int gold) {
                             : left >= 25 ? hud.m_silverAwardPrefab.Get()
                                          : hud.m_bronzeAwardPrefab.Get();
         const int worth = left >= 50 ? 50 : left >= 25 ? 25 : 5;
+        if (!Required(hud, prefab, "coin template for " + std::to_string(worth)) ||
+            !Required(hud, hud.m_parentForAwards, "m_parentForAwards") ||
+            !Required(hud, hud.m_goldTarget, "m_goldTarget"))
+            return;
         GoldAward& award = Require(ObjectManager::Instance().CreateInstance(*prefab));
         award.GetGameObject().SetActive(true);
         award.Initialise(*hud.m_parentForAwards, *hud.m_goldTarget, source, worth, delay);
@@ -359,6 +384,10 @@ void Hud::state_HudInBattle::AwardAmmo(Transform* source, int ammo) {
     for (int left = ammo; left >= 1; delay += 0.15f) {
         const int worth = std::min(5, left);
         RefreshAmmo();
+        if (!Required(hud, hud.m_ammoAwardPrefab, "m_ammoAwardPrefab") ||
+            !Required(hud, hud.m_parentForAwards, "m_parentForAwards") ||
+            !Required(hud, hud.m_ammoAwardTarget, "m_ammoAwardTarget"))
+            return;
         GoldAward& award = Require(ObjectManager::Instance().CreateInstance(*hud.m_ammoAwardPrefab));
         award.GetGameObject().SetActive(true);
         award.Initialise(*hud.m_parentForAwards, *hud.m_ammoAwardTarget, source, worth, delay);

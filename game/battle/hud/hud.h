@@ -81,6 +81,7 @@ public:
 
 private:
     REFLECTED(Hud);
+    void Check(ContentCheck& check) const override;
     void Start() override;
     friend class state_HudInBattle;
 

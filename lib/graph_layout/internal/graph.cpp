@@ -26,7 +26,10 @@ bool LacksAnEnd(const Link* link) { return !link->Tail || !link->Head || !link->
 
 Graph::Graph(IGraph& source) : m_source(&source) {
     std::unordered_map<const INode*, Node*> copies;
-    for (const auto& node : source.Nodes()) copies.emplace(node.get(), &NewNode(*node));
+    for (const auto& node : source.Nodes()) {
+        if (!node) throw std::invalid_argument("The graph's node list holds an empty entry.");
+        copies.emplace(node.get(), &NewNode(*node));
+    }
 
     const auto copyOf = [&](const std::shared_ptr<IPlug>& plug) -> Plug& {
         const auto node = plug ? copies.find(plug->Node()) : copies.end();
@@ -34,7 +37,10 @@ Graph::Graph(IGraph& source) : m_source(&source) {
         if (index < 0) throw std::out_of_range("A link ends at a plug that is not on a node of the graph.");
         return *node->second->Plugs[index];
     };
-    for (const auto& link : source.Links()) NewLink(copyOf(link->Tail()), copyOf(link->Head()));
+    for (const auto& link : source.Links()) {
+        if (!link) throw std::invalid_argument("The graph's link list holds an empty entry.");
+        NewLink(copyOf(link->Tail()), copyOf(link->Head()));
+    }
 }
 
 Link& Graph::NewLink(Plug& tail, Plug& head) {

@@ -1,5 +1,7 @@
 #include "lib/graph_layout/internal/node.h"
 
+#include <stdexcept>
+
 #include "engine/base/containers.h"
 
 namespace Lattenby::Internal {
@@ -15,6 +17,7 @@ Node::Node(INode& source) : Source(&source) {
     SetLocation(source.Location());
     SetSize(source.Size());
     for (const auto& sourcePlug : source.Plugs()) {
+        if (!sourcePlug) throw std::invalid_argument("A node's plug list holds an empty entry.");
         Plug& plug = NewPlug();
         plug.LocalLocation = sourcePlug->LocalLocation();
         plug.CalculateLocations();

@@ -34,7 +34,7 @@ protected:
             m_shipsMenu: ./ships, m_upgradesMenu: ./upgrades, m_customizeMenu: ./customize, m_itemsMenu: ./items,
             m_colorVariants: ./colors, m_generalVariants: ./general, m_cannonVariants: ./cannons,
             m_ownedStages: ./stages, m_shipPropertiesPanel: ./stats, m_itemsProgress: ./progress,
-            m_tierButtons: ./tiers}}], children: [{0}]}})",
+            m_tierButtons: ./tiers, m_fader: ./fader}}], children: [{0}{{name: fader, components: [CanvasGroup: {{}}]}}]}})",
                                      children));
         Step();
         for (std::string_view panel : Panels) Panel(panel).ShowImmediate();

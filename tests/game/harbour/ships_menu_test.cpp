@@ -21,7 +21,9 @@ protected:
         harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
         ui = &Spawn<HarborUI>(
             "{components: [HarborUI: {m_harborData: Data/harbour}], children: [{components: "
-            "[ShipsUI: {}]}, {name: click, components: [ButtonHandler: {}]}]}");
+            "[ShipsUI: {m_shipPanel: ../panel, m_tierButtons: ../tiers}]}, {name: click, components: [ButtonHandler: "
+            "{}]}, {name: panel, components: [CanvasGroup: {}, FadeController: {}]}, {name: tiers, components: "
+            "[CanvasGroup: {}, FadeController: {}]}]}");
         menu = &Require(ui->GetComponentInChildren<ShipsUI>());
         click = &Require(ui->GetComponentInChildren<ButtonHandler>());
         Step();

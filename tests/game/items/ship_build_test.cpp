@@ -111,7 +111,9 @@ protected:
                 {m_item: Data/ItemData/Items/Armour/plate, m_ownedStage: 2},
                 Data/ItemData/Items/Paint/red, Data/ItemData/Items/Patterns/stripes, Data/ItemData/Items/Sails/skull,
                 Data/ItemData/Items/Cabins/cabin01]},
-            modelless: {m_shortId: modelless, ShipModel: Prefabs/Items/Ships/MW_None})");
+            modelless: {m_shortId: modelless, ShipModel: Prefabs/Items/Ships/MW_None},
+            shipless: {m_shortId: shipless, ShipModel: Prefabs/Items/Ships/NoShip})");
+        AddContent("Prefabs/Items/Ships/NoShip", "components: [ShipZones]");
     }
 
     static std::string ArmourShown(Ship& ship) {
@@ -190,6 +192,12 @@ TEST_F(ShipBuild, AnEnemyGoesWithoutTheGroupsEnemiesNeverShowAndTheTelescopeNeed
 
     EXPECT_EQ(ShipLoadout(Get<ShipItem>("modelless")).BuildShip(false), nullptr);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(ShipBuild, AHullWhoseModelIsNoShipBuildsNothingAndLeavesNothingBehind) {
+    EXPECT_EQ(Get<ShipItem>("shipless").Create(), nullptr);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_THAT(FindObjectsOfType<ShipZones>(), testing::IsEmpty());
 }
 
 TEST_F(ShipBuild, PaintAndPatternGiveOneMaterialInEitherOrderAndComeOffAgain) {

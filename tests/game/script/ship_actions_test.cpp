@@ -1,5 +1,7 @@
 #include "game/script/ship_actions.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/input/input.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/paths/follow_script.h"
@@ -109,6 +111,24 @@ TEST_F(ShipActionsTest, TheIntroFliesTowardsTheTurretAndCutsAtSeventyPercentOrAt
         EXPECT_EQ(Shown(), TurretView()) << test.what;
         DestroyNow(&tree.GetGameObject());
         StepSeconds(1);
+    }
+}
+
+TEST_F(ShipActionsTest, TheIntroWithoutAShipOrACameraFailsAloudAndLetsTheTreeGoOn) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"player ship", [] { ShipManager::Instance().SetPlayerShip(nullptr); }},
+        {"camera controller", [] { DestroyNow(&Require(CameraController::Main()).GetGameObject()); }},
+    };
+    for (const auto& [missing, take] : cases) {
+        take();
+        BehaviourTree& tree = Plant("ShipIntroAction");
+        const float took = RunToEnd(tree);
+        EXPECT_EQ(tree.Root()->Result(), NodeResult::Failure) << missing;
+        EXPECT_LT(took, 1) << missing;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("ShipIntroAction"),
+                                                                      testing::HasSubstr(missing))));
+        DestroyNow(&tree.GetGameObject());
+        ShipManager::Instance().SetPlayerShip(ship);
     }
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# usage: bad_content.sh SKERROW_CHECK SKERROW CONTENT_DIR BAKED_DIR
+# Breaks a copy of the content in one way at a time. For each break the check and the game both refuse it: exit 1
+# without a crash, and the check's first line names the file and line that the break is in. The game says the same on
+# the terminal before it opens a window.
+set -uo pipefail
+check=$1
+game=$2
+content=$3
+baked=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The game finds its content beside its program, as an installed game does.
+mkdir -p "$work/install/bin" "$work/install/share/skerrow"
+ln "$game" "$work/install/bin/skerrow" 2>/dev/null || cp "$game" "$work/install/bin/skerrow"
+ln -s "$baked" "$work/install/share/skerrow/baked"
+copy=$work/install/share/skerrow/content
+
+# name | what breaks it, run in the copy | the first line the check must give, as an extended regex
+cases=(
+    "missing graph|sed -i 's#boot: Graphs/Core/Boot#boot: Graphs/Core/BootNoSuch#' Graphs/Core/Auth.yaml|Graphs/Core/Auth.yaml:10: .*Graphs/Core/BootNoSuch"
+    "graph that contains itself|sed -i 's#front: Graphs/Core/Front#front: Graphs/Core/Auth#' Graphs/Core/Auth.yaml|Graphs/Core/Auth.yaml:11: this graph contains itself through front"
+    "empty economy|: > Data/EconomyData.yaml|Data/EconomyData.yaml:1: the file is empty"
+    "negative currency ratio|sed -i 's/^CurrencyRatio: 500/CurrencyRatio: -1/' Data/EconomyData.yaml|Data/EconomyData.yaml:3: CurrencyRatio must be above 0"
+    "no ratings per unit price|sed -i 's/^RatingsPerUnitPrice: 1000/RatingsPerUnitPrice: 0/' Data/EconomyData.yaml|Data/EconomyData.yaml:3: RatingsPerUnitPrice must be above 0"
+    "curve that falls|sed -i 's/{id: ships, num_premiums: 7, premium_factor: 1.5, min_price: 2, max_price: 60}/{id: ships, num_premiums: 7, premium_factor: 1.5, min_price: 60, max_price: 2}/' Data/EconomyData.yaml|Data/EconomyData.yaml:3: the curve ships needs"
+    "hull that is no ship|sed -i '12s#ShipModel: Prefabs/Items/Ships/MW_Hawk#ShipModel: Prefabs/Buildings/Hut#' Data/ItemData/Items/Ships.yaml|Data/ItemData/Items/Ships.yaml:12: the hull's model"
+    "hud without its ammo counter|sed -i '/m_ammoInfo: /d' UI/Battle/Hud.yaml|UI/Battle/Hud.yaml:[0-9]+: m_ammoInfo must be given"
+    "bad YAML|sed -i 's/^RatingsPerUnitPrice: 1000/RatingsPerUnitPrice: [1000/' Data/EconomyData.yaml|Data/EconomyData.yaml:[0-9]+: malformed YAML"
+    "unknown class|sed -i 's/^class: Authentication/class: NoSuchClassHere/' Graphs/Core/Auth.yaml|Graphs/Core/Auth.yaml:6: there is no state class \"NoSuchClassHere\""
+    "missing asset|sed -i '25s#Data/Tags/fort_guns#Data/Tags/no_such_tag#' Quests/Campaign/Objectives.yaml|Quests/Campaign/Objectives.yaml:25: there is nothing at \"Data/Tags/no_such_tag\""
+    "wrong type|sed -i 's/^RatingsPerUnitPrice: 1000/RatingsPerUnitPrice: lots/' Data/EconomyData.yaml|Data/EconomyData.yaml:4: RatingsPerUnitPrice: expected a number"
+    "cycle|sed -i 's#^template: Prefabs/Buildings/Hut#template: Prefabs/Buildings/WashedHut#' Prefabs/Buildings/WashedHut.yaml|Prefabs/Buildings/WashedHut.yaml:2: a template includes itself"
+    "huge number|sed -i 's/^GemsSailsRepairCost: .*/GemsSailsRepairCost: 99999999999999999999/' Data/EconomyData.yaml|Data/EconomyData.yaml:57: GemsSailsRepairCost: expected a whole number"
+    "empty file|: > Dialogs/Quit.yaml|Dialogs/Quit.yaml:1: the file is empty"
+    "binary file|head -c 4096 '$check' > Data/Tags.yaml|Data/Tags.yaml:1: malformed YAML"
+    "missing required file|rm Data/EconomyData.yaml|Data/EconomyData.yaml:1: the game needs this file"
+    "bad translation sheet|sed -i 's/^health: {EN: \"Oak Planking\", FR: \"Bordé de chêne\"}/health: [Oak]/' Localization/Sheets/boost.yaml|Localization/Sheets/boost.yaml:3: health: expected a text for each language"
+)
+
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name break expected <<<"$entry"
+    rm -rf "$copy"
+    cp -r "$content" "$copy"
+    (cd "$copy" && eval "$break") || { fail "$name: cannot break the copy"; continue; }
+    if cmp -s <(cd "$content" && find . -type f -exec md5sum {} + | sort) \
+        <(cd "$copy" && find . -type f -exec md5sum {} + | sort); then
+        fail "$name: the break changed nothing"
+        continue
+    fi
+
+    # Without a display the game shows no box; it stops before its window with the check's lines on the terminal.
+    # A game that starts in spite of the break would run on for ever, offscreen.
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 300 "$work/install/bin/skerrow" --data-dir "$work/data" \
+        >"$work/game.out" 2>"$work/game.err" </dev/null &
+    game_run=$!
+    timeout 300 "$check" "$copy" >"$work/check.out" 2>"$work/check.err"
+    status=$?
+    [ "$status" = 1 ] || fail "$name: skerrow-check gave exit $status, not 1"
+    line=$(grep -Em1 "^$copy/$expected" "$work/check.out")
+    [ -n "$line" ] || fail "$name: skerrow-check does not say $expected; it says: $(head -c 600 "$work/check.out")"
+
+    wait $game_run
+    status=$?
+    [ "$status" = 1 ] || fail "$name: the game gave exit $status, not 1: $(tail -c 600 "$work/game.err")"
+    # Under the sanitizers a fault also ends with exit 1, so their reports are looked for as well.
+    for err in "$work/check.err" "$work/game.err"; do
+        ! grep -qE "Sanitizer|runtime error:" "$err" || fail "$name: $(grep -Em1 "Sanitizer|runtime error:" "$err")"
+    done
+    [ -z "$line" ] || grep -qxF "$line" "$work/game.err" ||
+        fail "$name: the game does not say \"$line\": $(tail -c 600 "$work/game.err")"
+done
+
+# The unbroken copy passes.
+rm -rf "$copy"
+cp -r "$content" "$copy"
+"$check" "$copy" >"$work/check.out" 2>&1 || fail "the unbroken copy does not pass: $(head -c 600 "$work/check.out")"
+exit $failed
