@@ -16,6 +16,8 @@ void OpenSaves(const std::filesystem::path& cloudFile) {
     SetCloudFile(cloudFile.empty() ? folder / "cloud.db" : cloudFile);
 }
 
+std::shared_ptr<void> HoldSaves() { return LocalStore::Get().Hold(); }
+
 CognitoAWSCredentials::CognitoAWSCredentials(std::string_view identityPoolId, std::string_view region)
     : m_realm(Engine::Format("{0}/{1}", region, identityPoolId)) {}
 

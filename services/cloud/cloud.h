@@ -14,6 +14,10 @@ namespace Services {
 /// is called, datasets live only in memory and cannot be synchronised.
 void OpenSaves(const std::filesystem::path& cloudFile = {});
 
+/// Keeps the saves from being written while it lives, so that changes which take a few frames to complete one another
+/// reach the disk together, at the end of the frame in which the last hold ended.
+[[nodiscard]] std::shared_ptr<void> HoldSaves();
+
 struct IdentityChangedArgs {
     std::string OldIdentityId;
     std::string NewIdentityId;

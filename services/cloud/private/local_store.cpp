@@ -96,8 +96,15 @@ void LocalStore::EmptyDatasets() {
     for (const std::string& name : DatasetNames()) Edit(name) = {};
 }
 
+std::shared_ptr<void> LocalStore::Hold() {
+    auto hold = std::make_shared<bool>();
+    m_holds.push_back(hold);
+    return hold;
+}
+
 void LocalStore::Commit() {
-    if (!m_changed || m_folder.empty()) return;
+    std::erase_if(m_holds, [](const std::weak_ptr<void>& hold) { return hold.expired(); });
+    if (!m_changed || m_folder.empty() || !m_holds.empty()) return;
     if (m_retryAt && Time::Realtime() < *m_retryAt && !World::IsEnding()) return;
     try {
         if (m_mustSetAside) SetAside();
