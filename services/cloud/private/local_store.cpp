@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"
+#include "engine/device/saving.h"
 #include "engine/scene/world.h"
 
 namespace Services {
@@ -46,6 +47,9 @@ void LocalStore::KeepGoodCopy() const {
         fs::rename(draft, File(GoodCopyName));
     } catch (const std::exception& error) {
         Log::Warning("Could not keep a copy of the save in {0}: {1}", m_folder.string(), error.what());
+        // Half a copy is no use, and on a full disk it holds the last free space.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
     }
 }
 
@@ -115,8 +119,10 @@ void LocalStore::Commit() {
         m_changed = false;
         m_changedDatasets.clear();
         if (std::exchange(m_retryAt, std::nullopt)) Log::Info("The game is saved again");
+        Saving::Report(SaveName, true);
     } catch (const std::exception& error) {
         m_database.reset();
+        Saving::Report(SaveName, false);
         if (!m_retryAt)
             Log::Error("Could not save the game in {0}: {1}. Will keep trying", m_folder.string(), error.what());
         m_retryAt = Time::Realtime() + RetrySeconds;
