@@ -44,6 +44,7 @@ const FrameHook releaseHold(
 }  // namespace
 
 void HoldSavesUntilAnswered() {
-    if (!hold->saves) hold->saves = Services::HoldSaves();
+    if (hold->saves) return;
+    hold->saves = Services::HoldSaves();
     hold->since = Time::Realtime();
 }
