@@ -3,9 +3,9 @@
 # Plays each script of kill/ (or those named) and kills the game with SIGKILL KILLS times in each (100 by default), JOBS
 # games at a time (1 by default): every other kill at a random moment of the whole run, the rest within 0.4 s of the
 # start of the step before a line "# aim", such as the click that buys a ship. Each time it starts the game again on
-# what the kill left, and fails unless the save is one that the run passes through: a new player's, or one that a
-# whole run kept at a line "# passes" or "# aim". So no ship is there without its payment, no pay without its step of
-# the journey or its level's record, and no step comes again.
+# what the kill left, and fails unless the save is one that the run passes through once it has settled: a new
+# player's, or one that a whole run kept at a line "# passes". So no ship is there without its payment, no pay without
+# its step of the journey or its level's record, and no step comes again.
 set -uo pipefail
 drive=$1
 kills=${2:-100}
@@ -79,8 +79,8 @@ for script in "${scripts[@]}"; do
         cat "$dir/new.restart"
         exit 1
     fi
-    awk -v kept="$dir/kept" '/^# (passes|aim)$/ { printf "keep data %s/line_%03d\n", kept, NR; next } { print }' \
-        "$script" >"$dir/whole.play"
+    awk -v kept="$dir/kept" '/^# passes$/ { printf "keep data %s/line_%03d\n", kept, NR; next } { print }' "$script" \
+        >"$dir/whole.play"
     start=$(date +%s%N)
     if ! "$drive" --data-dir "$dir/whole" --out "$work/pictures" "${saves[@]}" "$dir/whole.play" >"$dir/whole.output" 2>&1; then
         echo "$name: the whole run failed:"
