@@ -253,6 +253,10 @@ void ShipManager::HandleSyncSuccess(Services::Dataset& sender, const Services::S
 
 void ShipManager::HandleSyncFailure(Services::Dataset& sender, const Services::SyncFailureEventArgs&) {
     Log::Info("Sync failed for dataset : {0}", sender.Name());
+    if (&sender != m_shipsDataSet.get()) return;
+    // The store went back to what it held before; what this sync resolved will meet the next one as conflicts again.
+    m_resolvedRecords.reset();
+    m_newRemoteShips.clear();
 }
 
 bool ShipManager::HandleDatasetDeleted(Services::Dataset& dataset) {

@@ -37,6 +37,7 @@
 #include "game/progress/data_utils.h"
 #include "game/progress/mission_record.h"
 #include "game/progress/requirement_buy_sails.h"
+#include "game/progress/save_hold.h"
 #include "game/reporting/game_analytics.h"
 #include "game/reporting/social_flow.h"
 #include "game/views/ui_global_data_store.h"
@@ -262,7 +263,10 @@ DateTime GameManager::SailsRepairDate() const {
     return now + TimeSpan::FromSeconds(seconds);
 }
 
+// A change of the balances is written with what it pays for or pays out: the ship bought, the level's record, the
+// journey's step.
 void GameManager::AwardPrimary(int amount) {
+    HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetPrimaryCurrency(SaturatingAdd(balance.PrimaryCurrency(), amount));
     m_dirty = true;
@@ -270,6 +274,7 @@ void GameManager::AwardPrimary(int amount) {
 }
 
 void GameManager::AwardSecondary(int amount) {
+    HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetSecondaryCurrency(SaturatingAdd(balance.SecondaryCurrency(), amount));
     m_dirty = true;
@@ -277,6 +282,7 @@ void GameManager::AwardSecondary(int amount) {
 }
 
 void GameManager::SpendPrimary(int amount) {
+    HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetPrimaryCurrency(amount < balance.PrimaryCurrency() ? balance.PrimaryCurrency() - amount : 0);
     m_dirty = true;
@@ -284,6 +290,7 @@ void GameManager::SpendPrimary(int amount) {
 }
 
 void GameManager::SpendSecondary(int amount) {
+    HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetSecondaryCurrency(amount < balance.SecondaryCurrency() ? balance.SecondaryCurrency() - amount : 0);
     m_dirty = true;

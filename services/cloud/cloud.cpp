@@ -17,6 +17,7 @@ void OpenSaves(const std::filesystem::path& cloudFile) {
 }
 
 void SavesRead() { LocalStore::Get().SavesRead(); }
+std::shared_ptr<void> HoldSaves() { return LocalStore::Get().Hold(); }
 
 CognitoAWSCredentials::CognitoAWSCredentials(std::string_view identityPoolId, std::string_view region)
     : m_realm(Engine::Format("{0}/{1}", region, identityPoolId)) {}

@@ -17,6 +17,10 @@ void OpenSaves(const std::filesystem::path& cloudFile = {});
 /// could not be read. Until then the copy of an earlier start stays.
 void SavesRead();
 
+/// Keeps the saves from being written while it lives, so that changes which take a few frames to complete one another
+/// reach the disk together, at the end of the frame in which the last hold ended.
+[[nodiscard]] std::shared_ptr<void> HoldSaves();
+
 struct IdentityChangedArgs {
     std::string OldIdentityId;
     std::string NewIdentityId;

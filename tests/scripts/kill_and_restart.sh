@@ -1,78 +1,118 @@
 #!/usr/bin/env bash
-# usage: kill_and_restart.sh SKERROW_DRIVE [KILLS]
-# Kills the game with SIGKILL at KILLS (100 by default) random moments of a run of harbour purchases, starts it again on
-# what it left, and fails unless each restart finds a save that the game passes through between two purchases: no ship
-# without its payment, no payment without its ship.
+# usage: kill_and_restart.sh SKERROW_DRIVE [KILLS] [JOBS] [SCRIPT...]
+# Plays each script of kill/ (or those named) and kills the game with SIGKILL KILLS times in each (100 by default), JOBS
+# games at a time (1 by default): every other kill at a random moment of the whole run, the rest within 0.4 s of the
+# start of the step before a line "# aim", such as the click that buys a ship. Each time it starts the game again on
+# what the kill left, and fails unless the save is one that the run passes through once it has settled: a new
+# player's, or one that a whole run kept at a line "# passes". So no ship is there without its payment, no pay without
+# its step of the journey or its level's record, and no step comes again.
 set -uo pipefail
 drive=$1
 kills=${2:-100}
+parallel=${3:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-purchases=$here/kill/purchases.play
-steps_before=3 # the options and the wait for the harbour
-steps_each=5   # the lines of one purchase
+began=$(date +%s)
 
-# The script up to and including the Nth purchase, and a second's rest.
-first_purchases() {
-    head -n $((steps_before + steps_each * $1)) "$purchases"
+# How a game is started again on a data folder: with the script's own options but not its saves, to its first wait.
+restart_script() {
+    grep -m1 '^options' "$1" | sed -E 's/ --saves [^ ]+//'
+    grep -m1 '^wait' "$1"
     echo "wait 1"
 }
 
-restart() { # data folder: starts the game again on it, in the harbour, and quits
-    printf 'options --scene harbour\nwait state HarborUI+state_MenuListener within 30\nwait 1\n' |
-        "$drive" --data-dir "$1" --out "$work/pictures" - >"$1.restart" 2>&1
+# Starts the game again on a data folder and prints what its save holds.
+restart() { # folder, restart script
+    "$drive" --data-dir "$1" --out "$work/pictures" "$2" >"$1.restart" 2>&1 || return 1
+    "$here/kill/saved_state.py" "$1/save.db"
 }
 
-# Every state a save may be found in: a new player's, and the fixture's after no purchase, one purchase, and so on.
-mkdir -p "$work/states"
-restart "$work/states/new" || { echo "a new player's start failed:"; cat "$work/states/new.restart"; exit 1; }
-"$here/kill/saved_state.py" "$work/states/new/save.db" >"$work/states/new.state"
-purchase_count=$((($(wc -l <"$purchases") - steps_before) / steps_each))
-for count in $(seq 0 "$purchase_count"); do
-    first_purchases "$count" >"$work/first_$count.play"
-    if ! "$drive" --data-dir "$work/states/$count" --saves "$here/kill/purchases.saves.yaml" --out "$work/pictures" \
-        "$work/first_$count.play" >"$work/states/$count.output" 2>&1; then
-        echo "the run of $count purchases failed:"
-        cat "$work/states/$count.output"
-        exit 1
-    fi
-    "$here/kill/saved_state.py" "$work/states/$count/save.db" >"$work/states/$count.state"
-done
-
-# How long a whole run takes, so that the kills fall anywhere in it.
-start=$(date +%s%N)
-"$drive" --data-dir "$work/timed" --out "$work/pictures" "$purchases" >/dev/null 2>&1
-span_ms=$((($(date +%s%N) - start) / 1000000 + 100))
-
-status=0
-for kill in $(seq 1 "$kills"); do
-    data=$work/kill_$kill
-    delay_ms=$((RANDOM * 32768 + RANDOM))
-    delay_ms=$((delay_ms % span_ms))
-    "$drive" --data-dir "$data" --out "$work/pictures" "$purchases" >/dev/null 2>&1 &
+# Kills one run of a script: DELAY ms after it starts, or with a script line, DELAY ms after the run has begun that
+# step, which it logs as it begins it.
+one_kill() { # script, folder of the script's work, number, delay in ms, [line]
+    local script=$1 dir=$2 number=$3 delay_ms=$4 line=${5:-}
+    local data=$dir/kill_$number pid state known found= when="after $4 ms"
+    "$drive" --data-dir "$data" --out "$work/pictures" "$script" >/dev/null 2>&1 &
     pid=$!
+    if [ -n "$line" ]; then
+        when="$delay_ms ms after line $line began"
+        until grep -qF "$script:$line: " "$data/skerrow.log" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; do
+            sleep 0.01
+        done
+    fi
     sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    if ! restart "$data"; then
-        echo "kill $kill, after $delay_ms ms: the game did not start again:"
-        cat "$data.restart"
-        status=1
-        continue
+    if ! state=$(restart "$data" "$dir/restart.play"); then
+        printf 'FAILED kill %d, %s: the game did not start again:\n%s\n' "$number" "$when" \
+            "$(cat "$data.restart")" >"$dir/kill_$number.result"
+        return
     fi
-    state=$("$here/kill/saved_state.py" "$data/save.db")
-    found=
-    for known in "$work"/states/*.state; do
-        [ "$state" = "$(cat "$known")" ] && found=$(basename "$known" .state)
+    # The first line at which the run holds it.
+    for known in "$dir"/states/*.state; do
+        [ -z "$found" ] && [ "$state" = "$(cat "$known")" ] && found=$(basename "$known" .state)
     done
     if [ -z "$found" ]; then
-        echo "kill $kill, after $delay_ms ms: the save holds a state that no run passes through:"
-        echo "$state"
-        status=1
+        printf 'FAILED kill %d, %s: the save holds a state that no run passes through:\n%s\n' "$number" "$when" \
+            "$state" >"$dir/kill_$number.result"
     else
-        echo "kill $kill, after $delay_ms ms: $found"
+        printf 'kill %d, %s: %s\n' "$number" "$when" "$found" >"$dir/kill_$number.result"
     fi
     rm -rf "$data" "$data.restart"
+}
+
+status=0
+scripts=("$here"/kill/*.play)
+[ $# -gt 3 ] && scripts=("${@:4}")
+for script in "${scripts[@]}"; do
+    name=$(basename "$script" .play)
+    dir=$work/$name
+    mkdir -p "$dir/states"
+    restart_script "$script" >"$dir/restart.play"
+    saves=()
+    [ -f "$here/kill/$name.saves.yaml" ] && saves=(--saves "$here/kill/$name.saves.yaml")
+
+    # A new player's save, and those that a whole run keeps at its marks, each started again as a kill's would be.
+    if ! restart "$dir/new" "$dir/restart.play" >"$dir/states/new.state"; then
+        echo "$name: a new player's start failed:"
+        cat "$dir/new.restart"
+        exit 1
+    fi
+    awk -v kept="$dir/kept" '/^# passes$/ { printf "keep data %s/line_%03d\n", kept, NR; next } { print }' "$script" \
+        >"$dir/whole.play"
+    start=$(date +%s%N)
+    if ! "$drive" --data-dir "$dir/whole" --out "$work/pictures" "${saves[@]}" "$dir/whole.play" >"$dir/whole.output" 2>&1; then
+        echo "$name: the whole run failed:"
+        cat "$dir/whole.output"
+        exit 1
+    fi
+    span_ms=$((($(date +%s%N) - start) / 1000000))
+    while read -r _ kept; do
+        mark=$(basename "$kept")
+        if ! restart "$kept" "$dir/restart.play" >"$dir/states/$mark.state"; then
+            echo "$name: the game did not start on the save kept at $mark:"
+            cat "$kept.restart"
+            exit 1
+        fi
+    done < <(grep '^kept ' "$dir/whole.output")
+    # The step before each "# aim".
+    mapfile -t aims < <(awk '/^# aim$/ { print step } !/^#/ { step = NR }' "$script")
+
+    for kill in $(seq 1 "$kills"); do
+        if [ $((kill % 2)) = 0 ] && [ ${#aims[@]} -gt 0 ]; then
+            # Within 0.4 s of the start of the step aimed at, such as a click that pays.
+            one_kill "$script" "$dir" "$kill" $((RANDOM % 400)) "${aims[$((RANDOM % ${#aims[@]}))]}" &
+        else
+            one_kill "$script" "$dir" "$kill" $(((RANDOM * 32768 + RANDOM) % span_ms)) &
+        fi
+        while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n; done
+    done
+    wait
+    for kill in $(seq 1 "$kills"); do cat "$dir/kill_$kill.result"; done
+    grep -q '^FAILED' "$dir"/kill_*.result && status=1
+    echo "$name: $kills kills in a run of $span_ms ms; restarts found" \
+        "$(cat "$dir"/kill_*.result | grep -v '^FAILED' | sed -E 's/.*: //' | sort | uniq -c | tr -s ' ' | paste -sd ',')"
 done
+echo "in $(($(date +%s) - began)) s"
 exit $status

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/device/saving.h"
 #include "services/cloud/private/database.h"
 #include "tests/services/cloud_test.h"
 
@@ -188,8 +189,11 @@ TYPED_TEST(BlockedSavesTest, LogOneErrorKeepTheEarlierSaveAndAreTriedAgain) {
         const TypeParam obstacle = this->Block();
         this->SaveAndRelaunch("lost");
         seenWhileBlocked = this->Contents();
+        // The copy that could not be made leaves nothing behind.
+        EXPECT_FALSE(fs::exists(this->FolderOf("phone") / "save.draft.db"));
         this->game->Put("gold", "2");
         this->StepSeconds(3);
+        EXPECT_TRUE(Engine::Saving::Failing());
     }
     EXPECT_EQ(seenWhileBlocked, "gold=1");
     EXPECT_THAT(this->TakeErrors(), ElementsAre(HasSubstr("Could not save"), HasSubstr("Could not save")));
@@ -197,6 +201,7 @@ TYPED_TEST(BlockedSavesTest, LogOneErrorKeepTheEarlierSaveAndAreTriedAgain) {
     this->TakeInfos();
     this->StepSeconds(1.1f);
     EXPECT_THAT(this->TakeInfos(), ElementsAre("The game is saved again"));
+    EXPECT_FALSE(Engine::Saving::Failing());
     this->Launch();
     EXPECT_EQ(this->Contents(), "gold=2");
 }

@@ -32,7 +32,7 @@ const std::optional<std::string>& Driver::FirstWarning() { return s_firstWarning
 Driver::Driver(DriveOptions options)
     : m_options(std::move(options)),
       m_listener([this](Log::Level level, std::string_view line) {
-          if (level == Log::Level::Error && !m_firstError) m_firstError = line;
+          if (level == Log::Level::Error && !m_firstError && !m_diskFull) m_firstError = line;
           if (level == Log::Level::Warning && !s_firstWarning) s_firstWarning = line;
       }),
       m_window(WindowFor(m_options)) {}

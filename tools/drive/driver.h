@@ -61,6 +61,9 @@ public:
     /// The whole frame times, drawing included, since `StartTiming`; empty unless every frame is drawn.
     std::vector<double> DrawnSinceTiming() const;
 
+    /// While the disk is full, what cannot be written logs errors that are expected, and they do not fail the run.
+    void SetDiskFull(bool full) { m_diskFull = full; }
+
 private:
     void ThrowIfErrorLogged() const;
 
@@ -77,6 +80,7 @@ private:
     std::optional<std::vector<double>> m_updateTimes;
     std::size_t m_timedFrom = 0;  ///< Where the drawn frames of the timing begin.
     bool m_savesWritten = false;
+    bool m_diskFull = false;
     /// A phone keeps what the player granted from one launch to the next.
     bool m_storageGranted = false;
     float m_playedSeconds = 0;

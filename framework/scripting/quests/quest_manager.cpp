@@ -67,6 +67,13 @@ void QuestManager::Initialise() {
     m_initialised = true;
 }
 
+bool QuestManager::Settled() const {
+    if (!m_dependantQuests.empty()) return false;
+    return std::ranges::none_of(m_elementDataProviders, [](const Ref<IElementDataProvider>& provider) {
+        return provider && provider->HasUpdated();
+    });
+}
+
 void QuestManager::LinkQuests() {
     for (Quest* quest : QuestList(m_quests)) {
         quest->SetState(QuestState::Inactive);

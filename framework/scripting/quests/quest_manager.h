@@ -29,6 +29,8 @@ public:
     const std::vector<std::string>& QuestPaths() const { return m_questPaths; }
     Quest* RootQuest() const { return m_rootQuest; }
     bool Initialised() const { return m_initialised; }
+    /// True when the next poll has nothing to answer: no quest waits to be considered and no data source has changed.
+    bool Settled() const;
     const ElementMap<QuestTrigger>& TriggerElements() const { return m_inactiveElements; }
     const ElementMap<QuestRequirement>& RequirementsElements() const { return m_activeElements; }
 

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/base/world_local.h"
+#include "engine/device/saving.h"
 #include "engine/reflection/json.h"
 #include "engine/scene/world.h"
 
@@ -92,6 +93,9 @@ void LocalStore::KeepGoodCopy(const Save& save) const {
         fs::rename(draft, File(GoodCopyName));
     } catch (const std::exception& error) {
         Log::Warning("Could not keep a copy of the save in {0}: {1}", m_folder.string(), error.what());
+        // Half a copy is no use, and on a full disk it holds the last free space.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
     }
 }
 
@@ -142,8 +146,15 @@ void LocalStore::EmptyDatasets() {
     for (const std::string& name : DatasetNames()) Edit(name) = {};
 }
 
+std::shared_ptr<void> LocalStore::Hold() {
+    auto hold = std::make_shared<bool>();
+    m_holds.push_back(hold);
+    return hold;
+}
+
 void LocalStore::Commit() {
-    if (!m_changed || m_folder.empty()) return;
+    std::erase_if(m_holds, [](const std::weak_ptr<void>& hold) { return hold.expired(); });
+    if (!m_changed || m_folder.empty() || !m_holds.empty()) return;
     if (m_retryAt && Time::Realtime() < *m_retryAt && !World::IsEnding()) return;
     try {
         if (m_mustSetAside) SetAside();
@@ -154,8 +165,10 @@ void LocalStore::Commit() {
         m_changed = false;
         m_changedDatasets.clear();
         if (std::exchange(m_retryAt, std::nullopt)) Log::Info("The game is saved again");
+        Saving::Report(SaveName, true);
     } catch (const std::exception& error) {
         m_database.reset();
+        Saving::Report(SaveName, false);
         if (!m_retryAt)
             Log::Error("Could not save the game in {0}: {1}. Will keep trying", m_folder.string(), error.what());
         m_retryAt = Time::Realtime() + RetrySeconds;

@@ -29,6 +29,8 @@ public:
 
     /// What cannot be written stays in memory, and is tried again together with whatever has changed since.
     void Commit();
+    /// Nothing is committed while what it gives lives.
+    std::shared_ptr<void> Hold();
 
 private:
     std::filesystem::path File(std::string_view name) const { return m_folder / name; }
@@ -54,6 +56,7 @@ private:
     bool m_mustSetAside = false;
     /// In real seconds; none while writing works.
     std::optional<double> m_retryAt;
+    std::vector<std::weak_ptr<void>> m_holds;
 };
 
 }  // namespace Services

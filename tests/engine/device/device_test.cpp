@@ -5,6 +5,7 @@
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/device/preferences.h"
+#include "engine/device/saving.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -62,6 +63,26 @@ TEST_F(DeviceTest, PreferencesLastAndADamagedFileOnlyLosesThem) {
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("hint", 9), 9);
     EXPECT_EQ(TakeWarnings().size(), 1u);
+}
+
+TEST_F(DeviceTest, PreferencesThatCannotBeWrittenAreReportedAndTriedAgainUntilTheyLand) {
+    Relaunch();
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    std::filesystem::create_directories(file / "in the way");
+    Preferences::SetInt("hint", 3);
+    StepSeconds(3);
+    EXPECT_TRUE(Saving::Failing());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Could not write")));
+
+    std::filesystem::remove_all(file);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Saving::Failing());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::ElementsAre("preferences.json"));
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("hint", 9), 3);
 }
 
 TEST_F(DeviceTest, TheExpansionFileIsFoundOnlyOnceSomethingHasPutItInItsFolder) {

@@ -198,6 +198,37 @@ TEST_F(ShipManagerTest, TwoDevicesThatEachBoughtAShipUnderOneNumberBothEndWithBo
     EXPECT_EQ(Buy("hawk")->UniqueId(), "loadout__2");
 }
 
+TEST_F(ShipManagerTest, ASyncThatFailsAfterItsConflictsWereResolvedLeavesNothingForTheNextToAddAgain) {
+    Start("phone");
+    Sync();
+    Start("tablet");
+    Sync();
+    Buy("frigate");
+    Step();
+    Sync();
+    Start("phone");
+    Buy("hawk");
+    Step();
+
+    // The cloud goes away once the conflict on loadout__0 has been resolved.
+    const auto resolve = Ships().OnSyncConflict;
+    Ships().OnSyncConflict = [resolve](Services::Dataset& dataset, const std::vector<Services::SyncConflict>& all) {
+        resolve(dataset, all);
+        return false;
+    };
+    bool failed = false;
+    Tracked listener;
+    Ships().OnSyncFailure.Add(&listener, [&](auto&, auto&) { failed = true; });
+    Ships().SynchronizeAsync();
+    ASSERT_TRUE(StepUntil([&] { return failed; }));
+    EXPECT_EQ(Fleet(), "loadout__0:hawk");
+    Ships().OnSyncConflict = resolve;
+
+    Sync();
+    EXPECT_EQ(Fleet(), "loadout__0:hawk loadout__1:frigate");
+    EXPECT_EQ(Stored("loadout__2"), "(none)");
+}
+
 TEST_F(ShipManagerTest, OneShipChangedOnTwoDevicesKeepsEveryItemAndEquipsWhatTheNewerOneEquipped) {
     Start("phone");
     Buy("hawk");

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """usage: saved_state.py SAVE_DB
-Prints what a purchase changes in a save, one line each: the hulls of the fleet, the balances and the items owned."""
+Prints what a purchase or a battle's pay changes in a save, one line each: the hulls of the fleet, the balances, the
+items owned, the state of each step of the journey and of the tutorial, and how often each level was played."""
 import json
 import sqlite3
 import sys
@@ -20,6 +21,22 @@ def plain(text):
     return record
 
 
+# The unique ids of the journey's steps begin so; the tutorial battle is the root of the quests.
+JOURNEY = "5C0A4"
+TUTORIAL = "5C0A1002"
+
+
+def level_played(data):
+    """How often a level quest's own data says it was played, or None for a quest of another kind."""
+    try:
+        score = json.loads(data) if data else None
+    except ValueError:
+        return None
+    if isinstance(score, dict) and isinstance(score.get("ScoreData"), dict):
+        score = score["ScoreData"]
+    return score.get("NumPlayed") if isinstance(score, dict) else None
+
+
 def main(path):
     records = {}
     for owner, key, value in sqlite3.connect(path).execute("SELECT owner, key, value FROM records"):
@@ -33,6 +50,15 @@ def main(path):
     print("fleet", " ".join(hulls))
     print("gems", data["primary"], "gold", data["secondary"])
     print("owned", " ".join(sorted(owned)))
+    for (owner, key), value in sorted(records.items()):
+        if owner != "quests":
+            continue
+        packet = plain(value)
+        if key.startswith(JOURNEY) or key == TUTORIAL:
+            print("step", key, packet["state"])
+        played = level_played(packet.get("data"))
+        if played is not None:
+            print("played", key, played)
 
 
 main(sys.argv[1])
