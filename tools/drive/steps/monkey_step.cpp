@@ -40,7 +40,7 @@ void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>
 }
 
 void Monkey(Driver& driver, Words& words) {
-    const double seconds = words.Number("seconds");
+    const double seconds = words.Seconds();
     RandomGenerator random(driver.Options().run.seed.value_or(0) + Time::FrameCount());
     std::string wording;
     // Counted by the steps' own clock, which begins again with each launch.
