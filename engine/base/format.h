@@ -3,9 +3,11 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/base/enum.h"
@@ -18,7 +20,12 @@ class FormatArgument {
 public:
     FormatArgument(bool value) : m_value(std::string(value ? "True" : "False")) {}
     FormatArgument(char value) : m_value(std::string(1, value)) {}
-    FormatArgument(std::integral auto value) : m_value(static_cast<std::int64_t>(value)) {}
+    /// An unsigned number too large for a signed one shows as it is, without a pattern's shaping.
+    template <std::integral Whole>
+    FormatArgument(Whole value)
+        : m_value(std::cmp_greater(value, std::numeric_limits<std::int64_t>::max())
+                      ? Value(std::to_string(value))
+                      : Value(static_cast<std::int64_t>(value))) {}
     FormatArgument(float value) : m_value(value) {}
     FormatArgument(double value) : m_value(value) {}
     FormatArgument(const char* text) : m_value(std::string(text)) {}
@@ -37,7 +44,9 @@ public:
     std::string Shaped(std::string_view pattern = {}) const;
 
 private:
-    std::variant<std::int64_t, float, double, std::string> m_value;
+    using Value = std::variant<std::int64_t, float, double, std::string>;
+
+    Value m_value;
 };
 
 /// The composite formatter, for formats that come from content as well as from code.

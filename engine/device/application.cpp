@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -72,10 +73,16 @@ void OpenDataFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::filesystem::path(data) / "skerrow";
+    // As the XDG rules have it, a folder that is not absolute is as none.
+    const auto absolute = [](const char* folder) { return folder && *folder == '/'; };
+    if (const char* data = std::getenv("XDG_DATA_HOME"); absolute(data)) return std::filesystem::path(data) / "skerrow";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/skerrow";
+    // Without HOME, the home folder that the system's user database gives, where every other program would look.
+    if (!absolute(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return absolute(home) ? std::filesystem::path(home) / ".local/share/skerrow" : std::filesystem::path();
 }
 
 void Quit() {

@@ -15,7 +15,7 @@ const std::filesystem::path& DataFolder();
 /// Makes the folder if need be, and holds it against other copies of the game until the world ends. Throws a
 /// `std::runtime_error` that a player can understand when it cannot be made, or another copy holds it.
 void OpenDataFolder(const std::filesystem::path& folder);
-/// "skerrow" in the user's XDG data folder.
+/// "skerrow" in the user's XDG data folder; empty when the user has no home folder.
 std::filesystem::path DefaultDataFolder();
 
 /// Asks to end the game. The frame runs to its end, and one more after it, so that what it changed is saved.

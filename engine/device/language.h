@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +18,8 @@ enum class SystemLanguage {
 
 /// From a code such as "fr", "pt-BR" or "zh_TW.UTF-8", in any case.
 SystemLanguage LanguageFromLocale(std::string_view locale);
+/// The codes that `LanguageFromLocale` knows, without regions but for Chinese, as "zh-TW".
+std::vector<std::string> LanguageCodes();
 /// That of the user's environment; English when it names none.
 SystemLanguage EnvironmentLanguage();
 

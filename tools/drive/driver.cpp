@@ -146,6 +146,11 @@ void Driver::PressKey(Key key) {
 }
 
 std::filesystem::path Driver::Screenshot(std::filesystem::path name) {
+    // A script writes only where it was told to: a name may lead into a folder of its own, but never out.
+    const std::filesystem::path normal = name.lexically_normal();
+    if (name.has_root_path() || normal.empty() || normal == "." || *normal.begin() == "..")
+        throw Failure("\"{0}\" is not a file below the folder for pictures, {1}", name.string(),
+                      m_options.pictures.string());
     if (name.extension() != ".png") name += ".png";
     std::filesystem::path file = m_options.pictures / name;
     Graphics& graphics = Require(Graphics::Current());

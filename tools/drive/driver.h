@@ -50,7 +50,8 @@ public:
     void Drag(const Vector2& from, const Vector2& to, float seconds);
     void PressKey(Key key);
 
-    /// Writes a PNG below the folder for pictures, and gives its path.
+    /// Writes a PNG below the folder for pictures, and gives its path. A name that leads out of that folder is a
+    /// `Failure`.
     std::filesystem::path Screenshot(std::filesystem::path name);
     /// In milliseconds, when every frame is drawn.
     const std::vector<double>& FrameTimes() const { return m_frameTimes; }

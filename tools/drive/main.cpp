@@ -29,7 +29,14 @@ void AddOptions(CLI::App& commandLine, Invocation& invocation) {
     commandLine.add_flag("--phone", options.phone, "The device asks for storage and has an expansion file");
     commandLine.add_flag("--refuse-storage", options.refuseStorage, "The player of the phone refuses storage");
     commandLine.add_option("--expansion-after", options.expansionAfter, "The phone's expansion file arrives late")
-        ->type_name("SECONDS");
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                const std::optional<float> seconds = ParseFloat(text);
+                if (seconds && *seconds >= 0 && *seconds <= MaxStepSeconds) return "";
+                return Format("expected seconds from 0 to {0}, found \"{1}\"", MaxStepSeconds, text);
+            },
+            "SECONDS"));
     commandLine.add_option("--out", options.pictures, "Where pictures go")->type_name("DIR");
     commandLine.add_option("--saves", options.saves, "Balances, ships and quest states to start from, in YAML")
         ->type_name("FILE");
@@ -38,6 +45,21 @@ void AddOptions(CLI::App& commandLine, Invocation& invocation) {
     commandLine.add_flag("--release-only", invocation.releaseOnly, "Marks a script as too long for a slow build");
     commandLine.add_flag("--slow-build", invocation.slowBuild, "Skip a script that is marked --release-only");
     commandLine.add_option("SCRIPT", invocation.script, "The steps, or - for standard input")->required();
+}
+
+/// None when the options are taken. Otherwise they have been answered, as `--help` is, or refused in one line and the
+/// status 1, as a script's mistakes are.
+std::optional<int> Parse(CLI::App& commandLine, const std::vector<const char*>& arguments,
+                         const SourceLocation& where) {
+    try {
+        commandLine.parse(CountOf(arguments), arguments.data());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return commandLine.exit(error);
+        std::cerr << (where.IsKnown() ? where.ToString() : std::string("skerrow-drive")) << ": " << error.what()
+                  << '\n';
+        return 1;
+    }
 }
 
 void PrintFrameTimes(std::vector<double> times) {
@@ -75,15 +97,16 @@ int main(int argc, char** argv) try {
     Invocation invocation;
     CLI::App commandLine("Plays Skerrow by a script; docs/play_tests.md lists the steps.");
     AddOptions(commandLine, invocation);
-    CLI11_PARSE(commandLine, argc, argv);
-
-    // The script's own options go first, so that the command line overrides them.
-    const Script script = Script::Read(invocation.script);
     std::vector<const char*> arguments(argv, argv + argc);
+    if (const std::optional<int> status = Parse(commandLine, arguments, {})) return *status;
+
+    // The script's own options go first, so that the command line overrides them. The command line alone was taken
+    // above: what is not taken now is on the script's line of options.
+    const Script script = Script::Read(invocation.script);
     for (auto option = script.options.rbegin(); option != script.options.rend(); ++option) {
         arguments.insert(arguments.begin() + 1, option->c_str());
     }
-    CLI11_PARSE(commandLine, CountOf(arguments), arguments.data());
+    if (const std::optional<int> status = Parse(commandLine, arguments, script.optionsWhere)) return *status;
     if (invocation.releaseOnly && invocation.slowBuild) return SkippedStatus;
 
     DriveOptions& options = invocation.options;

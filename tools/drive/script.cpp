@@ -1,20 +1,33 @@
 #include "tools/drive/script.h"
 
+#include <fstream>
 #include <iostream>
-#include <iterator>
 
-#include "engine/base/files.h"
 #include "engine/device/screen.h"
 
 namespace Drive {
 namespace {
 
 constexpr int MaxIncludeDepth = 16;
+/// The longest scripts are some ten kilobytes: a file far larger, such as a device or a picture, is no script.
+constexpr std::size_t MaxScriptBytes = 1 << 20;
+/// With what it includes, which may include the same file many times over.
+constexpr std::size_t MaxScriptLines = 100'000;
 
 std::string TextOf(const std::filesystem::path& file) {
-    if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    if (auto text = ReadFile(file)) return *text;
-    throw Failure("cannot read {0}", file.string());
+    std::ifstream opened;
+    if (file != "-" && !std::filesystem::is_directory(file)) opened.open(file, std::ios::binary);
+    std::istream& stream = file == "-" ? std::cin : opened;
+    if (!stream) throw Failure("cannot read {0}", file.string());
+    std::string text;
+    char block[1 << 16];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        text.append(block, static_cast<std::size_t>(stream.gcount()));
+        if (text.size() > MaxScriptBytes)
+            throw Failure("{0} is no script: it is larger than {1} bytes", file.string(), MaxScriptBytes);
+    }
+    if (stream.bad()) throw Failure("cannot read {0}", file.string());
+    return text;
 }
 
 void Append(Script& script, const std::filesystem::path& file, int depth) {
@@ -24,15 +37,19 @@ void Append(Script& script, const std::filesystem::path& file, int depth) {
         const SourceLocation where(file.string(), ++number);
         std::filesystem::path included;
         try {
+            if (text.find('\0') != text.npos) throw Failure("a script is text, and this line holds a NUL byte");
             Words words(text);
             if (words.Take("options")) {
                 if (depth > 0 || !script.lines.empty()) throw Failure("options come before the script's first step");
+                script.optionsWhere = where;
                 while (!words.AtEnd()) script.options.push_back(words.Word("an option"));
             } else if (words.Take("include")) {
                 included = file.parent_path() / words.Word("a file");
                 words.ExpectEnd();
             } else if (!words.AtEnd()) {
                 script.lines.push_back({where, std::string(Trim(text))});
+                if (script.lines.size() > MaxScriptLines)
+                    throw Failure("with what it includes, the script is longer than {0} steps", MaxScriptLines);
             }
         } catch (const Failure& failure) {
             throw Failure("{0}: {1}", where, failure.what());
@@ -73,6 +90,16 @@ float Words::Number(std::string_view meaning) {
     if (!number || !std::isfinite(*number)) throw Failure("expected {0}, found \"{1}\"", meaning, word);
     return *number;
 }
+
+float Words::Number(std::string_view meaning, float least, float most) {
+    const std::string word = m_next < m_words.size() ? m_words[m_next].text : "";
+    const float number = Number(meaning);
+    if (number < least || number > most)
+        throw Failure("expected {0} from {1} to {2}, found \"{3}\"", meaning, least, most, word);
+    return number;
+}
+
+float Words::Seconds() { return Number("seconds", 0, MaxStepSeconds); }
 
 Vector2 Words::ScreenPoint() {
     Vector2 point;

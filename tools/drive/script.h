@@ -17,6 +17,9 @@ public:
         : std::runtime_error(Format(format, arguments...)) {}
 };
 
+/// A step that ran or waited for longer would look like a hang, and such a number is more likely a slip.
+constexpr float MaxStepSeconds = 60 * 60;
+
 /// The words of a line, which a step takes one by one. Asking for one that is missing or malformed is a `Failure`.
 class Words {
 public:
@@ -29,6 +32,10 @@ public:
     bool NextIsNumber() const;
     std::string Word(std::string_view meaning);
     float Number(std::string_view meaning);
+    /// A number from `least` to `most`.
+    float Number(std::string_view meaning, float least, float most);
+    /// How long a step takes, or waits at most: from none to `MaxStepSeconds`.
+    float Seconds();
     /// Two fractions of the screen, from its bottom left, as window pixels.
     Vector2 ScreenPoint();
     void ExpectEnd() const;
@@ -54,6 +61,7 @@ struct Script {
     static Script Read(const std::filesystem::path& file);
 
     std::vector<std::string> options;
+    SourceLocation optionsWhere;  ///< The line of the options, if there are any.
     std::vector<ScriptLine> lines;
 };
 

@@ -27,6 +27,10 @@ TEST_F(DeviceTest, LocalesGiveTheirLanguage) {
         {"zh", Chinese}, {"C.UTF-8", English},    {"de:en", German},     {"fry", Unknown},
         {"", Unknown}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+    // What the game lists when it refuses a code is what it takes.
+    const std::vector<std::string> codes = LanguageCodes();
+    EXPECT_THAT(codes, testing::IsSupersetOf({"en", "fr", "zh-TW", "zh"}));
+    for (const std::string& code : codes) EXPECT_NE(LanguageFromLocale(code), Unknown) << code;
 }
 
 TEST_F(DeviceTest, OnlyWebAddressesReachTheBrowser) {

@@ -9,9 +9,9 @@ namespace {
 std::string WhatWasFound(const Question& question) { return question.found ? "; found " + question.found() : ""; }
 
 void WaitStep(Driver& driver, Words& words) {
-    if (words.NextIsNumber()) return driver.StepSeconds(words.Number("seconds"));
+    if (words.NextIsNumber()) return driver.StepSeconds(words.Seconds());
     const Question question = Condition::Read(words);
-    const float limit = words.Take("within") ? words.Number("seconds") : Driver::DefaultTimeLimit;
+    const float limit = words.Take("within") ? words.Seconds() : Driver::DefaultTimeLimit;
     words.ExpectEnd();
     try {
         driver.WaitUntil(question.holds, "this", limit);

@@ -7,9 +7,13 @@
 namespace Drive {
 namespace {
 
+/// Ten years: time enough for every timer of the game, and far from the ends of the clock's range.
+constexpr float MaxClockHours = 10 * 366 * 24;
+
 void MoveClock(Driver& driver, Words& words) {
     const float hours = words.Number("hours, such as +2");
     if (hours < 0) throw Failure("the clock only goes forward");
+    if (hours > MaxClockHours) throw Failure("the clock moves at most {0} hours at a time", MaxClockHours);
     Time::Skip(TimeSpan::FromHours(hours));
     driver.StepFrame();
 }

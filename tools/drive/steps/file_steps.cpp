@@ -28,7 +28,7 @@ std::vector<std::pair<std::string, int>> SharedPictures() {
 
 Question WroteSharedPicture(Words& words) {
     if (!words.Take("picture")) throw Failure("expected \"shared picture HEIGHT\"");
-    const int height = static_cast<int>(words.Number("a height in pixels"));
+    const int height = ToInt(words.Number("a height in pixels"));
     return {
         [height] { return std::ranges::any_of(SharedPictures(), [&](const auto& p) { return p.second == height; }); },
         [] {

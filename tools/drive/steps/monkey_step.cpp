@@ -48,7 +48,7 @@ void Act(Driver& driver, RandomGenerator& random, const std::vector<Selectable*>
 }
 
 void Monkey(Driver& driver, Words& words) {
-    const double seconds = words.Number("seconds");
+    const double seconds = words.Seconds();
     std::optional<Question> until;
     if (words.Take("until")) until = Condition::Read(words);
     words.ExpectEnd();

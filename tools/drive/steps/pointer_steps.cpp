@@ -62,12 +62,12 @@ void Click(Driver& driver, Words& words) {
 void Drag(Driver& driver, Words& words) {
     const Vector2 from = words.ScreenPoint();
     const Vector2 to = words.ScreenPoint();
-    driver.Drag(from, to, words.AtEnd() ? DefaultDragSeconds : words.Number("seconds"));
+    driver.Drag(from, to, words.AtEnd() ? DefaultDragSeconds : words.Seconds());
 }
 
 void Hold(Driver& driver, Words& words) {
     const Vector2 point = words.ScreenPoint();
-    driver.Drag(point, point, words.Number("seconds"));
+    driver.Drag(point, point, words.Seconds());
 }
 
 void Pinch(Driver& driver, Words& words) {
