@@ -79,7 +79,7 @@ for script in "${scripts[@]}"; do
         cat "$dir/new.restart"
         exit 1
     fi
-    awk -v kept="$dir/kept" '/^# passes$/ { printf "keep data %s/line_%03d\n", kept, NR; next } { print }' "$script" \
+    awk -v kept="$dir/kept" '/^# passes$/ { printf "copy data %s/line_%03d\n", kept, NR; next } { print }' "$script" \
         >"$dir/whole.play"
     start=$(date +%s%N)
     if ! "$drive" --data-dir "$dir/whole" --out "$work/pictures" "${saves[@]}" "$dir/whole.play" >"$dir/whole.output" 2>&1; then

@@ -123,7 +123,9 @@ protected:
         )");
         machine = &Spawn<StateMachine>(
             "{components: [HarborUI: {m_harborData: Data/harbour}, StateMachine: {m_rootState: Graphs/TestShips}], "
-            "children: [{components: [ShipsUI: {}]}, {name: click, components: [ButtonHandler: {}]}]}");
+            "children: [{components: [ShipsUI: {m_shipPanel: ../panel, m_tierButtons: ../tiers}]}, {name: click, "
+            "components: [ButtonHandler: {}]}, {name: panel, components: [CanvasGroup: {}, FadeController: {}]}, "
+            "{name: tiers, components: [CanvasGroup: {}, FadeController: {}]}]}");
         menu = &Require(machine->GetComponentInChildren<ShipsUI>());
         click = &Require(machine->GetComponentInChildren<ButtonHandler>());
         Step();

@@ -1,4 +1,4 @@
-// "disk fill" and "disk free": the data folder's disk runs full, and has room again. "keep data DIR": a copy of the
+// "disk fill" and "disk free": the data folder's disk runs full, and has room again. "copy data DIR": a copy of the
 // data folder as it is between two frames, which a game started on it finds as this run left it.
 
 #include <filesystem>
@@ -59,8 +59,8 @@ void Disk(Driver& driver, Words& words) {
     throw Failure("expected fill or free");
 }
 
-void Keep(Driver&, Words& words) {
-    if (!words.Take("data")) throw Failure("expected \"keep data DIR\"");
+void Copy(Driver&, Words& words) {
+    if (!words.Take("data")) throw Failure("expected \"copy data DIR\"");
     const std::filesystem::path copy = words.Word("a folder");
     std::error_code error;
     std::filesystem::remove_all(copy, error);
@@ -71,7 +71,7 @@ void Keep(Driver&, Words& words) {
 }
 
 const Step disk("disk", &Disk);
-const Step keep("keep", &Keep);
+const Step copy("copy", &Copy);
 
 }  // namespace
 }  // namespace Drive
