@@ -70,7 +70,13 @@ std::unique_ptr<StateRef> StateRef::Unroll(StateMachine& machine, StateRef* pare
     if (!m_stateDefinition || (debugOnly && !machine.DebugMode())) return nullptr;
     for (const StateRef* outer = parent; outer; outer = outer->m_parent) {
         if (outer->StateDef() != StateDef()) continue;
-        Log::Error("State definition {0} contains itself", m_stateDefinition->Name());
+        // The graph that names it is the parent's; one made at run time has no file to name.
+        const std::string& file = parent->StateDef() ? parent->StateDef()->ResourcePath() : std::string();
+        if (file.empty()) {
+            Log::Error("State definition {0} contains itself", m_stateDefinition->Name());
+        } else {
+            Log::Error("State definition {0} contains itself: {1}.yaml names it", m_stateDefinition->Name(), file);
+        }
         return nullptr;
     }
     std::unique_ptr<StateRef> copy = Clone();

@@ -288,7 +288,7 @@ TEST_F(StateTreeTest, DebugOnlyNodesAndADefinitionInsideItselfAreSkipped) {
     )");
     EXPECT_EQ(Calls(), "a.Load a.Enter");
     EXPECT_EQ(CountOf(machine.RootRef()->Children()), 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre("State definition root0 contains itself"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("State definition root0 contains itself: Graphs/root0.yaml names it"));
 }
 
 TEST_F(StateTreeTest, AStateCanComeFromATemplate) {
