@@ -97,6 +97,7 @@ class HelperStates::state_ButtonClickListener final : public State<HelperStates>
 class HelperStates::state_CheckQuestState final : public State<HelperStates> {
     STATE(state_CheckQuestState) {
         EXITS("complete", "active", "inactive", "error");
+        DATA_OBJECT(Quest);
         LEAVES_AT_ONCE();
     }
     void Enter() override {
@@ -116,7 +117,10 @@ class HelperStates::state_CheckQuestState final : public State<HelperStates> {
 
 /// Completes the node's quest, when it has one, and leaves.
 class HelperStates::state_CompleteQuest final : public State<HelperStates> {
-    STATE(state_CompleteQuest) { LEAVES_AT_ONCE(); }
+    STATE(state_CompleteQuest) {
+        DATA_OBJECT(Quest);
+        LEAVES_AT_ONCE();
+    }
     void Enter() override {
         if (Quest* quest = stateReference() ? stateReference()->DataObject<Quest>() : nullptr)
             QuestManager::Instance().CompleteQuest(*quest);
@@ -228,6 +232,7 @@ class HelperStates::state_StopAudio final : public State<HelperStates> {
 class HelperStates::state_TakeScreenshot final : public HandleButtonsState<HelperStates> {
     STATE(state_TakeScreenshot, HandleButtonsState<HelperStates>) {
         EXITS("share", "exit");
+        DATA_OBJECT(SimpleDialogObject);
         LEAVES_AT_ONCE();
     }
     void Enter() override {

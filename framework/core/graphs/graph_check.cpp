@@ -107,6 +107,13 @@ private:
         for (const std::string& key : child.StateDef()->DataKeys()) {
             if (!child.GetValue(key)) problem("{0} needs \"{1}\" in its data", key);
         }
+        const Type* type = child.StateDef()->StateType();
+        if (const auto* wanted = type ? type->Attribute<StateDataObject>() : nullptr) {
+            const Object* given = child.DataObject();
+            if (!given || !given->GetType().Is(*wanted->type)) {
+                problem("{0} needs a {1} as its object", wanted->type->Name());
+            }
+        }
         if (!Contains(m_reached, &child)) problem("no way leads to {0}");
 
         std::vector<const StateDef*> inside;

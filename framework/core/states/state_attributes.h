@@ -10,6 +10,8 @@
 #define EXITS(...) ATTRIBUTE(::StateExits{{__VA_ARGS__}})
 /// The keys that every node of it must have in its `data`.
 #define DATA_KEYS(...) ATTRIBUTE(::StateDataKeys{{__VA_ARGS__}})
+/// The class of object that every node of it must be given as its `object`, such as the dialog that it shows.
+#define DATA_OBJECT(Class) ATTRIBUTE(::StateDataObject{&TypeOf<Class>()})
 /// It can request an exit inside `Enter`, so it may have no children, and a loop needs another state that waits.
 #define LEAVES_AT_ONCE() ATTRIBUTE(::StateLeavesAtOnce{})
 
@@ -21,6 +23,9 @@ struct StateExits {
 };
 struct StateDataKeys {
     std::vector<std::string> names;
+};
+struct StateDataObject {
+    const Type* type;
 };
 struct StateLeavesAtOnce {};
 

@@ -97,7 +97,10 @@ void BaseDialogs::OnDestroy() { DestroyAsset(m_localData); }
 void BaseDialogs::UpdateDialogContent(SimpleDialogController&) { m_data->UpdateData(m_nextData); }
 
 class BaseDialogs::state_SimpleDialog final : public HandleButtonsState<BaseDialogs> {
-    STATE(state_SimpleDialog) { EXITS("button0", "button1", "button2", "back", "error"); }
+    STATE(state_SimpleDialog) {
+        EXITS("button0", "button1", "button2", "back", "error");
+        DATA_OBJECT(SimpleDialogObject);
+    }
 
     void Enter() override {
         HandleButtonsState::Enter();

@@ -23,6 +23,11 @@ class HastyWithData final : public Hasty {
     STATE(HastyWithData, Hasty) { DATA_KEYS("duration"); }
 };
 
+/// A state that must be given a graph as its object.
+class Offer final : public State<Component> {
+    STATE(Offer) { DATA_OBJECT(StateDef); }
+};
+
 /// A state that works for a `SpyBehaviour`.
 class Watch final : public State<SpyBehaviour> {
     STATE(Watch) {}
@@ -113,6 +118,8 @@ TEST_F(GraphFormTest, TheCheckFindsEachTrap) {
         {"states: {a: Spy, b: {state: Spy, debugOnly: true}}\nlinks: [in -> a -> b -> out]", "outside debug mode"},
         {"in: [no]\nstates: {q: Question}\nlinks: [in -> q, q.* -> out]", "q.no is named like an entry"},
         {"states: {a: HastyWithData}\nlinks: [in -> a -> out]", "a needs \"duration\" in its data"},
+        {"states: {a: Offer}\nlinks: [in -> a -> out]", ":2: a needs a StateDef as its object"},
+        {"states: {a: {state: Offer, object: Thing}}\nlinks: [in -> a -> out]", "a needs a StateDef as its object"},
         {"class: Hasty\nstates: {a: Spy}\nlinks: [in -> a -> out]", "leaves at once cannot have children"},
         {"states: {a: Hasty, p: {states: {b: Hasty}, links: [in -> b -> out]}}\nlinks: [in -> a -> p -> a]",
          "no state in the loop p -> a -> p waits"},
@@ -130,6 +137,7 @@ TEST_F(GraphFormTest, TheCheckFindsEachTrap) {
     };
     for (const auto& [graph, expected] : cases) {
         Restart();
+        AddContent("Thing", "components: [SpyBehaviour]");
         AddContent("Graphs/Test", Format("asset: StateDef\n{0}", graph));
         EXPECT_THAT(ContentCheck::Run(), ElementsAre(HasSubstr(expected))) << graph;
     }
