@@ -103,6 +103,14 @@ int main(int argc, char** argv) try {
     // The script's own options go first, so that the command line overrides them. The command line alone was taken
     // above: what is not taken now is on the script's line of options.
     const Script script = Script::Read(invocation.script);
+    // A misspelt step is refused before the game starts, not after the steps above it have played.
+    for (const ScriptLine& line : script.lines) {
+        try {
+            Step::CheckKeyword(line.text);
+        } catch (const Failure& failure) {
+            throw Failure("{0}: {1}", line.where, failure.what());
+        }
+    }
     for (auto option = script.options.rbegin(); option != script.options.rend(); ++option) {
         arguments.insert(arguments.begin() + 1, option->c_str());
     }

@@ -42,6 +42,11 @@ void Step::Run(Driver& driver, std::string_view line) {
     words.ExpectEnd();
 }
 
+void Step::CheckKeyword(std::string_view line) {
+    Words words(line);
+    TakeEntry(Steps(), words, "a step");
+}
+
 Condition::Condition(std::string keyword, Question (*read)(Words&)) { Conditions().emplace(std::move(keyword), read); }
 
 Question Condition::Read(Words& words) {

@@ -16,6 +16,8 @@ public:
     Step(std::string keyword, void (*run)(Driver&, Words&));
 
     static void Run(Driver& driver, std::string_view line);
+    /// Whether the line begins with a step's keyword, without running it or reading its arguments.
+    static void CheckKeyword(std::string_view line);
 };
 
 /// Something about the game that holds or does not, asked once in a frame.
