@@ -98,8 +98,8 @@ void ObjectiveData::PreBattle() { ChangeState(InteractionState::Named("PreBattle
 void ObjectiveData::StartBattle() { ChangeState(InteractionState::Named("Battle")); }
 void ObjectiveData::EndOfBattle() { ChangeState(InteractionState::Named("PostBattle")); }
 
-std::vector<Ref<Destructable>> ObjectiveData::BuildDestructables() {
-    std::vector<Ref<Destructable>> list;
+std::vector<Ref<IDestructable>> ObjectiveData::BuildDestructables() {
+    std::vector<Ref<IDestructable>> list;
     if (Objective) list = Objective->Destructables();
     for (Destructable* own : GetComponentsInChildren<Destructable>()) {
         if (!own->Invulnerable() && !Contains(list, own)) list.emplace_back(own);
@@ -107,7 +107,7 @@ std::vector<Ref<Destructable>> ObjectiveData::BuildDestructables() {
     return list;
 }
 
-std::vector<Ref<Destructable>> ObjectiveData::Destructables() {
+std::vector<Ref<IDestructable>> ObjectiveData::Destructables() {
     if (!m_destructables) m_destructables = BuildDestructables();
     return *m_destructables;
 }
@@ -158,7 +158,7 @@ void ObjectiveData::Initialise() {
     // The quest's activation may have brought in its enemy ships, so the list is built after it.
     m_destructables = BuildDestructables();
     CalculateValues(0);
-    for (const Ref<Destructable>& destructable : *m_destructables) {
+    for (const Ref<IDestructable>& destructable : *m_destructables) {
         destructable->OnDamaged.Add(this, &ObjectiveData::HandleOnDamaged);
         destructable->OnDestroyed.Add(this, &ObjectiveData::HandleOnDestroyed);
     }
@@ -220,7 +220,7 @@ void ObjectiveData::EndObjective() {
     if (m_deflector) m_deflector->OnSwipe.Remove(this, &ObjectiveData::HandleOnSwipe);
     ThrowableProjectile::OnDeflection->Remove(this, &ObjectiveData::HandleDeflection);
     if (m_destructables) {
-        for (const Ref<Destructable>& destructable : *m_destructables) {
+        for (const Ref<IDestructable>& destructable : *m_destructables) {
             if (!destructable) continue;
             destructable->OnDamaged.Remove(this, &ObjectiveData::HandleOnDamaged);
             destructable->OnDestroyed.Remove(this, &ObjectiveData::HandleOnDestroyed);

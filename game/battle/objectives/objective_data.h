@@ -66,7 +66,7 @@ public:
     void EndObjective();
     BonusData CalculateBonuses(const Statistics& stats) const;
     ValuesData CalculateValues(int difficulty_level);
-    std::vector<Ref<Destructable>> Destructables() override;
+    std::vector<Ref<IDestructable>> Destructables() override;
 
     void ActiveateObjects();
     void DeactiveateObjects();
@@ -94,9 +94,9 @@ private:
     void HandleOnDestroyed(IDestructable& destructable, Transform* destroyedBy);
     void HandleProviderStateChange(InteractionState*) { SetHasUpdated(true); }
     void LinkFlags();
-    std::vector<Ref<Destructable>> BuildDestructables();
+    std::vector<Ref<IDestructable>> BuildDestructables();
 
-    std::optional<std::vector<Ref<Destructable>>> m_destructables;
+    std::optional<std::vector<Ref<IDestructable>>> m_destructables;
     std::vector<Ref<InteractionStateProvider>> m_providers;
     std::optional<ValuesData> m_valuesData;
     float m_totalEnemyHealth = 0;

@@ -1,6 +1,7 @@
 #include "game/battle/objectives/objective_quest.h"
 
 #include "engine/reflection/reflect.h"
+#include "framework/core/resetable.h"
 #include "framework/motion/paths/follow_script.h"
 #include "framework/scripting/interaction/interaction_state_provider.h"
 #include "framework/scripting/trees/behaviour_tree.h"
@@ -52,11 +53,11 @@ Quest& ObjectiveQuest::Clone() const {
     return copy;
 }
 
-std::vector<Ref<Destructable>> ObjectiveQuest::Destructables() {
+std::vector<Ref<IDestructable>> ObjectiveQuest::Destructables() {
     m_destructables.clear();
     for (const Ref<QuestRequirement>& requirement : Requirements) {
         if (auto* provider = dynamic_cast<IDestructablesProvider*>(requirement.Get())) {
-            for (const Ref<Destructable>& destructable : provider->Destructables())
+            for (const Ref<IDestructable>& destructable : provider->Destructables())
                 m_destructables.push_back(destructable);
         }
     }
@@ -102,9 +103,9 @@ void RequirementBehaviourTreeFinished::UpdateElement(IElementDataProvider& provi
 
 // Tagged destructibles destroyed
 
-std::vector<Ref<Destructable>> RequirementDestroyDestructables::Destructables() {
+std::vector<Ref<IDestructable>> RequirementDestroyDestructables::Destructables() {
     if (m_destructables) return *m_destructables;
-    std::vector<Ref<Destructable>> found;
+    std::vector<Ref<IDestructable>> found;
     if (SceneRoot* root = SceneRoot::Instance()) {
         for (Destructable* destructable : FindWithTag<Destructable>(*root, TagsToDestroy))
             found.emplace_back(destructable);
@@ -115,7 +116,7 @@ std::vector<Ref<Destructable>> RequirementDestroyDestructables::Destructables() 
 
 void RequirementDestroyDestructables::Forget() {
     if (m_destructables) {
-        for (const Ref<Destructable>& destructable : *m_destructables) {
+        for (const Ref<IDestructable>& destructable : *m_destructables) {
             if (destructable)
                 destructable->OnDestroyed.Remove(this, &RequirementDestroyDestructables::DestructableDestroyed);
         }
@@ -126,22 +127,26 @@ void RequirementDestroyDestructables::Forget() {
 void RequirementDestroyDestructables::Initialise() {
     if (!SceneRoot::Instance()) return;
     Forget();
-    for (const Ref<Destructable>& destructable : Destructables()) {
+    for (const Ref<IDestructable>& destructable : Destructables()) {
         destructable->OnDestroyed.Add(this, &RequirementDestroyDestructables::DestructableDestroyed);
     }
     m_numDestroyed = 0;
     m_progress = 0;
     // Activating the objective restores its targets.
-    for (const Ref<Destructable>& destructable : *m_destructables) destructable->Reset();
+    ResetDestructables();
 }
 
 void RequirementDestroyDestructables::Reset() {
     m_numDestroyed = 0;
     m_progress = 0;
-    if (m_destructables) {
-        for (const Ref<Destructable>& destructable : *m_destructables) {
-            if (destructable) destructable->Reset();
-        }
+    ResetDestructables();
+}
+
+void RequirementDestroyDestructables::ResetDestructables() {
+    if (!m_destructables) return;
+    // What can be shot can also be put back: it is reset like the rest of the level.
+    for (const Ref<IDestructable>& destructable : *m_destructables) {
+        if (auto* target = Cast<IResetable>(destructable)) target->Reset();
     }
 }
 
@@ -214,7 +219,7 @@ float RequirementDestroyShips::Progress() const {
     return sum / static_cast<float>(m_enemyShipCaptains.size());
 }
 
-std::vector<Ref<Destructable>> RequirementDestroyShips::Destructables() {
+std::vector<Ref<IDestructable>> RequirementDestroyShips::Destructables() {
     m_destructables.clear();
     for (const Ref<Ship>& ship : m_enemyShips) {
         if (ship && ship->GetDestructable()) m_destructables.emplace_back(ship->GetDestructable());

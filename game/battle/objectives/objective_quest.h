@@ -33,7 +33,7 @@ public:
     /// Activating it again starts it over.
     bool ManuallyActivate() const override { return true; }
     /// Those of every requirement that has any, in order.
-    std::vector<Ref<Destructable>> Destructables() override;
+    std::vector<Ref<IDestructable>> Destructables() override;
     ValuesData CalculateValues(int difficulty_level) override;
     /// The tags of every requirement that has any, in order.
     std::vector<Ref<QuestTag>> QuestTagsReferenced() const;
@@ -41,7 +41,7 @@ public:
 private:
     REFLECTED(ObjectiveQuest);
 
-    std::vector<Ref<Destructable>> m_destructables;
+    std::vector<Ref<IDestructable>> m_destructables;
 };
 
 /// The base of what completes a battle objective.
@@ -84,16 +84,18 @@ public:
     ObjectiveType RequirementType() const override { return ObjectiveType::BuildingDestruction; }
     ValuesData CalculateValues(int difficulty_level) override;
     std::vector<Ref<QuestTag>> Tags() const override { return TagsToDestroy; }
-    std::vector<Ref<Destructable>> Destructables() override;
+    std::vector<Ref<IDestructable>> Destructables() override;
     /// Counts from nothing again, and restores its targets.
     void Reset();
 
 private:
     REFLECTED(RequirementDestroyDestructables);
     void Forget();
+    /// Each target back to full health and the state it began in.
+    void ResetDestructables();
     void DestructableDestroyed(IDestructable& destructable, Transform* destroyedBy);
 
-    std::optional<std::vector<Ref<Destructable>>> m_destructables;
+    std::optional<std::vector<Ref<IDestructable>>> m_destructables;
     int m_numDestroyed = 0;
     float m_progress = 0;
 };
@@ -108,7 +110,7 @@ public:
     }
     ObjectiveType RequirementType() const override { return ObjectiveType::ShipBattle; }
     ValuesData CalculateValues(int) override { return {}; }
-    std::vector<Ref<Destructable>> Destructables() override;
+    std::vector<Ref<IDestructable>> Destructables() override;
     const std::vector<Ref<Ship>>& EnemyShips() const { return m_enemyShips; }
     /// One slot per ship it brings; an empty slot takes the level's own captain.
     const std::vector<Ref<Captain>>& EnemyShipCaptains() const { return m_enemyShipCaptains; }
@@ -120,7 +122,7 @@ private:
     std::vector<Ref<Captain>> m_enemyShipCaptains;
     std::vector<Ref<Ship>> m_enemyShips;
     bool m_initialised = false;
-    std::vector<Ref<Destructable>> m_destructables;
+    std::vector<Ref<IDestructable>> m_destructables;
 };
 
 /// Met as tagged objects reach a wanted interaction state; the share of them that have counts.

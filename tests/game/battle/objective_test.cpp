@@ -80,6 +80,64 @@ TEST_F(ObjectiveTest, DestroyingTaggedTargetsCountsTowardsANumberOrAllAndTheExce
     }
 }
 
+TEST_F(ObjectiveTest, TargetsAreListedByTheirRoleAndTheRequirementBringsThemBackWhole) {
+    Level(3);
+    Quest("RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts]}");
+    auto& objective = Spawn<ObjectiveData>(R"(
+        name: objective
+        components: [ObjectiveData: {Objective: Quests/Fight}]
+        children: [{name: own, components: [Destructable]}]
+    )");
+    Step();
+    objective.Initialise();
+    Destructable& own = Require(objective.GetTransform().Find("own")->GetComponent<Destructable>());
+    const auto roles = [](const std::vector<Ref<IDestructable>>& listed) {
+        std::vector<IDestructable*> found;
+        for (const Ref<IDestructable>& each : listed) found.push_back(each);
+        return found;
+    };
+    IDestructablesProvider& provider = objective;
+    EXPECT_EQ(roles(provider.Destructables()), (std::vector<IDestructable*>{&Target(0), &Target(1), &Target(2), &own}));
+    IDestructablesProvider& quest = Require(objective.Objective.Get());
+    EXPECT_EQ(roles(quest.Destructables()), (std::vector<IDestructable*>{&Target(0), &Target(1), &Target(2)}));
+
+    auto& requirement = Require(Cast<RequirementDestroyDestructables>(objective.Objective->Requirements.front()));
+    int resets = 0;
+    for (int i = 0; i < 3; ++i) Target(i).OnReset.Add(this, [&](IDestructable&) { ++resets; });
+    const auto whole = [&](int i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Target(i).Damage(), 0);
+        EXPECT_EQ(Target(i).Health(), Target(i).TotalHealth());
+        EXPECT_EQ(Target(i).CurrentState()->Name(), "active");
+    };
+    Target(0).TestDestruct();
+    Target(1).ApplyDamage(2, nullptr);
+    own.ApplyDamage(1, nullptr);
+    EXPECT_NEAR(requirement.Progress(), 1.0f / 3, 1e-5f);
+    requirement.Reset();
+    EXPECT_EQ(requirement.Progress(), 0);
+    for (int i = 0; i < 3; ++i) whole(i);
+    EXPECT_EQ(resets, 3);
+    EXPECT_EQ(own.Damage(), 1) << "only the requirement's own targets are put back";
+    Target(2).TestDestruct();
+    EXPECT_NEAR(requirement.Progress(), 1.0f / 3, 1e-5f);
+
+    // Playing the objective again restores its targets too, and counts each destruction once.
+    objective.EndObjective();
+    objective.Initialise();
+    EXPECT_EQ(requirement.Progress(), 0);
+    whole(2);
+    EXPECT_EQ(resets, 6);
+    Target(0).TestDestruct();
+    EXPECT_NEAR(requirement.Progress(), 1.0f / 3, 1e-5f);
+
+    // A target that has gone is passed over.
+    DestroyNow(&Target(1).GetGameObject());
+    requirement.Reset();
+    whole(0);
+    objective.EndObjective();
+}
+
 TEST_F(ObjectiveTest, AStateRequirementCountsTheShareOfItsProvidersInTheStateAndIsMetWithoutAny) {
     auto& nothing = Require(Cast<RequirementInteractionState>(
         Quest("RequirementInteractionState: {InteractionTags: [Tags/Gates], DesiredState: States/open}")

@@ -165,7 +165,8 @@ std::vector<Vector3> Targets() {
     }
     const TheGame* game = TheGame::Instance();
     if (ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr) {
-        for (const Ref<Destructable>& target : objective->Destructables()) {
+        for (const Ref<IDestructable>& listed : objective->Destructables()) {
+            const Destructable* target = Cast<Destructable>(listed);
             if (target && target->Health() > 0 && !target->Invulnerable() &&
                 target->GetGameObject().ActiveInHierarchy() && !target->GetComponent<Ship>() && !Dived(*target))
                 targets.push_back(AimPoint(*target));
