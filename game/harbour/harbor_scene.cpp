@@ -66,6 +66,9 @@ void HarborScene::HandleLoadoutChanged(const std::shared_ptr<ShipLoadout>& loado
 void HarborScene::CreateShip() { CreateShip(ShipManager::Instance().CurrentLoadout()); }
 
 void HarborScene::CreateShip(const std::shared_ptr<ShipLoadout>& loadout) {
+    // Fitted out as the screens show it: a record read back holds only the items it names, and the harbour's ship is
+    // moored before the screen has fitted it with what its hull comes with.
+    if (loadout) loadout->Initialise();
     Ship* model = loadout ? loadout->BuildShip(false) : nullptr;
     if (model) {
         Transform& transform = model->GetTransform();

@@ -47,9 +47,8 @@ const BaseItem* TextSource(const BaseItem& item, bool empty) {
 }  // namespace
 
 std::string BaseItem::NameId() const {
-    const std::string id = Item::NameId();
-    if (const BaseItem* source = TextSource(*this, id == Name())) return source->NameId();
-    return Translate(id);
+    if (const BaseItem* source = TextSource(*this, !HasNameId())) return source->NameId();
+    return Translate(Item::NameId());
 }
 
 std::string BaseItem::DescriptionId() const {

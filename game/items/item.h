@@ -136,6 +136,7 @@ public:
 protected:
     void Check(ContentCheck& check) const override;
     /// Whether an id of that kind is stored, rather than taken from the asset's name.
+    bool HasNameId() const { return !m_nameId.empty(); }
     bool HasDescriptionId() const { return !m_descriptionId.empty(); }
     bool HasDescriptionId2() const { return !m_descriptionId2.empty(); }
 

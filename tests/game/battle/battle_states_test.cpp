@@ -244,6 +244,26 @@ TEST_F(BattleStates, TheBackKeyPausesOnlyThroughTheHudsPauseButtonWhileItIsShown
     pause.SetActive(true);
     back();
     EXPECT_EQ(Active(), "paused") << "the button's click, as a tap on it would give";
+
+    // Back into the listener with the key still held: its next press belongs to what led there, even when the
+    // listener is left and entered again, key up, before that press comes.
+    StateRef& paused = Require(machine->RootRef()->GetStateReference("paused"));
+    InputFeed::PressKey(Key::Escape);
+    Step();
+    paused.RequestExit("exit");
+    ASSERT_EQ(Active(), "listen");
+    InputFeed::ReleaseKey(Key::Escape);
+    Step();
+    InputFeed::SetFocus(false);
+    Step(2);
+    ASSERT_EQ(Active(), "paused") << "the device's pause, with no press of the key";
+    InputFeed::SetFocus(true);
+    Step();
+    paused.RequestExit("exit");
+    back();
+    EXPECT_EQ(Active(), "listen") << "the press still owed is ignored";
+    back();
+    EXPECT_EQ(Active(), "paused");
 }
 
 TEST_F(BattleStates, LowAmmunitionIsToldOnceUntilItRisesAboveFiveAgain) {

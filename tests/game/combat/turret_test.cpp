@@ -362,6 +362,40 @@ TEST_F(TurretTest, ASpecialWeaponChosenOnTheHudIsSpentByTheNextTapBlankOrNotAndI
         << "the next is a plain ball";
 }
 
+TEST_F(TurretTest, AShotsBarrelRisesFromWhereTheRingStoodBeforeTheRingTakesItsTurn) {
+    // A turret of one cannon on a deck rolled by 30 degrees, whose ring comes round in a single step.
+    const auto rolled = [this](std::string_view name) -> ShipTurret& {
+        GameObject& deck = Spawn(Format(R"(
+            name: {0}
+            rotation: [0, 0, 30]
+            children: [{{name: turret, template: Prefabs/Ships/Turret, position: [0, 6, 0]}}]
+        )",
+                                        name));
+        auto& turret = Require(Require(deck.GetTransform().Find("turret")).GetComponent<ShipTurret>());
+        turret.AddCannons(1, Resources::Load<ShipCannon>("Prefabs/Cannons/Culverin"), 0);
+        turret.SetTurretSpeed(1e6f);
+        return turret;
+    };
+    ShipTurret& turned = rolled("turned");
+    ShipTurret& twin = rolled("twin");
+    Step();
+    twin.SetEnabled(false);
+    const Vector3 target(60, 0, -100);
+    ShipCannon& cannon = Require(turned.Cannons()->front().Get());
+    const Quaternion before = Require(cannon.ElevationPivot()).Rotation();
+    turned.FireWorldPos(nullptr, target, true);
+    Step();
+    ASSERT_EQ(turned.ShotQueue().size(), 1u) << "still raising its barrel";
+    const Quaternion after = Require(cannon.ElevationPivot()).Rotation();
+    ASSERT_GT(Angle(before, after), 90) << "the ring came round";
+
+    // The twin raises its barrel first, and then takes the ring's new heading.
+    ShipCannon& other = Require(twin.Cannons()->front().Get());
+    other.SetElevation(Require(turned.ShotQueue().front().m_projectile.Get()), target);
+    Require(twin.CannonRoot()).SetRotation(Require(turned.CannonRoot()).Rotation());
+    EXPECT_LT(Angle(after, Require(other.ElevationPivot()).Rotation()), 0.01f);
+}
+
 TEST_F(TurretTest, AfterItsLastShotTheRingHoldsItsAimForTwoSecondsThenTrailsTheView) {
     Ship& ship = BuildPlayer();
     ShipTurret& turret = *ship.Turret();

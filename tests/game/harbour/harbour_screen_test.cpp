@@ -9,6 +9,7 @@
 #include "game/harbour/harbor_ui.h"
 #include "game/harbour/look_around_elements.h"
 #include "game/harbour/ship_view_models.h"
+#include "game/items/cosmetic_items.h"
 #include "game/items/equipment_items.h"
 #include "game/items/ship_properties.h"
 #include "game/views/buy_panel_view_model.h"
@@ -219,6 +220,27 @@ TEST_F(HarbourQuay, ShowsTheCrewOfTheFittedStageAndKeepsWhatTheShipDoesNotSay) {
     EXPECT_EQ(Showing("crew"), "010");
     scene->EquipItem(std::make_shared<Kestrune::ItemReference>(&Get("plate"), 1, 1));
     EXPECT_EQ(Showing("crew"), "010") << "armour goes onto the ship model, and there is none";
+}
+
+TEST_F(HarbourTest, TheShipMooredWearsThePaintHerHullComesWithThoughHerRecordNamesNoItems) {
+    AddContent("Prefabs/TestHawk", "components: [Ship]");
+    Get<ShipItem>("hawk_1").ShipModel = PrefabResource("Prefabs/TestHawk");
+    const auto record =
+        ShipLoadoutJSON::FromJson(R"({"UniqueId":"hawk","ShipId":"hawk_1","OwnedItems":[],"EquippedItems":[]})");
+    ASSERT_TRUE(record && hawk->Load(*record));
+    ASSERT_TRUE(hawk->EquippedItems().empty()) << "read back as the record has it";
+    AddContent("Graphs/TestQuay", R"(
+        asset: StateDef
+        class: HarborScene
+        m_disableGameObject: false
+        states: {ship: HarborScene+state_CreateShip}
+        links: [in -> ship])");
+    auto& scene = Spawn<HarborScene>("components: [HarborScene, StateMachine: {m_rootState: Graphs/TestQuay}]");
+    Step();
+    EXPECT_EQ(Require(scene.CurrentShip()).Paint(), &Get<SwatchItem>("white"));
+    // Taken back into command later, she is the same ship.
+    Fleet().SetCurrentLoadout(hawk);
+    EXPECT_EQ(Require(scene.CurrentShip()).Paint(), &Get<SwatchItem>("white"));
 }
 
 TEST_F(HarbourTest, AHarbourSceneWithoutAControllerOfItsOwnDrivesTheMainCamerasToTheShipView) {

@@ -224,6 +224,45 @@ TEST_F(Catalogue, AGroupIsNamedFromTheItemGroupsSheetAndAnUntitledOneShowsAsMiss
     EXPECT_EQ(GameExtensionMethods::LocalizedName(group), "##ItemGroups##");
 }
 
+TEST_F(Catalogue, AVariantTakesFromItsSourceOnlyTheTextsItStoresNoIdFor) {
+    AddContent("Localization/settings", "{asset: LocalizationSettings, SupportedLanguages: [EN]}");
+    AddContent("Localization/translations_EN",
+               "{asset: Localization, m_sheets: [m_sheetName: paint], m_sheetFolder: Sheets}");
+    AddContent("Sheets/paint", R"(
+        asset: TextSheet
+        white: {EN: White}
+        sea: {EN: Sea}
+        sea_desc: {EN: A deep blue}
+        sea_desc2: {EN: It fades in the sun}
+        sea_red: {EN: Sea and Red}
+        sea_red_desc: {EN: A deep blue with a red trim}
+        sea_red_desc2: {EN: The red holds}
+        sea_gold: {EN: Sea and Gold})");
+    // The red's ids as stored are the very ones its name would give; the gold stores none.
+    AddItems("Tints", "SwatchItem", R"(
+        sea: {m_shortId: sea, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint, m_descriptionId: sea_desc,
+              m_descriptionId2: sea_desc2},
+        sea_red: {m_shortId: sea_red, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint, m_nameId: sea_red,
+                  m_descriptionId: sea_red_desc, m_descriptionId2: sea_red_desc2,
+                  m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Tints/sea}},
+        sea_gold: {m_shortId: sea_gold, m_itemGroup: Data/ItemData/ItemGroups/Groups/paint,
+                   m_variant: {VariantId: Data/ItemData/Variants/red, SourceItem: Data/ItemData/Items/Tints/sea}})");
+    const struct {
+        std::string_view item, name, description, description2;
+    } cases[] = {
+        {"Paint/white", "White", "", ""},
+        {"Tints/sea", "Sea", "A deep blue", "It fades in the sun"},
+        {"Tints/sea_gold", "Sea", "A deep blue", "It fades in the sun"},
+        {"Tints/sea_red", "Sea and Red", "A deep blue with a red trim", "The red holds"},
+    };
+    for (const auto& each : cases) {
+        const auto& item = Require(Resources::Load<BaseItem>(Format("Data/ItemData/Items/{0}", each.item)));
+        EXPECT_EQ(item.NameId(), each.name) << each.item;
+        EXPECT_EQ(item.DescriptionId(), each.description) << each.item;
+        EXPECT_EQ(item.DescriptionId2(), each.description2) << each.item;
+    }
+}
+
 /// The shop as it ships.
 class ShippedCatalogue : public WorldTest {
 protected:
