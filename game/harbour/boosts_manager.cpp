@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "framework/core/game_object_groups.h"
@@ -63,6 +64,20 @@ REFLECT(BoostsManager, StateBehaviour) {
 
 BoostsManager* BoostsManager::Instance() { return s_instance->Get(); }
 
+void BoostsManager::Check(ContentCheck& check) const {
+    CheckGiven(check, {{m_dialog, "m_dialog"},
+                       {m_buyBoostButton, "m_buyBoostButton"},
+                       {m_buyWeaponButton, "m_buyWeaponButton"},
+                       {m_boostLuckyDip, "m_boostLuckyDip"},
+                       {m_boostData, "m_boostData"},
+                       {m_boostSpinner, "m_boostSpinner"},
+                       {m_weaponSpinner, "m_weaponSpinner"},
+                       {m_boostsQuest, "m_boostsQuest"},
+                       {m_weaponDescriptionRect, "m_weaponDescriptionRect"}});
+    if (m_dialog && !m_dialog->GetGameObject().GetComponent<GameObjectGroups>())
+        check.Problem("m_dialog needs a GameObjectGroups of its content groups");
+}
+
 void BoostsManager::Awake() {
     StateBehaviour::Awake();
     *s_instance = this;
@@ -80,11 +95,13 @@ void BoostsManager::Update() {
 }
 
 void BoostsManager::RequestBoostFlow() {
-    if (m_boostsQuest && m_boostsQuest->State() != QuestState::Inactive) OnRequestBoostFlow();
+    if (Required(*this, m_boostsQuest, "m_boostsQuest") && m_boostsQuest->State() != QuestState::Inactive)
+        OnRequestBoostFlow();
 }
 
 void BoostsManager::Show(std::string content) {
     m_desiredContent = std::move(content);
+    Required(*this, m_dialog, "m_dialog");
     if (m_controller) m_controller->Show();
 }
 
@@ -93,20 +110,26 @@ void BoostsManager::Hide() {
 }
 
 void BoostsManager::UpdateContent(SimpleDialogController&) {
-    if (m_groups) m_groups->SetCurrentGroupName(m_desiredContent);
+    // Without a dialog panel there are no groups either, and that is logged already.
+    if (m_groups) {
+        m_groups->SetCurrentGroupName(m_desiredContent);
+    } else if (m_dialog) {
+        LogMissing(*this, "GameObjectGroups on m_dialog");
+    }
 }
 
 void BoostsManager::SetSelectedBoost(BoostItem* boost) {
     if (m_selectedBoost) m_selectedBoost->SetSelected(false);
     m_selectedBoost = boost;
-    if (m_boostData) m_boostData->SetActiveBoost(boost);
+    if (Required(*this, m_boostData, "m_boostData")) m_boostData->SetActiveBoost(boost);
+    GameObject* buy = Required(*this, m_buyBoostButton, "m_buyBoostButton");
     if (!boost) {
-        SetShown(m_buyBoostButton, false);
+        SetShown(buy, false);
         return;
     }
     boost->SetSelected(true);
-    SetShown(m_buyBoostButton, true);
-    Label(m_buyBoostButton, boost->Description());
+    SetShown(buy, true);
+    Label(buy, boost->Description());
 }
 
 void BoostsManager::ComputeBoostValues(Ship& ship) {
@@ -183,11 +206,12 @@ bool BoostsManager::Buy(BaseItem& item) {
 }
 
 void BoostsManager::ShowWeaponButton(WeaponItem* weapon) {
-    SetShown(m_buyWeaponButton, weapon != nullptr);
+    GameObject* buy = Required(*this, m_buyWeaponButton, "m_buyWeaponButton");
+    SetShown(buy, weapon != nullptr);
     if (!weapon) return;
-    Label(m_buyWeaponButton, weapon->PaymentMethod() == PremiumType::None
-                                 ? LocalisationId::Translate("id_lucky_dip_desc;weapons")
-                                 : LocalisationId::Translate("id_buy;weapons") + " - " + weapon->Title());
+    Label(buy, weapon->PaymentMethod() == PremiumType::None
+                   ? LocalisationId::Translate("id_lucky_dip_desc;weapons")
+                   : LocalisationId::Translate("id_buy;weapons") + " - " + weapon->Title());
 }
 
 void BoostsManager::ChooseNextWeapon(PlainState& state) {
@@ -216,7 +240,7 @@ class BoostsManager::state_BoostFlow final : public HandleButtonsState<BoostsMan
     void Enter() override {
         BoostsManager& owner = Require(Owner().Get());
         Ship* ship = ShipManager::Instance().PlayerShip();
-        SetShown(owner.m_boostLuckyDip, true);
+        SetShown(Required(owner, owner.m_boostLuckyDip, "m_boostLuckyDip"), true);
         m_timeScale = Time::Scale();
         Time::SetScale(0);
         DialogAnimator::ShowBackground();
@@ -392,7 +416,8 @@ class BoostsManager::state_WeaponInfo final : public HandleButtonsState<BoostsMa
         WeaponItem* weapon = data.ActiveWeapon();
         if (m_infoMode || !weapon || !weapon->InfoWatched) {
             owner.Show("weapon_info");
-            if (owner.m_weaponDescriptionRect) owner.m_weaponDescriptionRect->SetVerticalPosition(1);
+            if (auto* about = Required(owner, owner.m_weaponDescriptionRect, "m_weaponDescriptionRect"))
+                about->SetVerticalPosition(1);
         } else {
             owner.ChooseNextWeapon(*this);
         }
@@ -466,7 +491,7 @@ class BoostsManager::state_LuckyDip final : public HandleButtonsState<BoostsMana
             content = "weapon_lucky_dip";
         }
         owner.Show(content);
-        if (m_spinner) {
+        if (Required(owner, m_spinner, m_boostWheel ? "m_boostSpinner" : "m_weaponSpinner")) {
             m_spinner->Spin();
             m_spinner->OnSpinFinished.Add(this, &state_LuckyDip::SpinFinished);
         }

@@ -52,6 +52,7 @@ public:
 
 private:
     REFLECTED(BoostsManager);
+    void Check(ContentCheck& check) const override;
     void Awake() override;
     void OnDestroy() override;
     void Update() override;

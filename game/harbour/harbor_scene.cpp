@@ -1,5 +1,6 @@
 #include "game/harbour/harbor_scene.h"
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "framework/motion/cameras/camera_controller.h"
 #include "framework/motion/cameras/camera_pos.h"
@@ -29,6 +30,15 @@ CameraPos* ShipCameraPoints::operator[](const Kestrune::ItemGroup* group) const 
     return nullptr;
 }
 
+void HarborScene::Check(ContentCheck& check) const {
+    // The camera's controller may be left to the main camera's.
+    CheckGiven(check, {{m_shipLocator, "m_shipLocator"},
+                       {m_cameraLocator, "m_cameraLocator"},
+                       {m_crew, "m_crew"},
+                       {m_tools, "m_tools"},
+                       {m_ammo, "m_ammo"}});
+}
+
 void HarborScene::Awake() {
     *s_instance = this;
     // The harbour is a scene of its own, loaded beside the one that keeps the main camera.
@@ -37,8 +47,10 @@ void HarborScene::Awake() {
 
 void HarborScene::Start() {
     ResetCamera(0);
-    for (GameObjectGroups* groups : {m_crew.Get(), m_ammo.Get(), m_tools.Get()})
-        if (groups) groups->SetSelectedIndex(0);
+    const std::pair<GameObjectGroups*, std::string_view> quay[] = {
+        {m_crew, "m_crew"}, {m_ammo, "m_ammo"}, {m_tools, "m_tools"}};
+    for (const auto& [groups, name] : quay)
+        if (Required(*this, groups, name)) groups->SetSelectedIndex(0);
     ShipManager::Instance().OnCurrentLoadoutChanged.Add(this, &HarborScene::HandleLoadoutChanged);
     HandleLoadoutChanged(ShipManager::Instance().CurrentLoadout());
 }
@@ -50,7 +62,10 @@ void HarborScene::OnDestroy() {
 }
 
 void HarborScene::ResetCamera(float time) {
-    if (m_cameraController && m_cameraLocator) m_cameraController->SetCamera(*m_cameraLocator, time);
+    CameraController* controller =
+        Required(*this, m_cameraController, "m_cameraController, nor a CameraController on the main camera");
+    if (controller && Required(*this, m_cameraLocator, "m_cameraLocator"))
+        controller->SetCamera(*m_cameraLocator, time);
 }
 
 void HarborScene::HandleLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout) {
@@ -72,7 +87,7 @@ void HarborScene::CreateShip(const std::shared_ptr<ShipLoadout>& loadout) {
     Ship* model = loadout ? loadout->BuildShip(false) : nullptr;
     if (model) {
         Transform& transform = model->GetTransform();
-        transform.SetParent(m_shipLocator, Keep::LocalPose);
+        transform.SetParent(Required(*this, m_shipLocator, "m_shipLocator"), Keep::LocalPose);
         transform.SetLocalPosition({0, 0, 0});
         transform.SetLocalRotation(Quaternion(1, 0, 0, 0));
         model->SetIsPlayer(Contains(ShipManager::Instance().OwnedShips(), loadout));

@@ -60,6 +60,7 @@ public:
 
 private:
     REFLECTED(HarborScene);
+    void Check(ContentCheck& check) const override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

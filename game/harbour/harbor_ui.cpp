@@ -92,6 +92,7 @@ void HarborUI::Check(ContentCheck& check) const {
     CheckGiven(check, {{m_cannonVariants, "m_cannonVariants"},
                        {m_harborUI, "m_harborUI"},
                        {m_fader, "m_fader"},
+                       {m_cameraButton, "m_cameraButton"},
                        {m_harborData, "m_harborData"}});
 }
 
@@ -235,13 +236,13 @@ void HarborUI::ShowVariants(const Type* variantType) {
 }
 
 void HarborUI::Hide() {
-    if (m_harborUI) m_harborUI->Hide();
+    if (Required(*this, m_harborUI, "m_harborUI")) m_harborUI->Hide();
 }
 void HarborUI::HideImmediate() {
-    if (m_harborUI) m_harborUI->HideImmediate();
+    if (Required(*this, m_harborUI, "m_harborUI")) m_harborUI->HideImmediate();
 }
 void HarborUI::Show() {
-    if (m_harborUI) m_harborUI->Show();
+    if (Required(*this, m_harborUI, "m_harborUI")) m_harborUI->Show();
 }
 
 // The nested states of the screen.
@@ -332,6 +333,7 @@ public:
         if (owner.m_fader) owner.m_fader->SetAlpha(1);
         owner.m_dragEnd = false;
         owner.m_dragTime = 0;
+        Required(owner, owner.m_cameraButton, "m_cameraButton");
         ShowCameraButton(false);
         HandleButtonsState::Enter();
     }

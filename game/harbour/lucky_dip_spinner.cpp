@@ -1,5 +1,6 @@
 #include "game/harbour/lucky_dip_spinner.h"
 
+#include "engine/assets/required.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/time_manager.h"
 
@@ -18,6 +19,8 @@ float Smooth(float from, float to, float t) {
 }
 
 }  // namespace
+
+void LuckyDipSpinner::Check(ContentCheck& check) const { CheckGiven(check, {{m_spinner, "m_spinner"}}); }
 
 int LuckyDipSpinner::GetSelection() const {
     float total = 0;
@@ -42,7 +45,7 @@ void LuckyDipSpinner::Spin() {
                             ? m_spinDuration + static_cast<float>(m_selection) * (360.0f / segments) * 2 / m_speed
                             : std::numeric_limits<float>::infinity();
     m_timer = 0;
-    if (m_spinner) m_spinner->SetLocalRotation(Quaternion());
+    if (Required(*this, m_spinner, "m_spinner")) m_spinner->SetLocalRotation(Quaternion());
 }
 
 void LuckyDipSpinner::Update() {

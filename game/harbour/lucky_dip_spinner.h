@@ -26,6 +26,7 @@ public:
 
 private:
     REFLECTED(LuckyDipSpinner);
+    void Check(ContentCheck& check) const override;
     void Update() override;
 
     Ref<Transform> m_spinner;

@@ -89,12 +89,16 @@ void ShipsUI::Check(ContentCheck& check) const {
     CheckGiven(
         check,
         {{m_shipPanel, "m_shipPanel"}, {m_propertiesPanel, "m_propertiesPanel"}, {m_tierButtons, "m_tierButtons"}});
+    if (m_tierButtons && !m_tierButtons->GetComponent<TierButtonStrip>())
+        check.Problem("m_tierButtons needs a TierButtonStrip of the tier buttons");
 }
 
 void ShipsUI::Enter() {
     if (!m_harborUI) Start();
     Required(*this, m_harborUI, "HarborUI around it");
-    Required(*this, m_tierButtons, "m_tierButtons");
+    // Without the row there is no strip either, and one line says so.
+    if (Required(*this, m_tierButtons, "m_tierButtons"))
+        Required(*this, m_tierSelector, "TierButtonStrip on m_tierButtons");
     auto* provider = Required(*this, m_shipPanel, "m_shipPanel")
                          ? m_shipPanel->GetComponent<Kestrune::DataStoreProvider>()
                          : nullptr;
@@ -180,7 +184,7 @@ void ShipsUI::HandleHarborButtonPressed(HarborButton& button) {
     }
     UpdateShip(entry->Loadout());
     SetSelectedButton(entry);
-    if (m_propertiesPanel) m_propertiesPanel->Show();
+    if (Required(*this, m_propertiesPanel, "m_propertiesPanel")) m_propertiesPanel->Show();
 }
 
 bool ShipsUI::HandleButtonClick(std::string_view name, ButtonHandler& button) {

@@ -28,6 +28,7 @@ cases=(
     "hull that is no ship|sed -i '12s#ShipModel: Prefabs/Items/Ships/MW_Hawk#ShipModel: Prefabs/Buildings/Hut#' Data/ItemData/Items/Ships.yaml|Data/ItemData/Items/Ships.yaml:12: the hull's model"
     "camera button without its dialog|sed -i 's#^  shot: {state: HelperStates+state_TakeScreenshot, object: Dialogs/SharePicture}#  shot: HelperStates+state_TakeScreenshot#' Graphs/Front/BarButtons.yaml|Graphs/Front/BarButtons.yaml:16: shot needs a SimpleDialogObject as its object"
     "hud without its ammo counter|sed -i '/m_ammoInfo: /d' UI/Battle/Hud.yaml|UI/Battle/Hud.yaml:[0-9]+: m_ammoInfo must be given"
+    "boosts panel without its wheel|sed -i '/m_boostSpinner: /d' UI/Boosts/BoostsPanel.yaml|UI/Boosts/BoostsPanel.yaml:[0-9]+: m_boostSpinner must be given"
     "bad YAML|sed -i 's/^RatingsPerUnitPrice: 1000/RatingsPerUnitPrice: [1000/' Data/EconomyData.yaml|Data/EconomyData.yaml:[0-9]+: malformed YAML"
     "unknown class|sed -i 's/^class: Authentication/class: NoSuchClassHere/' Graphs/Core/Auth.yaml|Graphs/Core/Auth.yaml:6: there is no state class \"NoSuchClassHere\""
     "missing asset|sed -i '25s#Data/Tags/fort_guns#Data/Tags/no_such_tag#' Quests/Campaign/Objectives.yaml|Quests/Campaign/Objectives.yaml:25: there is nothing at \"Data/Tags/no_such_tag\""

@@ -63,7 +63,8 @@ protected:
         manager = &Spawn<BoostsManager>(R"(
             components: [BoostsManager: {m_dialog: ./dialog, m_buyBoostButton: ./buy, m_boostLuckyDip: ./dip,
                                          m_boostData: Data/boosts, m_boostSpinner: ./wheel, m_boostsQuest: Quests/boosts,
-                                         m_buyWeaponButton: ./buy_weapon, m_weaponSpinner: ./weapon_wheel}]
+                                         m_buyWeaponButton: ./buy_weapon, m_weaponSpinner: ./weapon_wheel,
+                                         m_weaponDescriptionRect: ./about}]
             children:
               - {name: dialog, components: [CanvasGroup: {}, FadeController: {},
                  GameObjectGroups: {m_groups: [{Name: boosts, Objects: [./list]}, {Name: boost_result, Objects: [./result]},
@@ -75,7 +76,9 @@ protected:
               - {name: weapon_wheel, components: [LuckyDipSpinner: {m_spinner: ., m_selectionWeights: [1, 0]}]}
               - {name: wheel, components: [LuckyDipSpinner: {m_spinner: ., m_selectionWeights: [0, 0, 1, 0]}]}
               - {name: boost_button, components: [DataStoreProvider: {}, ButtonHandler: {}]}
-              - {name: plain_button, components: [ButtonHandler: {}]})");
+              - {name: plain_button, components: [ButtonHandler: {}]}
+              - {name: about, components: [RectTransform: {}, ScrollRect: {content: ./text}],
+                 children: [{name: text, components: [RectTransform: {}]}]})");
         AddContent("Graphs/Boosts", R"(
             asset: StateDef
             m_disableGameObject: false

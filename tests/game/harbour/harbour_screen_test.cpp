@@ -192,8 +192,10 @@ protected:
                 "children: [{{name: s0}}, {{name: s1}}, {{name: s2}}]}}, ",
                 kind);
         }
+        Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
         scene = &Spawn<HarborScene>(Format(
-            "{{components: [HarborScene: {{m_crew: ./crew, m_tools: ./tools, m_ammo: ./ammo}}], children: [{0}]}}",
+            "{{components: [HarborScene: {{m_crew: ./crew, m_tools: ./tools, m_ammo: ./ammo, m_shipLocator: ./ship, "
+            "m_cameraLocator: ./view}}], children: [{0}{{name: ship}}, {{name: view, components: [CameraPos]}}]}}",
             groups));
     }
     std::string Showing(std::string_view kind) const {
@@ -247,7 +249,9 @@ TEST_F(HarbourTest, AHarbourSceneWithoutAControllerOfItsOwnDrivesTheMainCamerasT
     auto& main =
         Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
     auto& scene = Spawn<HarborScene>(
-        "{components: [HarborScene: {m_cameraLocator: ./view}], children: [{name: view, components: [CameraPos]}]}");
+        "{components: [HarborScene: {m_cameraLocator: ./view, m_shipLocator: ./quay, m_crew: ./quay, m_tools: ./quay, "
+        "m_ammo: ./quay}], children: [{name: view, components: [CameraPos]}, "
+        "{name: quay, components: [GameObjectGroups: {}]}]}");
     Step();
     EXPECT_EQ(scene.CamController(), &main);
     EXPECT_EQ(main.Current(), Require(scene.GetTransform().Find("view")).GetComponent<CameraPos>());
@@ -255,9 +259,12 @@ TEST_F(HarbourTest, AHarbourSceneWithoutAControllerOfItsOwnDrivesTheMainCamerasT
 
 TEST_F(HarbourTest, AnItemCloseUpIsTheFrameThatTheShipNamesElseTheScenes) {
     auto& scene = Spawn<HarborScene>(R"(
-        components: [HarborScene: {m_cameraController: ./camera, m_cameraPositions: ./frames}]
+        components: [HarborScene: {m_cameraController: ./camera, m_cameraPositions: ./frames, m_cameraLocator: ./view,
+                                    m_shipLocator: ./groups, m_crew: ./groups, m_tools: ./groups, m_ammo: ./groups}]
         children:
           - {name: camera, components: [Camera, CameraController]}
+          - {name: view, components: [CameraPos]}
+          - {name: groups, components: [GameObjectGroups]}
           - {name: frames, components: [ShipCameraPoints]}
           - {name: quay, components: [CameraPos]}
     )");

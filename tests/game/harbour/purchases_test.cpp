@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/game_object_groups.h"
+#include "framework/motion/cameras/camera_controller.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
@@ -335,10 +336,13 @@ protected:
 };
 
 TEST_F(UpgradesMenu, ShowsTheCrewOfTheStageLookedAtOnTheQuay) {
+    Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
     auto& scene = Spawn<HarborScene>(
-        "{components: [HarborScene: {m_crew: ./crew}], children: [{name: crew, components: [GameObjectGroups: "
+        "{components: [HarborScene: {m_crew: ./crew, m_tools: ./rest, m_ammo: ./rest, m_shipLocator: ./rest, "
+        "m_cameraLocator: ./view}], children: [{name: crew, components: [GameObjectGroups: "
         "{m_groups: [{Name: g0, Objects: [./s0]}, {Name: g1, Objects: [./s1]}, {Name: g2, Objects: [./s2]}]}], "
-        "children: [{name: s0}, {name: s1}, {name: s2}]}]}");
+        "children: [{name: s0}, {name: s1}, {name: s2}]}, {name: rest, components: [GameObjectGroups: {}]}, "
+        "{name: view, components: [CameraPos]}]}");
     hawk->AddOwnedItem(Get("hands"));
     hawk->EquipItem(Get("hands"));
     // Fitted after the crew, so that the crew is not the last of the fitted items.

@@ -21,9 +21,11 @@ protected:
         harbour->SetShipPropertiesData(std::make_shared<ShipPropertiesViewModel>());
         ui = &Spawn<HarborUI>(
             "{components: [HarborUI: {m_harborData: Data/harbour}], children: [{components: "
-            "[ShipsUI: {m_shipPanel: ../panel, m_tierButtons: ../tiers}]}, {name: click, components: [ButtonHandler: "
+            "[ShipsUI: {m_shipPanel: ../panel, m_propertiesPanel: ../stats, m_tierButtons: ../tiers}]}, {name: click, "
+            "components: [ButtonHandler: "
             "{}]}, {name: panel, components: [CanvasGroup: {}, FadeController: {}]}, {name: tiers, components: "
-            "[CanvasGroup: {}, FadeController: {}]}]}");
+            "[CanvasGroup: {}, FadeController: {}, TierButtonStrip: {}]}, {name: stats, components: [CanvasGroup: {}, "
+            "FadeController: {}]}]}");
         menu = &Require(ui->GetComponentInChildren<ShipsUI>());
         click = &Require(ui->GetComponentInChildren<ButtonHandler>());
         Step();
@@ -123,9 +125,11 @@ protected:
         )");
         machine = &Spawn<StateMachine>(
             "{components: [HarborUI: {m_harborData: Data/harbour}, StateMachine: {m_rootState: Graphs/TestShips}], "
-            "children: [{components: [ShipsUI: {m_shipPanel: ../panel, m_tierButtons: ../tiers}]}, {name: click, "
+            "children: [{components: [ShipsUI: {m_shipPanel: ../panel, m_propertiesPanel: ../stats, m_tierButtons: "
+            "../tiers}]}, {name: click, "
             "components: [ButtonHandler: {}]}, {name: panel, components: [CanvasGroup: {}, FadeController: {}]}, "
-            "{name: tiers, components: [CanvasGroup: {}, FadeController: {}]}]}");
+            "{name: tiers, components: [CanvasGroup: {}, FadeController: {}, TierButtonStrip: {}]}, {name: stats, "
+            "components: [CanvasGroup: {}, FadeController: {}]}]}");
         menu = &Require(machine->GetComponentInChildren<ShipsUI>());
         click = &Require(machine->GetComponentInChildren<ButtonHandler>());
         Step();
