@@ -237,7 +237,12 @@ TEST_F(HarbourTest, TheShipMooredWearsThePaintHerHullComesWithThoughHerRecordNam
         m_disableGameObject: false
         states: {ship: HarborScene+state_CreateShip}
         links: [in -> ship])");
-    auto& scene = Spawn<HarborScene>("components: [HarborScene, StateMachine: {m_rootState: Graphs/TestQuay}]");
+    Spawn<CameraController>("{tag: MainCamera, components: [Camera: {fieldOfView: 45}, CameraController]}");
+    auto& scene = Spawn<HarborScene>(R"(
+        components:
+          - HarborScene: {m_cameraLocator: ./view, m_shipLocator: ./quay, m_crew: ./quay, m_tools: ./quay, m_ammo: ./quay}
+          - StateMachine: {m_rootState: Graphs/TestQuay}
+        children: [{name: view, components: [CameraPos]}, {name: quay, components: [GameObjectGroups: {}]}])");
     Step();
     EXPECT_EQ(Require(scene.CurrentShip()).Paint(), &Get<SwatchItem>("white"));
     // Taken back into command later, she is the same ship.
