@@ -127,17 +127,32 @@ std::vector<Vector3> OpenSwipeTargets() {
     return open;
 }
 
+/// A short stroke across the middle, towards the side the point lies on, turns the view that way.
+Move TurnTowards(Driver& driver, const Vector3& point) {
+    const Transform& view = Require(Camera::Main()).GetTransform();
+    const float side = Dot(point - view.Position(), view.Right()) >= 0 ? 1.0f : -1.0f;
+    const Vector2 middle = Screen::Size() * 0.5f;
+    const float dpi = GameSettings::DPI() > 0 ? GameSettings::DPI() : 96;
+    const Vector2 swing(side * TurnSwipeInches * dpi * 0.5f, 0);
+    return [&driver, middle, swing] { driver.Drag(middle - swing, middle + swing, 0.3f); };
+}
+
 /// Swipes up across the nearest thing flying at the ship; with nothing flying in, across the nearest swipe target that
-/// the objective wants filled, as a player does who has read the order to throw at it.
+/// the objective wants filled, as a player does who has read the order to throw at it. With none of those in view
+/// but one still open, the player looks round for it.
 std::optional<Move> Deflect(Driver& driver) {
     std::vector<Vector3> incoming;
     for (const GameObject* shot : FindObjectsWithTag(IncomingTag)) {
         if (shot->ActiveInHierarchy()) incoming.push_back(shot->GetTransform().Position());
     }
+    const std::vector<Vector3> open = OpenSwipeTargets();
     std::optional<Vector2> nearest = NearestOnScreen(incoming);
-    if (!nearest) nearest = NearestOnScreen(OpenSwipeTargets());
-    if (!nearest) return {};
-    return SwipeAcross(driver, *nearest);
+    if (!nearest) nearest = NearestOnScreen(open);
+    if (nearest) return SwipeAcross(driver, *nearest);
+    if (open.empty() || !Camera::Main()) return {};
+    const Vector3 from = Camera::Main()->GetTransform().Position();
+    return TurnTowards(
+        driver, *std::ranges::min_element(open, {}, [&](const Vector3& target) { return Distance(target, from); }));
 }
 
 /// Where a player aims at a target: at the middle of its body, which for a gun on a tower or a creature risen from the
@@ -211,13 +226,7 @@ std::optional<Move> Attack(Driver& driver) {
     }
     if (shot) return [&driver, at = *shot] { driver.Tap(at); };
     if (!nearest || OnScreen(*nearest)) return {};
-    // Off screen: a short stroke across the middle, towards the side the target lies on, turns the view that way.
-    const Vector3 toShip = *nearest - camera->GetTransform().Position();
-    const float side = Dot(toShip, camera->GetTransform().Right()) >= 0 ? 1.0f : -1.0f;
-    const Vector2 middle = Screen::Size() * 0.5f;
-    const float dpi = GameSettings::DPI() > 0 ? GameSettings::DPI() : 96;
-    const Vector2 swing(side * TurnSwipeInches * dpi * 0.5f, 0);
-    return [&driver, middle, swing] { driver.Drag(middle - swing, middle + swing, 0.3f); };
+    return TurnTowards(driver, *nearest);
 }
 
 /// Whether the player's gun has a shot ready, as its gauge shows.
