@@ -179,8 +179,7 @@ void NavBarUI::UpdateShipInfo() {
         case ShipClass::Any: break;
     }
     store->SetShipTier(Format("T{0}", static_cast<int>(ship.Tier())));
-    const float rating = m_loadout->LoadoutProperties() ? m_loadout->LoadoutProperties()->Rating() : 0.0f;
-    store->SetShipRating(static_cast<int>(std::ceil(rating / 100.0f)));
+    store->SetShipRating(m_loadout->LoadoutProperties() ? m_loadout->LoadoutProperties()->ShownRating() : 0);
 }
 
 void NavBarUI::SetTitle(const std::string& title, TitleId id) {

@@ -13,6 +13,7 @@ REFLECT(ItemViewModel, Kestrune::DataStore) {
     PROPERTY(ThumbnailItem);
     PROPERTY(ItemName);
     PROPERTY(ItemDescription);
+    PROPERTY(ItemTierTitle);
     PROPERTY(ItemDescription2);
     PROPERTY(ItemOwned);
     PROPERTY(ItemLocked);
@@ -90,12 +91,10 @@ void ItemViewModel::UpdateData(Kestrune::Item* source) {
 
     m_itemGroup = item->GetItemGroup();
     SetItemName(item->NameId());
-    if (item->Tier() != ItemTier::Any) {
-        SetItemDescription(Format("{0} {1} {2}", Kestrune::Localization::Get("id_tier;frontend"),
-                                  static_cast<int>(item->Tier()), item->DescriptionId()));
-    } else {
-        SetItemDescription(item->DescriptionId());
-    }
+    SetItemTierTitle(item->Tier() == ItemTier::Any ? std::string()
+                                                   : Format("{0} {1}", Kestrune::Localization::Get("id_tier;frontend"),
+                                                            static_cast<int>(item->Tier())));
+    SetItemDescription(item->DescriptionId());
     SetItemDescription2(item->DescriptionId2());
     SetItemLocked(!item->UnLocked());
     const bool owned = CheckIfOwned();

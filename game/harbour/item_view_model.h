@@ -29,6 +29,8 @@ public:
     NOTIFYING(Ref<IThumbnailModelProvider>, ThumbnailItem, m_thumbnailProvider);
     NOTIFYING(std::string, ItemName, m_itemName);
     NOTIFYING(std::string, ItemDescription, m_itemDescription);
+    /// "Tier 7", shown on a line of its own above the description; empty for an item of any tier.
+    NOTIFYING(std::string, ItemTierTitle, m_itemTierTitle);
     NOTIFYING(std::string, ItemDescription2, m_itemDescription2);
     NOTIFYING(bool, ItemOwned, m_itemOwned, false);
     NOTIFYING(bool, ItemLocked, m_itemLocked, false);

@@ -167,7 +167,7 @@ void ShipPropertiesViewModel::Fill(const ShipProperties& properties, void (StatV
     ((*m_damageRating).*set)(value(properties.Damage()) * 10);
     ((*m_reloadRating).*set)(value(properties.ReloadTime()));
     ((*m_ammoRating).*set)(value(properties.RoundSize()));
-    ((*m_overallRating).*set)(properties.Rating() / 100);
+    ((*m_overallRating).*set)(static_cast<float>(properties.ShownRating()));
     ((*m_distanceRating).*set)(value(properties.MaxShotDistance()));
     ((*m_turretSpeedRating).*set)(value(properties.TurretSpeed()));
     ((*m_numCannonsRating).*set)(value(properties.NumCannons()));

@@ -1,5 +1,7 @@
 #include "game/items/ship_properties.h"
 
+#include <cmath>
+
 #include "engine/reflection/reflect.h"
 #include "game/items/item.h"
 #include "game/items/property_names.h"
@@ -92,6 +94,7 @@ float ShipProperties::BaseDps() const {
 }
 float ShipProperties::Rating() const { return Required(PropertyNames::c_health).Value * Dps(); }
 float ShipProperties::BaseRating() const { return Required(PropertyNames::c_health).BaseValue * BaseDps(); }
+int ShipProperties::ShownRating(float rating) { return static_cast<int>(std::ceil(rating / 100.0f)); }
 
 void ShipProperties::Apply(const std::vector<std::shared_ptr<ItemReference>>& items) {
     Reset();

@@ -63,6 +63,9 @@ public:
     float BaseDps() const;
     float Rating() const;
     float BaseRating() const;
+    /// A rating as every screen shows it: in hundreds, rounded up (a rating of 250.5 shows 3).
+    static int ShownRating(float rating);
+    int ShownRating() const { return ShownRating(Rating()); }
 
     std::shared_ptr<Kestrune::PropertyValueSet> Clone() const override {
         return std::make_shared<ShipProperties>(*this);

@@ -56,6 +56,16 @@ int GoldPrice(const Kestrune::Item& item) {
         .secondary;
 }
 
+/// The captain's own ship of that hull, the one in command first, so that the shop shows her as the fleet does; a
+/// fresh loadout when the fleet has none.
+std::shared_ptr<ShipLoadout> FleetLoadoutOf(ShipItem& hull) {
+    const ShipManager& fleet = ShipManager::Instance();
+    if (const auto& current = fleet.CurrentLoadout(); current && current->ShipItem() == &hull) return current;
+    for (const auto& owned : fleet.OwnedShips())
+        if (owned && owned->ShipItem() == &hull) return owned;
+    return std::make_shared<ShipLoadout>(hull);
+}
+
 }  // namespace
 
 void UIHarborDataStore::SetNumOwnedItems(int owned) {
@@ -182,7 +192,7 @@ void UIHarborDataStore::UpdateShipList(bool ownedOnly, ItemTier tier) {
         for (const Ref<Kestrune::Item>& item : ItemManager::Instance().Items()) {
             auto* hull = Cast<ShipItem>(item.Get());
             if (!hull || !m_shipsItemGroup || hull->GetItemGroup() != m_shipsItemGroup.Get()) continue;
-            if (hull->Purchasable() && hull->Tier() == tier) loadouts.push_back(std::make_shared<ShipLoadout>(*hull));
+            if (hull->Purchasable() && hull->Tier() == tier) loadouts.push_back(FleetLoadoutOf(*hull));
         }
     }
     Kestrune::ObservableList<ShipButtonViewModel>::Items entries;

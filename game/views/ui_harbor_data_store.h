@@ -55,7 +55,8 @@ public:
     void BindObservableLists() override;
     /// The purchasable items of the group that fit a ship of that class and tier, cheapest in gold first.
     void UpdateItemsList(Kestrune::ItemGroup& itemGroup, ShipClass currentClass, ItemTier tier);
-    /// The fleet, or the purchasable hulls of exactly that tier, each in a fresh loadout.
+    /// The fleet, or the purchasable hulls of exactly that tier: each the captain owns in her own loadout, so that
+    /// she shows as in the fleet or in command, and each other in a fresh loadout.
     void UpdateShipList(bool ownedOnly, ItemTier tier);
     /// A newly unlocked item of the group, not owned, fits the current ship. Owned items lose their mark here.
     bool AnyNewlyUnlocked(Kestrune::ItemGroup& group);

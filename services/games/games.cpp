@@ -29,8 +29,11 @@ void List(std::string title, Bests<Number>& bests, std::string_view lineFormat) 
 
 class LocalGames final : public IGames {
 public:
+    /// The device's one player is signed in from activation on, as the cloud's stand-in always has an identity: there
+    /// is no account to sign in with, and the reports of a whole campaign are kept. A service made to fail has none.
     void Activate(bool debugLog) override {
         m_active = true;
+        m_signedIn = m_signedIn || Works(Service::Games);
         m_debugLog = debugLog;
     }
     bool HasLocalUser() const override { return m_active; }

@@ -28,7 +28,8 @@ public:
     virtual void ShowLeaderboards() = 0;
 };
 
-/// Here signing in asks nothing, and the results are kept in the data folder and listed on a plain screen. There is no
+/// Here the player is signed in once the service is active, signing in asks nothing, and the results are kept in the
+/// data folder and listed on a plain screen. There is no
 /// table of names, so an id is shown as it is with blanks for its underscores: choose ids such as "Maiden_victory".
 IGames& Games();
 

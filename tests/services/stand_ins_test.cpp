@@ -129,9 +129,9 @@ TEST_F(StandInsTest, ALoginCanBeCancelledLastsAndSharesOnlyWithPermission) {
 }
 
 TEST_F(StandInsTest, TheBestProgressAndScoresAreKeptAndListed) {
-    Games().Activate(false);
     Games().ReportProgress("Too_early", 100, {});
-    Games().SignIn({});
+    Games().Activate(false);
+    EXPECT_TRUE(Games().IsSignedIn()) << "the device's player, with no account to sign in with";
     Step();
     for (const int value : {40, 1200, 30}) {
         Games().ReportProgress("Sea_legs", value / 20.0, {});

@@ -1,5 +1,7 @@
 #include "framework/core/tools/scroll_arrows.h"
 
+#include <algorithm>
+
 #include "engine/reflection/reflect.h"
 
 namespace {
@@ -24,6 +26,8 @@ REFLECT(ScrollArrows, Component) {
     FIELD(m_downArrow);
     FIELD(m_scrollRangeMin);
     FIELD(m_scrollRangeMax);
+    METHOD(ScrollBack);
+    METHOD(ScrollOn);
 }
 
 void ScrollArrows::Start() {
@@ -42,6 +46,21 @@ void ScrollArrows::LateUpdate() {
         const bool overflows = Overflows(*m_scrollRect, AxisY);
         Show(m_upArrow, overflows && m_scrollRect->VerticalPosition() < m_scrollRangeMax);
         Show(m_downArrow, overflows && m_scrollRect->VerticalPosition() > m_scrollRangeMin);
+    }
+}
+
+void ScrollArrows::ScrollBy(int pages) {
+    if (!m_scrollRect) return;
+    constexpr float page = 0.8f;  // Of the view's length.
+    for (const UiAxis axis : {AxisX, AxisY}) {
+        if (!Overflows(*m_scrollRect, axis)) continue;
+        const float view = m_scrollRect->GetRect().Size()[axis];
+        const float hidden = m_scrollRect->Content()->Size()[axis] - view;
+        // The vertical position is 1 at the top, so going on goes down it.
+        const float step = pages * page * view / hidden * (axis == AxisX ? 1.0f : -1.0f);
+        const float position = m_scrollRect->NormalizedPosition(axis);
+        m_scrollRect->SetVelocity({});
+        m_scrollRect->SetNormalizedPosition(axis, std::clamp(position + step, 0.0f, 1.0f));
     }
 }
 

@@ -3,13 +3,20 @@
 #include "engine/core.h"
 #include "engine/ui/controls/scroll_rect.h"
 
-/// Shows an arrow on each side to which a scroll view can still go.
+/// Shows an arrow on each side to which a scroll view can still go; an arrow that is a button scrolls that way.
 class ScrollArrows final : public Component {
+public:
+    /// Towards the left or the top end, by most of a view, so that the entry cut at the edge is still in sight.
+    void ScrollBack() { ScrollBy(-1); }
+    /// Towards the right or the bottom end.
+    void ScrollOn() { ScrollBy(1); }
+
 private:
     REFLECTED(ScrollArrows);
     void Start() override;
     void LateUpdate() override;
     void HideAll();
+    void ScrollBy(int pages);
 
     Ref<ScrollRect> m_scrollRect;  ///< If none, the nearest on or above its object.
     Ref<GameObject> m_leftArrow;

@@ -61,6 +61,33 @@ TEST_F(DisplaysTest, ArrowsStayHiddenWhileTheContentFitsItsView) {
     EXPECT_EQ(shownAt(0.f), "right");
 }
 
+TEST_F(DisplaysTest, AnArrowScrollsByMostOfAViewAndStopsAtTheEnd) {
+    auto& view = Spawn<ScrollRect>(R"(
+        components:
+          - RectTransform: {size: 200}
+          - ScrollRect: {content: ./content, horizontal: true}
+          - ScrollArrows: {}
+        children: [{name: content, components: [RectTransform: {size: [1000, 200]}]}]
+    )");
+    auto& arrows = Require(view.GetComponent<ScrollArrows>());
+    Step();
+    view.SetHorizontalPosition(0);
+    // 800 hidden: a step of 160, four fifths of the 200 in view.
+    arrows.ScrollOn();
+    EXPECT_NEAR(view.HorizontalPosition(), 0.2f, 1e-4);
+    for (int i = 0; i < 9; ++i) arrows.ScrollOn();
+    EXPECT_FLOAT_EQ(view.HorizontalPosition(), 1) << "no further than the right end";
+    arrows.ScrollBack();
+    EXPECT_NEAR(view.HorizontalPosition(), 0.8f, 1e-4);
+
+    // A view that fits its content stays where it lies.
+    view.Content()->SetSize({150, 200});
+    Step();
+    const float fitting = view.HorizontalPosition();
+    arrows.ScrollOn();
+    EXPECT_FLOAT_EQ(view.HorizontalPosition(), fitting);
+}
+
 TEST_F(DisplaysTest, TheWatchAndTheListingFollowTheActiveStates) {
     const StateMachine& machine =
         Run(R"(

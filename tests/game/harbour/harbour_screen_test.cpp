@@ -89,7 +89,7 @@ TEST_F(HarbourScreen, EnteringHidesEveryMenuAndPanelButTheCannonPickerAndShowsTh
     EXPECT_TRUE(Shown("stats")) << "there is a current ship";
     EXPECT_EQ(ui->Loadout(), hawk);
     EXPECT_FLOAT_EQ(harbour->ShipPropertiesData()->OverallRating()->CurrentValue(),
-                    hawk->LoadoutProperties()->Rating() / 100);
+                    static_cast<float>(hawk->LoadoutProperties()->ShownRating()));
     ui->Exit();
 }
 

@@ -50,6 +50,24 @@ TEST_F(HarbourStore, ListsTheShipsOfExactlyOneTierOrTheFleet) {
     EXPECT_EQ(harbour->ObservableShips()->Item(0)->Loadout(), hawk);
 }
 
+TEST_F(HarbourStore, AHullForSaleThatTheCaptainOwnsIsListedAsHerOwnShipTheOneInCommandFirst) {
+    const auto spare = Fleet().AddOwnedShip(ShipLoadout(Get<ShipItem>("hawk_1")));
+    harbour->UpdateShipList(false, ItemTier::Tier1);
+    ASSERT_EQ(harbour->ObservableShips()->Count(), 1);
+    auto entry = harbour->ObservableShips()->Item(0);
+    EXPECT_EQ(entry->Loadout(), hawk);
+    EXPECT_TRUE(entry->ItemOwned());
+    EXPECT_TRUE(entry->ItemEquipped());
+
+    const auto swift = Fleet().AddOwnedShip(ShipLoadout(Get<ShipItem>("swift_2")));
+    Fleet().SetCurrentLoadout(swift);
+    harbour->UpdateShipList(false, ItemTier::Tier1);
+    entry = harbour->ObservableShips()->Item(0);
+    EXPECT_TRUE(entry->Loadout() == hawk || entry->Loadout() == spare);
+    EXPECT_TRUE(entry->ItemOwned());
+    EXPECT_FALSE(entry->ItemEquipped()) << "in the fleet, not in command";
+}
+
 TEST_F(HarbourStore, LightsTheButtonsOfGroupsWithNewItemsAndTheCustomiseEntryForThem) {
     harbour->UpdateData({});
     auto customise =

@@ -100,7 +100,11 @@ TEST_F(ItemViewModels, RateTheShipWithTheItemFromItsFirstToItsLastStage) {
     EXPECT_FLOAT_EQ(plate.MaxRating(), (rating + 3000) / 100);
     ItemButtonViewModel white = Shown("white");
     EXPECT_FLOAT_EQ(white.MaxRating(), white.MinRating()) << "an item without stages";
-    EXPECT_EQ(white.ItemDescription(), Get("white").DescriptionId()) << "tier Any has no tier prefix";
+    EXPECT_EQ(white.ItemDescription(), Get("white").DescriptionId());
+    EXPECT_EQ(white.ItemTierTitle(), "") << "tier Any shows no tier";
+    ItemButtonViewModel teak = Shown("teak");
+    EXPECT_EQ(teak.ItemDescription(), Get("teak").DescriptionId()) << "the tier stands apart from the text";
+    EXPECT_TRUE(teak.ItemTierTitle().ends_with(" 3")) << teak.ItemTierTitle();
 }
 
 using ShipViewModels = HarbourTest;

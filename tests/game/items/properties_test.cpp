@@ -123,6 +123,17 @@ TEST_F(Properties, EachUpgradeRaisesTheRatingByExactlyItsAmount) {
     EXPECT_FLOAT_EQ(reload.BaseRating(), 500);
 }
 
+TEST_F(Properties, TheShownRatingIsInHundredsRoundedUpSoThatAnyPartOfAHundredCounts) {
+    const struct {
+        float rating;
+        int shown;
+    } cases[] = {{0, 0}, {250.5f, 3}, {34001, 341}, {34049, 341}, {34050, 341}, {34100, 341}, {18000, 180}};
+    for (const auto& c : cases) EXPECT_EQ(ShipProperties::ShownRating(c.rating), c.shown) << c.rating;
+    ShipProperties ship = Ship();
+    ship.UpgradeHealth(0.5f);
+    EXPECT_EQ(ship.ShownRating(), 6) << "500.5 shows as 6, as the bar and the panel both show it";
+}
+
 class StageSums : public CatalogueTest {
 protected:
     StageSums() {

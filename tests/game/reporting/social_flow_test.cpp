@@ -39,6 +39,18 @@ protected:
     }
     ~SocialFlowTest() override { Restart(); }
 
+    /// Starts again with a flow whose service fails as it activates, so that its player is signed out.
+    void StartSignedOut(std::string_view flow = "SocialFlow") {
+        Restart();
+        MountGameContent();
+        Application::OpenDataFolder(folder.Path());
+        store = &Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
+        Services::SetBehaviour(Services::Service::Games, Services::Behaviour::Fails);
+        Spawn(Format("components: [DataAccess: {{m_globalData: Data/global}}, {0}]", flow));
+        Step();
+        Services::SetBehaviour(Services::Service::Games, Services::Behaviour::Works);
+    }
+
     void SignIn() {
         Services::Games().SignIn(&SocialFlow::OnAuthenticated);
         Step(2);
@@ -54,7 +66,20 @@ protected:
     Ref<UIGlobalDataStore> store;
 };
 
+TEST_F(SocialFlowTest, ThePlayerIsSignedInFromTheStartAndTheReportsAreKept) {
+    EXPECT_TRUE(Services::Games().IsSignedIn());
+    SocialFlow::ReportProgress(AchievementID::achievement_maiden_victory, 3);
+    SocialFlow::ReportScore(AchievementID::leaderboard_ships_sunk, 12);
+    Step(2);
+    EXPECT_EQ(Stored<double>("achievements.json"), (std::map<std::string, double>{{"Maiden_victory", 30}}));
+    EXPECT_EQ(Stored<std::int64_t>("scores.json"), (std::map<std::string, std::int64_t>{{"Ships_sunk", 12}}));
+}
+
 TEST_F(SocialFlowTest, ReportsNothingForAPlayerWhoIsSignedOut) {
+    StartSignedOut(
+        R"(SocialFlow: {m_platformIds: [{Id: achievement_maiden_victory, GoogleId: Maiden_victory, Steps: 10},
+        {Id: achievement_crown, GoogleId: Crown, Steps: 4}, {Id: leaderboard_ships_sunk, GoogleId: Ships_sunk}]})");
+    ASSERT_FALSE(Services::Games().IsSignedIn());
     SocialFlow::ReportProgress(AchievementID::achievement_maiden_victory, 3);
     SocialFlow::ReportPercentage(AchievementID::achievement_crown, 50);
     SocialFlow::ReportScore(AchievementID::leaderboard_ships_sunk, 12);
@@ -130,6 +155,7 @@ private:
 };
 
 TEST_F(SocialFlowStates, TheGameTriesOneSignInOfItsOwnPerRun) {
+    StartSignedOut();
     Services::SetBehaviour(Services::Service::Games, Services::Behaviour::NeverAnswers);
     Run("state_SignIn");
     Services::SetBehaviour(Services::Service::Games, Services::Behaviour::Works);
@@ -141,12 +167,7 @@ TEST_F(SocialFlowStates, TheGameTriesOneSignInOfItsOwnPerRun) {
 TEST_F(SocialFlowStates, TheScreensSignAPlayerInFirstAndShowOnTheNextVisit) {
     for (const char* screen : {"state_ShowAchievements", "state_ShowLeaderboards"}) {
         SCOPED_TRACE(screen);
-        Restart();
-        MountGameContent();
-        Application::OpenDataFolder(folder.Path());
-        store = &Load<UIGlobalDataStore>("Data/global", "asset: UIGlobalDataStore");
-        Spawn("components: [DataAccess: {m_globalData: Data/global}, SocialFlow]");
-        Step();
+        StartSignedOut();
         Run(screen);
         EXPECT_FALSE(SheetShown());
         EXPECT_TRUE(store->SocialAuthenticated());
