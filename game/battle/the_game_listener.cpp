@@ -258,10 +258,14 @@ class TheGame::state_PauseMenu final : public HandleButtonsState<TheGame> {
         BaseDialogs::ShowSimple(SimpleDialogType::Center, Characters::Quartermaster, "Frontend", "id_paused",
                                 "id_pause_content", buttons);
         Owner()->SetGamePaused(true);
+        m_enteredInFrame = Time::FrameCount();
     }
 
     bool HandleButton(std::string_view name, ButtonHandler& button) override {
         using GameExtensionMethods::IsButton;
+        // The back key that opened the menu reaches the click bus later in the same frame, as "back"; it is the
+        // press that paused, not one that continues.
+        if (IsButton(name, "back") && Time::FrameCount() == m_enteredInFrame) return true;
         if (IsButton(name, "button0") || IsButton(name, "back")) {
             RequestExit("continue");
         } else if (IsButton(name, "button1")) {
@@ -280,6 +284,8 @@ class TheGame::state_PauseMenu final : public HandleButtonsState<TheGame> {
         BaseDialogs::HideSimple();
         HandleButtonsState::Exit();
     }
+
+    int m_enteredInFrame = -1;
 };
 
 /// Waits for twenty presses of the pointer.
