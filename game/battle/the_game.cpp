@@ -27,6 +27,7 @@ REFLECT(TheGame, StateBehaviour) {
     ENTRIES("enter", "tutorial");
     FIELD(m_ammoLowDialog);
     FIELD(m_healthLowDialog);
+    FIELD(m_routeEndDialog);
     FIELD(m_ingameRewardDialog);
     FIELD(m_inGameAudioPrefab);
     FIELD(m_defaultAudioPerLevelType);

@@ -186,6 +186,8 @@ private:
 
     Ref<DialogObject> m_ammoLowDialog;
     Ref<DialogObject> m_healthLowDialog;
+    /// Said once the player ship has sailed most of its route, in every level: the end of it loses the objective.
+    Ref<DialogObject> m_routeEndDialog;
     Ref<SimpleDialogObject> m_ingameRewardDialog;
     PrefabResource m_inGameAudioPrefab;
     std::vector<LevelAudio> m_defaultAudioPerLevelType;

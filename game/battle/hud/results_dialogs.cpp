@@ -82,6 +82,9 @@ void ResultsDialogs::state_ShowObjectiveResults::Enter() {
     m_pageVelocity = 0;
     const StateRef* node = stateReference();
     owner.ShowResults(node && node->EntryIndex() == 0 ? "success" : "failure");
+    // Results that can only be sailed again pay nothing, so there is nothing to double.
+    if (const BattleViewModel* battle = owner.LastBattle(); battle && !battle->EnableExit() && owner.m_doubleRewards)
+        owner.m_doubleRewards->GetGameObject().SetActive(false);
     owner.m_pageButtons.at(0)->SetInteractable(false);
     owner.m_pageButtons.at(1)->SetInteractable(true);
     m_dragging = false;
