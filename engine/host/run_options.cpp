@@ -87,6 +87,10 @@ void SetUpDevice(const RunOptions& options) {
     Log::SetTerminalLevel(options.verbose ? Log::Level::Info : Log::Level::Warning);
     // The folder is held first, so that a second copy of the game does not wipe the log of the first.
     Application::OpenDataFolder(options.dataDir);
+    // The last run's log is kept beside this one's: it is the one that tells what went wrong, and the player has
+    // started the game again since.
+    std::error_code ignored;
+    std::filesystem::rename(options.dataDir / "skerrow.log", options.dataDir / "skerrow.previous.log", ignored);
     if (!Log::WriteToFile(options.dataDir / "skerrow.log")) {
         Log::Warning("Cannot write the log in {0}", options.dataDir.string());
     }

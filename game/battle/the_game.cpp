@@ -16,6 +16,8 @@
 #include "game/combat/ship_manager.h"
 #include "game/items/base_item.h"
 #include "game/progress/data_access.h"
+#include "game/progress/game_manager.h"
+#include "game/reporting/game_analytics.h"
 #include "game/views/battle_view_model.h"
 
 REFLECT(TheGame::LevelAudio) {
@@ -27,6 +29,7 @@ REFLECT(TheGame, StateBehaviour) {
     ENTRIES("enter", "tutorial");
     FIELD(m_ammoLowDialog);
     FIELD(m_healthLowDialog);
+    FIELD(m_routeEndDialog);
     FIELD(m_ingameRewardDialog);
     FIELD(m_inGameAudioPrefab);
     FIELD(m_defaultAudioPerLevelType);
@@ -166,6 +169,14 @@ BonusData TheGame::LevelBonus() const {
     if (m_currentLevel) sum = sum + m_currentLevel->CalculateBonuses();
     if (const BattleViewModel* battle = LastBattle(); battle && battle->DoubleRewards) sum.DoubleRewards = true;
     return sum;
+}
+
+void TheGame::PayLevel() {
+    if (std::exchange(m_levelPaid, true)) return;
+    const BonusData bonus = LevelBonus();
+    if (BattleViewModel* battle = LastBattle()) battle->EndTime = static_cast<int>(GameAnalytics::UnixTimestamp());
+    if (m_currentLevel && GameManager::Instance())
+        GameManager::Instance()->RegisterLevelCompleted(*m_currentLevel, bonus);
 }
 
 void TheGame::SetBattleResult(ObjectiveResult result) {

@@ -149,6 +149,9 @@ public:
     /// The bonuses of every objective played, by its statistics, with the level's own awards; doubled when the
     /// last battle's rewards were.
     BonusData LevelBonus() const;
+    /// Pays the level's rewards, `LevelBonus`, once a level: as its last results are left, or when the game is closed
+    /// on results that could have been left with the pay they show.
+    void PayLevel();
 
     /// Items awarded during the current objective and not yet shown, oldest first.
     const std::vector<Ref<BaseItem>>& RewardItems() const { return m_rewardItems; }
@@ -186,6 +189,8 @@ private:
 
     Ref<DialogObject> m_ammoLowDialog;
     Ref<DialogObject> m_healthLowDialog;
+    /// Said once the player ship has sailed most of its route, in every level: the end of it loses the objective.
+    Ref<DialogObject> m_routeEndDialog;
     Ref<SimpleDialogObject> m_ingameRewardDialog;
     PrefabResource m_inGameAudioPrefab;
     std::vector<LevelAudio> m_defaultAudioPerLevelType;
@@ -196,6 +201,7 @@ private:
     Ref<CameraController> m_cameraController;
     std::vector<Ref<ObjectiveData>> m_objectiveData;
     int m_objectiveIndex = 0;
+    bool m_levelPaid = false;
     int m_cameraIndex = 0;
     bool m_useBirdsEyeCamera = true;
     bool m_objectiveEndTimeStored = false;

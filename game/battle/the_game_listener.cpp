@@ -35,6 +35,9 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
     static constexpr float LowAmmo = 5;
     static constexpr float HeavyDamage = 0.75f;
     static constexpr float PathEnd = 0.98f;
+    /// Far enough for the end to be near, with time left to finish the fight: a fifth of the tutorial's route is
+    /// some fifty seconds.
+    static constexpr float PathEnding = 0.8f;
 
     void Enter() override {
         TheGame& game = *Owner();
@@ -87,6 +90,13 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
                 game.SetBattleResult(ObjectiveResult::Failed_OutOfAmmo);
                 return;
             }
+        }
+        // A beginner who has not yet learnt that a route runs out is told before it does, in the tutorial too.
+        if (ship && ship->DistanceAlongPath() >= PathEnding && !m_routeEndWarningTriggered) {
+            if (game.m_routeEndDialog) DialogManager::RequestDialog(*game.m_routeEndDialog);
+            m_routeEndWarningTriggered = true;
+        } else if (ship && ship->DistanceAlongPath() < PathEnding) {
+            m_routeEndWarningTriggered = false;
         }
         if (ship && ship->DistanceAlongPath() >= PathEnd) {
             game.SetBattleResult(ObjectiveResult::Failed_OutOfTime);
@@ -142,6 +152,7 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
     float m_delay = 1;  ///< Seconds left before an empty, silent gun counts as out of ammunition.
     bool m_ammoLowWarningTriggered = false;
     bool m_healthLowWarningTriggered = false;
+    bool m_routeEndWarningTriggered = false;
     bool m_deboounce = false;  ///< The next press of the back key is ignored.
 };
 
@@ -258,10 +269,14 @@ class TheGame::state_PauseMenu final : public HandleButtonsState<TheGame> {
         BaseDialogs::ShowSimple(SimpleDialogType::Center, Characters::Quartermaster, "Frontend", "id_paused",
                                 "id_pause_content", buttons);
         Owner()->SetGamePaused(true);
+        m_enteredInFrame = Time::FrameCount();
     }
 
     bool HandleButton(std::string_view name, ButtonHandler& button) override {
         using GameExtensionMethods::IsButton;
+        // The back key that opened the menu reaches the click bus later in the same frame, as "back"; it is the
+        // press that paused, not one that continues.
+        if (IsButton(name, "back") && Time::FrameCount() == m_enteredInFrame) return true;
         if (IsButton(name, "button0") || IsButton(name, "back")) {
             RequestExit("continue");
         } else if (IsButton(name, "button1")) {
@@ -280,6 +295,8 @@ class TheGame::state_PauseMenu final : public HandleButtonsState<TheGame> {
         BaseDialogs::HideSimple();
         HandleButtonsState::Exit();
     }
+
+    int m_enteredInFrame = -1;
 };
 
 /// Waits for twenty presses of the pointer.

@@ -118,6 +118,7 @@ class TheGame::state_FindObjectives final : public State<TheGame> {
         }
         game.SetObjectives(std::move(objectives));
         game.m_objectiveIndex = 0;
+        game.m_levelPaid = false;
         game.m_levelStats = std::make_shared<LevelStatistics>(CountOf(game.Objectives()), &FreshStatistics);
         RequestExit("exit");
     }

@@ -443,9 +443,7 @@ class TheGame::state_NextObjective final : public State<TheGame> {
             RequestExit("next");
             return;
         }
-        const BonusData bonus = game.LevelBonus();
-        if (BattleViewModel* battle = LastBattle()) battle->EndTime = static_cast<int>(GameAnalytics::UnixTimestamp());
-        if (level && GameManager::Instance()) GameManager::Instance()->RegisterLevelCompleted(*level, bonus);
+        game.PayLevel();
         RequestExit("complete");
     }
 };

@@ -268,8 +268,21 @@ class HelperStates::state_TakeScreenshot final : public HandleButtonsState<Helpe
         const std::filesystem::path& folder = Application::DataFolder();
         if (folder.empty()) return;
         const std::filesystem::path file = folder / *ShareImageName;
-        if (!WriteFile(file, **ShareImageRaw))
+        if (!WriteFile(file, **ShareImageRaw)) {
             Log::Warning("The share picture could not be written to {0}", file.string());
+            return;
+        }
+        RemoveEarlierSharePictures(folder, file);
+    }
+    /// Only the latest picture is kept: each press of the button would otherwise leave one more for good.
+    static void RemoveEarlierSharePictures(const std::filesystem::path& folder, const std::filesystem::path& latest) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path() == latest || !name.starts_with("skerrow_") || entry.path().extension() != ".png") continue;
+            if (!std::filesystem::remove(entry.path(), error))
+                Log::Warning("An earlier share picture could not be removed: {0}", entry.path().string());
+        }
     }
     void Exit() override {
         m_active = false;

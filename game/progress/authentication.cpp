@@ -63,7 +63,9 @@ void Authentication::Enter() {
     m_pendingSync.clear();
 }
 
-void Authentication::Execute() {
+void Authentication::Execute() { SaveChangedDatasets(); }
+
+void Authentication::SaveChangedDatasets() {
     // By index: a save may register or unregister owners.
     for (std::size_t i = 0; i < m_datasets.size(); ++i) {
         IDatasetProvider* owner = m_datasets[i].Get();

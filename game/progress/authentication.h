@@ -39,6 +39,9 @@ public:
     /// Synchronises every registered dataset; the owners apply the results when they come. A social login goes to the
     /// identity first.
     static void Sync();
+    /// Saves at once what each registered owner has changed, as every frame does; for a change made after this
+    /// frame's saves, such as one made as the game closes.
+    void SaveChangedDatasets();
     /// Adds the social login's current token to the identity. Call it only while logged in.
     static void AddFacebookTokenToCognito();
 

@@ -39,6 +39,7 @@ REFLECT(BattleViewModel, Kestrune::DataStore) {
     PROPERTY(LevelName);
     PROPERTY(EnableContinue);
     PROPERTY(EnableReplay);
+    PROPERTY(EnableExit);
     PROPERTY(FailureReason);
 }
 
@@ -67,7 +68,9 @@ void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, b
     SetTotalPrimary(sum.TotalPrimary());
     SetTotalSecondary(sum.TotalSecondary());
     SetEnableReplay(true);
-    SetEnableContinue(m_result == ObjectiveResult::Success || !tutorial);
+    const bool canLeave = m_result == ObjectiveResult::Success || !tutorial;
+    SetEnableContinue(canLeave);
+    SetEnableExit(canLeave);
     DoubleRewards = false;
     SetLevelName(std::move(levelName));
     if (const std::optional<std::string_view> reason = FailureReasonId(m_result)) {

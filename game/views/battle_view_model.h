@@ -26,6 +26,9 @@ public:
     NOTIFYING(std::string, LevelName, m_levelName);
     NOTIFYING(bool, EnableContinue, m_enableContinue, false);
     NOTIFYING(bool, EnableReplay, m_enableReplay, false);
+    /// Whether the results may be left for the harbour. A lost tutorial can only be sailed again: ashore, a captain
+    /// who has not won it would find neither the welcome nor the gold for a first ship.
+    NOTIFYING(bool, EnableExit, m_enableExit, false);
     /// A localisation id; kept from the last failure while the battle succeeds.
     NOTIFYING(std::string, FailureReason, m_failureReason);
 

@@ -41,6 +41,7 @@ REFLECT(UIHarborDataStore, Kestrune::DataStoreObject) {
     PROPERTY(ItemProgressStr);
     PROPERTY(NumLockedItems);
     PROPERTY(ItemsMessage);
+    PROPERTY(ShipsMessage);
     PROPERTY(SelectedTier);
 }
 
@@ -203,6 +204,8 @@ void UIHarborDataStore::UpdateShipList(bool ownedOnly, ItemTier tier) {
     }
     Kestrune::ObservableList<ShipButtonViewModel>::UpdateList(m_observableShips, std::move(entries), 0);
     NotifyPropertyChanged("ObservableShips");
+    SetShipsMessage(ownedOnly && loadouts.empty() ? Kestrune::Localization::Get("id_fleet_empty;frontend")
+                                                  : std::string());
 }
 
 bool UIHarborDataStore::AnyNewlyUnlocked(Kestrune::ItemGroup& group) {

@@ -39,6 +39,8 @@ public:
     NOTIFYING(std::string, ItemProgressStr, m_itemProgressStr);
     NOTIFYING(int, NumLockedItems, m_lockedItems, 0);
     NOTIFYING(std::string, ItemsMessage, m_itemsMessage);
+    /// What to do when the fleet shown has no ship in it; empty otherwise.
+    NOTIFYING(std::string, ShipsMessage, m_shipsMessage);
     NOTIFYING(ItemTier, SelectedTier, m_selectedTier, ItemTier::Any);
 
     int NumOwnedItems() const { return m_ownedItems; }

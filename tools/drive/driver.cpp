@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "tools/drive/on_screen.h"
 #include "tools/drive/saves.h"
 
 namespace Drive {
@@ -90,6 +91,7 @@ void Driver::StepFrame() {
         m_storageGranted = Device::Current().hasStoragePermission;
         ArriveExpansionFile();
     }
+    ThrowIfUntranslatedShown();
     if (m_options.drawEveryFrame || m_options.showWindow) m_window.Draw();
     if (m_options.drawEveryFrame) {
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
@@ -157,6 +159,18 @@ std::filesystem::path Driver::Screenshot(std::filesystem::path name) {
     graphics.DrawFrame();
     if (!WriteFile(file, graphics.ReadFrame().ToPng())) throw Failure("cannot write {0}", file.string());
     return file;
+}
+
+void Driver::ThrowIfUntranslatedShown() {
+    for (const Text* text : TextsOnScreen()) {
+        std::string wording = Wording(*text);
+        ++m_textsChecked;
+        if (m_wordingsChecked.contains(wording)) continue;
+        if (const std::optional<std::string> mark = UntranslatedMark(wording))
+            throw Failure("\"{0}\" shows on screen untranslated, in \"{1}\" of {2}", *mark, wording,
+                          text->GetGameObject().Path());
+        m_wordingsChecked.insert(std::move(wording));
+    }
 }
 
 void Driver::ThrowIfErrorLogged() const {

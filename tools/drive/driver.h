@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 #include "app/game_run.h"
 #include "engine/input/input.h"
@@ -62,11 +63,18 @@ public:
     /// The whole frame times, drawing included, since `StartTiming`; empty unless every frame is drawn.
     std::vector<double> DrawnSinceTiming() const;
 
+    /// How many texts were read on screen for the marks of a missing translation, frame by frame, and how many
+    /// different wordings they had.
+    std::size_t TextsChecked() const { return m_textsChecked; }
+    std::size_t WordingsChecked() const { return m_wordingsChecked.size(); }
+
     /// While the disk is full, what cannot be written logs errors that are expected, and they do not fail the run.
     void SetDiskFull(bool full) { m_diskFull = full; }
 
 private:
     void ThrowIfErrorLogged() const;
+    /// Fails the run at the first text on screen that shows an id or a missing text's mark in place of words.
+    void ThrowIfUntranslatedShown();
 
     std::filesystem::path ExpansionFolder() const;
     /// Puts the file where the store keeps it, once it is due.
@@ -85,6 +93,8 @@ private:
     /// A phone keeps what the player granted from one launch to the next.
     bool m_storageGranted = false;
     float m_playedSeconds = 0;
+    std::size_t m_textsChecked = 0;
+    std::unordered_set<std::string> m_wordingsChecked;
 };
 
 }  // namespace Drive

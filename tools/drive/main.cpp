@@ -132,6 +132,10 @@ int main(int argc, char** argv) try {
     Driver driver(options);
     const bool passed = Play(driver, script, invocation.script == "-" ? "script" : invocation.script.stem().string());
     PrintFrameTimes(driver.FrameTimes());
+    if (passed) {
+        std::cout << Format("{0} texts read on screen for a missing translation, {1} different\n",
+                            driver.TextsChecked(), driver.WordingsChecked());
+    }
     return passed ? 0 : 1;
 } catch (const std::exception& failure) {
     std::cerr << "skerrow-drive: " << failure.what() << '\n';

@@ -1,5 +1,7 @@
 #include "tools/drive/on_screen.h"
 
+#include <cctype>
+
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
@@ -64,6 +66,25 @@ std::vector<Selectable*> ControlsOnScreen() {
         if (control && !Contains(found, control)) found.push_back(control);
     }
     return found;
+}
+
+std::optional<std::string> UntranslatedMark(std::string_view wording) {
+    if (const std::size_t first = wording.find("##"); first != wording.npos) {
+        const std::size_t last = wording.find("##", first + 2);
+        return std::string(wording.substr(first, last == wording.npos ? wording.npos : last + 2 - first));
+    }
+    if (ContainsText(wording, "invalid localisation")) return "invalid localisation";
+    const auto isWordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::string_view word : Split(wording, " ")) {
+        // Quotes and punctuation round an id are not part of it.
+        while (!word.empty() && !isWordCharacter(word.front())) word.remove_prefix(1);
+        while (!word.empty() && !isWordCharacter(word.back())) word.remove_suffix(1);
+        const std::size_t mark = word.find(';');
+        const bool sheetAddress = mark != word.npos && mark > 0 && mark + 1 < word.size() &&
+                                  isWordCharacter(word[mark - 1]) && isWordCharacter(word[mark + 1]);
+        if ((word.starts_with("id_") && word.size() > 3) || sheetAddress) return std::string(word);
+    }
+    return std::nullopt;
 }
 
 std::string Wording(const Text& text) { return ReplaceAll(text.PlainText(), "\n", " "); }

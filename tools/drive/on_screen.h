@@ -17,6 +17,10 @@ std::vector<Selectable*> ControlsOnScreen();
 std::string Wording(const Text& text);
 /// The wording of the control's own texts.
 std::vector<std::string> Captions(const Selectable& control);
+/// The part of a wording that no player should read: a text id that was shown as it stands ("id_empty",
+/// "id_title;Journey"), the mark of a text missing from its sheet ("##id_title##") or of one without an id. None for
+/// a wording that reads as text.
+std::optional<std::string> UntranslatedMark(std::string_view wording);
 /// In window pixels.
 Vector2 CenterOf(const Selectable& control);
 /// Whether a press at its centre would work it.

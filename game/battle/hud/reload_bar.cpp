@@ -1,6 +1,7 @@
 #include "game/battle/hud/reload_bar.h"
 
 #include "engine/reflection/reflect.h"
+#include "framework/ui/localisation/localisation_id.h"
 #include "game/combat/turrets/ammo_manager.h"
 
 REFLECT(ReloadBar, Component) {
@@ -17,12 +18,12 @@ void ReloadBar::Update() {
     if (m_fillImage->FillAmount() != fill) m_fillImage->SetFillAmount(fill);
 
     const int shots = m_ammo->AvailableShots();
-    if (shots == m_availableAmmo) return;
+    const int roundSize = m_ammo->AvailableRoundSize();
+    if (shots == m_availableAmmo && roundSize == m_availableRoundSize) return;
     m_availableAmmo = shots;
-    if (shots == 0) {
-        m_upperLbl->SetTextID("id_empty");
-    } else {
-        m_upperLbl->SetText(ToText(shots));
-    }
-    m_lowerLbl->SetTextID(shots == m_ammo->AvailableRoundSize() ? "id_full" : "id_reloading");
+    m_availableRoundSize = roundSize;
+    // The shots label shows numbers as they stand, so its one word is translated here.
+    m_upperLbl->SetText(shots == 0 ? LocalisationId::Translate("id_empty") : ToText(shots));
+    // With no shot left to load, the gun is neither full nor reloading.
+    m_lowerLbl->SetTextID(roundSize <= 0 ? "id_no_shot" : shots == roundSize ? "id_full" : "id_reloading");
 }

@@ -14,6 +14,7 @@ public:
     void SetAmmo(AmmoManager* ammo) {
         m_ammo = ammo;
         m_availableAmmo = -1;
+        m_availableRoundSize = -1;
     }
 
 private:
@@ -27,4 +28,5 @@ private:
     Ref<Kestrune::Label> m_lowerLbl;
     Ref<AmmoManager> m_ammo;
     int m_availableAmmo = -1;
+    int m_availableRoundSize = -1;
 };

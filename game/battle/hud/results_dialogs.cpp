@@ -1,6 +1,7 @@
 #include "game/battle/hud/results_dialogs.h"
 
 #include "engine/audio/audio.h"
+#include "engine/device/application.h"
 #include "engine/input/input.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/game_object_groups.h"
@@ -12,6 +13,7 @@
 #include "game/battle/the_game.h"
 #include "game/campaign/island_data.h"
 #include "game/campaign/level_quest.h"
+#include "game/progress/authentication.h"
 #include "game/views/battle_view_model.h"
 #include "game/views/ui_global_data_store.h"
 
@@ -34,11 +36,22 @@ REFLECT(PopupObjectInfo, StateBehaviour) {}
 
 void ResultsDialogs::Awake() {
     *s_instance = this;
+    Application::OnQuit().Add(this, &ResultsDialogs::HandleQuit);
     if (m_objectiveResults && m_objectiveResults->Enabled()) m_objectiveResults->HideImmediate();
 }
 
 void ResultsDialogs::OnDestroy() {
+    Application::OnQuit().Remove(this, &ResultsDialogs::HandleQuit);
     if (s_instance->Get() == this) *s_instance = nullptr;
+}
+
+void ResultsDialogs::HandleQuit() {
+    const BattleViewModel* battle = LastBattle();
+    TheGame* game = TheGame::Instance();
+    if (!m_pagesShown || !battle || !battle->EnableExit() || !game) return;
+    game->PayLevel();
+    // This frame's saves are behind it.
+    if (Kestrune::Authentication* saves = Kestrune::Authentication::Instance()) saves->SaveChangedDatasets();
 }
 
 int ResultsDialogs::PageAt(float scrollPosition) {
@@ -82,6 +95,10 @@ void ResultsDialogs::state_ShowObjectiveResults::Enter() {
     m_pageVelocity = 0;
     const StateRef* node = stateReference();
     owner.ShowResults(node && node->EntryIndex() == 0 ? "success" : "failure");
+    owner.m_pagesShown = true;
+    // Results that can only be sailed again pay nothing, so there is nothing to double.
+    if (const BattleViewModel* battle = owner.LastBattle(); battle && !battle->EnableExit() && owner.m_doubleRewards)
+        owner.m_doubleRewards->GetGameObject().SetActive(false);
     owner.m_pageButtons.at(0)->SetInteractable(false);
     owner.m_pageButtons.at(1)->SetInteractable(true);
     m_dragging = false;
@@ -124,6 +141,7 @@ void ResultsDialogs::state_ShowObjectiveResults::Execute() {
 void ResultsDialogs::state_ShowObjectiveResults::Exit() {
     HandleButtonsState<ResultsDialogs>::Exit();
     ResultsDialogs& owner = *Owner();
+    owner.m_pagesShown = false;
     owner.m_objectiveResults->Hide();
     if (owner.m_successSequence) owner.m_successSequence->Stop();
     if (owner.m_failureSequence) owner.m_failureSequence->Stop();

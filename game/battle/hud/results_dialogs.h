@@ -35,6 +35,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ShowResults(std::string_view mode);
+    /// The game closed on the pages: the pay they show is kept, as leaving them for the harbour would keep it.
+    void HandleQuit();
     /// The last battle's rewards, from the current objective's statistics and the level's award.
     BattleViewModel* LastBattle() const;
 
@@ -48,6 +50,7 @@ private:
     Ref<RectTransform> m_doubleRewards;
     Ref<BonusRundown> m_runDown;
     Ref<Quest> m_doubleRewardsQuest;
+    bool m_pagesShown = false;
 
     static inline WorldLocal<Ref<ResultsDialogs>> s_instance;
     friend class state_ShowObjectiveResults;

@@ -142,4 +142,22 @@ TEST_F(DeviceSetUpTest, TheWholeLogGoesToTheDataFolderAndOnlyTroubleToTheTermina
     }
 }
 
+TEST_F(DeviceSetUpTest, EachStartKeepsTheRunBeforesLogBesideItsOwn) {
+    const TemporaryFolder data;
+    const std::filesystem::path folder = data.Path() / "skerrow";
+    for (const std::string_view run : {"first run", "second run", "third run"}) {
+        SetUpDevice({.dataDir = folder});
+        Log::Warning("{0}", run);
+        Log::WriteToFile({});
+        Log::SetTerminalLevel(std::nullopt);
+        Restart();
+    }
+    const std::string current = Contents(folder / "skerrow.log");
+    const std::string previous = Contents(folder / "skerrow.previous.log");
+    EXPECT_THAT(current, testing::HasSubstr("third run"));
+    EXPECT_THAT(current, testing::Not(testing::HasSubstr("second run")));
+    EXPECT_THAT(previous, testing::HasSubstr("second run"));
+    EXPECT_THAT(previous, testing::Not(testing::HasSubstr("first run")));
+}
+
 }  // namespace

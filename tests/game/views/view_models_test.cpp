@@ -67,6 +67,7 @@ TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftAndASuccessKeepsTheLastReas
         battle.Fill({}, {}, c.tutorial, "");
         EXPECT_TRUE(battle.EnableReplay());
         EXPECT_EQ(battle.EnableContinue(), c.canContinue) << EnumName(c.result);
+        EXPECT_EQ(battle.EnableExit(), c.canContinue) << EnumName(c.result);
         EXPECT_EQ(battle.FailureReason(), c.reason) << EnumName(c.result);
     }
 }

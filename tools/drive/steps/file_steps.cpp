@@ -1,4 +1,5 @@
-// "shared picture HEIGHT" after wait and expect: what the share button wrote into the data folder.
+// "shared picture HEIGHT" and "shared pictures COUNT" after wait and expect: what the share button wrote into the
+// data folder.
 
 #include <filesystem>
 
@@ -27,7 +28,12 @@ std::vector<std::pair<std::string, int>> SharedPictures() {
 }
 
 Question WroteSharedPicture(Words& words) {
-    if (!words.Take("picture")) throw Failure("expected \"shared picture HEIGHT\"");
+    if (words.Take("pictures")) {
+        const int count = ToInt(words.Number("how many"));
+        return {[count] { return CountOf(SharedPictures()) == count; },
+                [] { return Format("{0} share pictures", CountOf(SharedPictures())); }};
+    }
+    if (!words.Take("picture")) throw Failure("expected \"shared picture HEIGHT\" or \"shared pictures COUNT\"");
     const int height = ToInt(words.Number("a height in pixels"));
     return {
         [height] { return std::ranges::any_of(SharedPictures(), [&](const auto& p) { return p.second == height; }); },
