@@ -40,6 +40,9 @@ public:
     Matrix4 Matrix{1};
     int Order = 0;
     int Layer = 0;
+    /// How far an overlay canvas puts what lies under it out of focus, the cameras' picture and the canvases before
+    /// it: from 0, which is sharp, to 1, as `BlurEffect`.
+    float BlurBehind = 0;
 };
 
 }  // namespace Engine

@@ -68,7 +68,7 @@ void Graphics::DrawFrame() {
         if (camera->Target() && camera == Camera::Main())
             m_parts->effects.Stretch(camera->Target()->GetSurface(), frame);
     }
-    m_parts->views.PaintOverlays(frame);
+    m_parts->views.PaintOverlays(frame, [&](Surface& drawn, float size) { m_parts->effects.BlurInPlace(drawn, size); });
     m_parts->developerGui.Paint(frame);
 }
 

@@ -162,6 +162,7 @@ void Canvas::UpdateDrawing() {
     m_drawing.Matrix = GetTransform().LocalToWorld();
     m_drawing.Order = m_order;
     m_drawing.Layer = GetGameObject().Layer();
+    m_drawing.BlurBehind = m_inWorld ? 0 : m_blurBehind;
 
     std::vector<Piece> pieces = Pieces();
     if (pieces == m_pieces) return;

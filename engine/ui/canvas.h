@@ -36,6 +36,9 @@ public:
     int Order() const { return m_order; }
     /// Through which the pointer meets a world canvas; the main camera if none is set.
     void SetCamera(Camera* camera);
+    /// An overlay canvas can put all that is drawn under it out of focus, from 0 (sharp) to 1: the back of a dialog.
+    float BlurBehind() const { return m_blurBehind; }
+    void SetBlurBehind(float size) { m_blurBehind = size; }
 
     /// The point of the canvas's plane that a window pixel shows.
     std::optional<Vector3> ScreenToWorld(const Vector2& screenPoint) const;
@@ -79,6 +82,7 @@ private:
     bool m_inWorld = false;
     int m_order = 0;  ///< The higher covers the lower; of two alike, the one made later.
     Ref<Camera> m_camera;
+    float m_blurBehind = 0;
 
     CanvasDrawing m_drawing;
     std::vector<Piece> m_pieces;

@@ -205,6 +205,9 @@ class TheGame::state_HandleReward final : public HandleButtonsState<TheGame> {
             dialog.title = LocalisationId(group ? group->Name() : std::string(), m_shown->Name());
             dialog.content = group ? group->UnLockText : LocalisationId();
             dialog.item = m_shown.Get();
+            // The stopped battle and any line its characters were saying go under the shade, as for the pause menu.
+            DialogAnimator::ShowBackground();
+            m_raised = true;
             BaseDialogs::ShowSimple(dialog);
         }
         game.SetGamePaused(true);
@@ -235,11 +238,13 @@ class TheGame::state_HandleReward final : public HandleButtonsState<TheGame> {
             }
         }
         BaseDialogs::HideSimple();
+        if (std::exchange(m_raised, false)) DialogAnimator::HideBackground();
         game.SetGamePaused(false);
         HandleButtonsState::Exit();
     }
 
     Ref<BaseItem> m_shown;  ///< The pending item that this entry showed; none once taken.
+    bool m_raised = false;  ///< Whether this entry raised the dialog background, which its exit lowers once.
 };
 
 /// Makes the reward whose dialog closed last the player's own.

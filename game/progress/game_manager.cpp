@@ -419,6 +419,7 @@ void GameManager::SetVip(bool mode) {
 void GameManager::ScheduleNotifications() {
     m_notifications.CancelNotifications();
     const UIOptionsDataStore* options = DataAccess::OptionsData();
+    // A player who turned notifications off in the settings is sent none, not only spared the ones already due.
     if (options && !options->Notifications()) return;
     m_notifications.SendSailsRepaired(*this);
     m_notifications.SendDayReminder();
@@ -543,6 +544,7 @@ void GameManager::SaveSettings() {
     // Before the load, the store holds the defaults, which would overwrite the player's stored settings.
     if (m_loaded && m_dataset) {
         m_dataset->Put(c_cognito_settings, Json::Write(*options));
+        // Turning notifications off takes back those already scheduled, as the next run's start would.
         if (!options->Notifications()) m_notifications.CancelNotifications();
     }
     ApplyAnalyticsChoice();

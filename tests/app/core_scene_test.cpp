@@ -2,8 +2,7 @@
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/camera_effects.h"
+#include "engine/ui/canvas.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/dialogs/dialog_animator.h"
 #include "game/reporting/analytic_manager.h"
@@ -31,16 +30,16 @@ protected:
     TemporaryFolder home;
 };
 
-TEST_F(CoreScene, TheDialogBackgroundBlursTheViewBehindItWhileItIsUp) {
-    const BlurEffect& blur = Require(Require(Camera::Main()).GetComponent<BlurEffect>());
-    EXPECT_FALSE(blur.Enabled());
+TEST_F(CoreScene, TheDialogBackgroundBlursAllUnderItsCanvasWhileItIsUpHoweverItWasRaised) {
+    // Raised as a flow does, with no state of the animator running.
+    const Canvas& dialogs = Require(Require(FindObjectOfType<DialogAnimator>()).GetComponentInParent<Canvas>());
+    EXPECT_EQ(dialogs.Drawing().BlurBehind, 0);
     DialogAnimator::ShowBackground();
     StepSeconds(1);
-    EXPECT_TRUE(blur.Enabled());
-    EXPECT_FLOAT_EQ(blur.BlurSize(), 1);
+    EXPECT_FLOAT_EQ(dialogs.Drawing().BlurBehind, 1);
     DialogAnimator::HideBackground();
     StepSeconds(1);
-    EXPECT_FALSE(blur.Enabled());
+    EXPECT_EQ(dialogs.Drawing().BlurBehind, 0);
 }
 
 TEST_F(CoreScene, EventsSayTheyComeFromTheTutorialOnlyUntilItsBattleIsWon) {

@@ -76,6 +76,10 @@ void PostEffects::Stretch(Surface& source, Surface& destination) {
     source.CopyTo(destination);
 }
 
+void PostEffects::BlurInPlace(Surface& surface, float size) {
+    if (size > 0) Run(m_copy, Blur(surface, size), surface);
+}
+
 // It works at a fixed height, so that it looks and costs the same in any window. A slight blur stops at the first
 // halving, so that fading one in does not begin with a jump.
 Surface& PostEffects::Blur(Surface& source, float size) {

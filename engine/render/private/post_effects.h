@@ -15,6 +15,8 @@ public:
     /// Takes what the camera drew through its effects, into another surface.
     void Apply(const Camera& camera, Surface& drawn, Surface& destination);
     void Stretch(Surface& source, Surface& destination);
+    /// Puts the surface's picture out of focus where it is, by a size from 0 to 1.
+    void BlurInPlace(Surface& surface, float size);
 
 private:
     /// A shader that covers its destination, and the material that feeds it.

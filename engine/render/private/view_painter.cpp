@@ -73,17 +73,23 @@ void ViewPainter::PaintCamera(const Camera& camera, Surface& surface) {
     m_painter.Paint(m_list, frame, surface);
 }
 
-void ViewPainter::PaintOverlays(Surface& surface) {
+void ViewPainter::PaintOverlays(Surface& surface, const std::function<void(Surface&, float)>& blur) {
     // Whatever its z, a vertex lands on the near plane, where nothing that the cameras drew can hide it.
     Matrix4 screenToClip = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
     screenToClip[2][2] = 0;
     screenToClip[3][2] = -1;
 
+    const FrameUniforms frame{.viewProjection = screenToClip, .time = Time::Now()};
     m_list.Begin(screenToClip);
     for (const CanvasDrawing* canvas : CanvasDrawing::AllIn(CanvasDrawing::Space::Overlay)) {
+        if (canvas->BlurBehind > 0) {
+            m_painter.Paint(m_list, frame, surface);
+            blur(surface, canvas->BlurBehind);
+            m_list.Begin(screenToClip);
+        }
         m_list.AddCanvas(*canvas, m_plain);
     }
-    m_painter.Paint(m_list, {.viewProjection = screenToClip, .time = Time::Now()}, surface);
+    m_painter.Paint(m_list, frame, surface);
 }
 
 void ViewPainter::AddRenderers(const Camera& camera) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/private/painter.h"
 
@@ -11,7 +13,8 @@ public:
     explicit ViewPainter(Painter& painter);
 
     void PaintCamera(const Camera& camera, Surface& surface);
-    void PaintOverlays(Surface& surface);
+    /// A canvas that blurs what lies behind it has `blur` called first, with the surface as drawn so far.
+    void PaintOverlays(Surface& surface, const std::function<void(Surface&, float)>& blur);
 
 private:
     void AddRenderers(const Camera& camera);

@@ -178,9 +178,12 @@ Vector3 WeighPointFollow::GetPathPoint(float time, Vector3& dir, Vector3& vel) c
     if (count < 2) return dir = vel = {};
 
     const float steps = std::max(0.0f, time / m_pathDt);
-    const float f = steps - std::floor(steps);
-    const int i = ToInt(steps) % count;
-    const bool pastEnd = m_mode != TweenMode::Loop && i == count - 1;
+    const bool loops = m_mode == TweenMode::Loop;
+    // A loop wraps the step and keeps its fraction, so that a time of many laps still falls between two recorded
+    // steps; a route that ends holds at its end, on the heading of its last step.
+    const int i = loops ? ToInt(steps) % count : std::min(ToInt(steps), count - 1);
+    const bool pastEnd = !loops && i == count - 1;
+    const float f = pastEnd ? 0 : steps - std::floor(steps);
     const PathPoint& other = points[pastEnd ? i - 1 : (i + 1) % count];
     dir = (other.position() - points[i].position()) * (pastEnd ? -1.0f : 1.0f);
     vel = Lerp(points[i].velocity(), other.velocity(), f);

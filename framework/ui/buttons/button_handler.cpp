@@ -26,8 +26,8 @@ std::optional<int> PriorityOf(const ButtonHandler::ButtonHandlerDelegate::Handle
     return owner ? std::optional(owner->Priority()) : std::nullopt;
 }
 
-/// A lock means "not yet", and shows as such on a button that has a look for it; a button that a filter holds back
-/// only for now, as while a dialog is up, looks merely disabled.
+/// A lock means "not yet", and shows as such on a button that has a look for it, so that a player can tell what is
+/// still to be earned from what a dialog holds back only for now, which looks merely disabled.
 std::string_view GroupOf(ButtonState state, const GameObjectGroups& groups) {
     constexpr std::string_view LockedLook = "locked";
     if (state == ButtonState::Locked &&

@@ -1,7 +1,7 @@
 #include "framework/ui/dialogs/dialog_animator.h"
 
 #include "engine/reflection/reflect.h"
-#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/states/state.h"
 
 namespace {
@@ -10,7 +10,6 @@ WorldLocal<Ref<DialogAnimator>> instance;
 
 REFLECT(DialogAnimator, StateBehaviour) {
     FIELD(m_background);
-    FIELD(m_blur);
     METHOD(AnimationFinished);
     METHOD(EnableBlur);
     METHOD(DisableBlur);
@@ -36,15 +35,11 @@ void DialogAnimator::Awake() {
     *instance = this;
 }
 
-void DialogAnimator::Execute() {
-    if (!m_blur) return;
-    m_blurSize = m_background && m_background->GetGameObject().ActiveSelf() ? m_background->Value() : 0;
-    m_blur->SetEnabled(m_blurSize > 0);
-    m_blur->SetBlurSize(m_blurSize);
-}
-
-void DialogAnimator::FindBlur() {
-    if (!m_blur && Camera::Main()) m_blur = Camera::Main()->GetComponent<BlurEffect>();
+void DialogAnimator::LateUpdate() {
+    if (!m_background) return;
+    m_blurSize = m_background->GetGameObject().ActiveInHierarchy() ? m_background->Value() : 0;
+    // The canvas blurs what was drawn before it, so panels of other screens go out of focus with the scene.
+    if (auto* canvas = m_background->GetComponentInParent<Canvas>(Inactive::Include)) canvas->SetBlurBehind(m_blurSize);
 }
 
 void DialogAnimator::Animate(std::string_view trigger) {
@@ -74,7 +69,6 @@ class DialogAnimator::state_Show final : public State<DialogAnimator> {
     }
     void Enter() override {
         if (DialogAnimator* owner = Owner()) {
-            owner->FindBlur();
             owner->Animate("show");
             if (stateReference()->EntryIndex() == 0) {
                 ShowBackground();
@@ -90,7 +84,6 @@ class DialogAnimator::state_Hide final : public State<DialogAnimator> {
     STATE(state_Hide) { LEAVES_AT_ONCE(); }
     void Enter() override {
         if (DialogAnimator* owner = Owner()) {
-            owner->FindBlur();
             owner->Animate("hide");
             HideBackground();
         }

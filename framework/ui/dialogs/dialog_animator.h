@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "engine/render/camera_effects.h"
 #include "framework/core/states/state_behaviour.h"
 #include "framework/ui/faders/fade_controller.h"
 
-/// Owns the background that all dialogs share, and an animated panel. While it is an active state, the camera's blur
-/// follows the background.
+/// Owns the background that all dialogs share, and an animated panel. Whatever raised the background, all that lies
+/// under the background's canvas, the scene and the screens' own panels alike, blurs as far as the background shows.
 class DialogAnimator final : public StateBehaviour {
 public:
     class state_ShowBackground;
@@ -28,17 +27,15 @@ public:
     void EnableBlur() {}
     void DisableBlur() {}
 
-    void Execute() override;
-
 private:
     REFLECTED(DialogAnimator);
     void Awake() override;
-    void FindBlur();
+    // Every frame, not only while it is a running state: most flows raise the background without entering one.
+    void LateUpdate() override;
     void Animate(std::string_view trigger);
 
     Ref<Animator> m_animator;
     float m_blurSize = 0;
     Ref<FadeController> m_background;
-    Ref<BlurEffect> m_blur;  ///< Without one, `state_Show` and `state_Hide` take the main camera's.
     int m_depthCount = 0;
 };

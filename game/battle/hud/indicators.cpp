@@ -22,6 +22,7 @@ REFLECT(InterestItem, CachedBehaviour) {
 REFLECT(Indicators, Component) {
     FIELD(m_indicatorPrefab);
     FIELD(m_bounds);
+    FIELD(m_keepClear);
     FIELD(m_innerBand);
     FIELD(m_outerBand);
 }
@@ -112,9 +113,7 @@ void Indicators::OnDestroy() {
 }
 
 void Indicators::Initialise(const ObjectiveData& objective) {
-    for (const Ref<InterestItem>& item : m_allItems) {
-        if (item) item->OnActiveChanged.RemoveAll(this);
-    }
+    Stop();
     m_allItems.clear();
     for (InterestItem* item : objective.GetComponentsInChildren<InterestItem>()) m_allItems.emplace_back(item);
     m_active = true;
@@ -135,6 +134,10 @@ void Indicators::HandleItemChanged(InterestItem& item) {
 }
 
 void Indicators::Stop() {
+    // Stopped, it tracks nothing until the next objective: else a badge taken in the frames between a battle's end and
+    // the next start would point at a ship of the last one, and stay while the ship is in plain view.
+    m_active = false;
+    m_items.clear();
     for (const Ref<InterestItem>& item : m_allItems) {
         if (!item) continue;
         ReturnIndicator(*item);
@@ -161,6 +164,22 @@ void Indicators::ReturnIndicator(InterestItem& item) {
 void Indicators::ReturnBadge(Indicator& badge) {
     if (InterestItem* item = badge.Item(); item && item->indicator.Get() == &badge) return ReturnIndicator(*item);
     m_pool->ReturnInstance(badge);
+}
+
+Vector2 Indicators::ClearOfPanels(Vector2 point, const Vector2& reach) const {
+    const float middle = static_cast<float>(Screen::Height()) * 0.5f;
+    // Twice over, in case a move out of one panel lands in another that stands above or below it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Ref<RectTransform>& panel : m_keepClear) {
+            if (!panel || !panel->GetGameObject().ActiveInHierarchy()) continue;
+            const Rect covered = panel->ScreenRect();
+            const Vector2 low = covered.Min() - reach;
+            const Vector2 high = covered.Max() + reach;
+            if (point.x <= low.x || point.x >= high.x || point.y <= low.y || point.y >= high.y) continue;
+            point.y = covered.Center().y > middle ? low.y : high.y;
+        }
+    }
+    return point;
 }
 
 void Indicators::FadeOut(InterestItem& item) {
@@ -275,10 +294,11 @@ void Indicator::LateUpdate() {
     Vector2 point = m_screenPos;
     const float unclamped = point.x;
     point.x = Clamp(point.x, width * 0.1f, width * 0.9f);
-    if (m_onScreen) {
-        point.y += 150;  // The badge floats above its target.
-        m_rotation = std::atan2(-150.0f, unclamped - point.x) * RadToDeg;
-    }
+    if (m_onScreen) point.y += 150;  // The badge floats above its target.
+    const RectTransform* reach = m_arrow ? m_arrow.Get() : m_rect.Get();
+    if (reach) point = m_indicatorsManager->ClearOfPanels(point, reach->ScreenRect().Size() * 0.5f);
+    // An arrow on screen points from where the badge ended up to the target beneath.
+    if (m_onScreen) m_rotation = std::atan2(m_screenPos.y - point.y, unclamped - point.x) * RadToDeg;
     if (RectTransform* bounds = m_indicatorsManager->Bounds()) {
         if (const std::optional<Vector2> local = bounds->ScreenToLocal(point); local && m_rect) {
             const Vector2 current = m_rect->AnchoredPosition();

@@ -78,6 +78,9 @@ public:
     const std::vector<Ref<InterestItem>>& Items() const { return m_items; }
     /// Puts a faded badge back in the pool, through its item when that is still there.
     void ReturnBadge(Indicator& badge);
+    /// A window point for a badge reaching `reach` pixels from it, moved up or down, towards the middle of the screen,
+    /// until the badge covers none of the HUD's own bars and gauges.
+    Vector2 ClearOfPanels(Vector2 point, const Vector2& reach) const;
 
 private:
     REFLECTED(Indicators);
@@ -89,6 +92,7 @@ private:
 
     Ref<Indicator> m_indicatorPrefab;
     Ref<RectTransform> m_bounds;
+    std::vector<Ref<RectTransform>> m_keepClear;  ///< The HUD's bars and gauges, which a badge never covers.
     std::unique_ptr<InstancePool<Indicator>> m_pool;
     std::vector<Ref<InterestItem>> m_allItems;
     std::vector<Ref<InterestItem>> m_items;

@@ -114,6 +114,7 @@ void SeaDefenceTurret::OnTriggerExit(Collider& other) {
 }
 
 void SeaDefenceTurret::Update() {
+    // A wreck that is still up when it is destroyed stops intercepting at once.
     if (!InState("active") || m_wrecked || !m_turret) return;
     std::erase_if(m_trackedProjectiles, [](const Ref<Projectile>& projectile) {
         return !projectile || !projectile->GetGameObject().ActiveSelf();

@@ -17,7 +17,7 @@ class Turret;
 class SeaTurret : public Component, public IGroupItem {
 public:
     GroupItemCompleteEventHandler& OnComplete() override { return m_onComplete; }
-    /// Until it is destroyed.
+    /// Until it is destroyed: else a group would hand its turn to a wreck, which would rise again and fire.
     bool Available() const override { return !m_wrecked; }
     /// Opens the platform, whatever it answers.
     bool Activate() override;
@@ -34,6 +34,7 @@ protected:
     /// Named as the interaction states are.
     bool InState(std::string_view name) const;
     virtual void HandleStateChanged(InteractionState* state) = 0;
+    /// A wreck stays down, also the defence turret's, which would otherwise go on shooting the player's shots down.
     virtual bool MayRise() const { return !m_wrecked; }
     /// A pause of 0.8 to 1.2 times the reload time.
     float NextDelay() const;

@@ -220,6 +220,28 @@ TEST_F(DrawingTest, EffectsChangeTheCamerasPictureAndLeaveOverlaysAlone) {
     EXPECT_THAT(PixelAt(100, 50), LooksLike(Color::Red));
 }
 
+TEST_F(DrawingTest, ACanvasThatBlursBehindItBlursTheCamerasAndTheCanvasesBeforeItAndNotItself) {
+    Square({-2, 0, 0}, Color::Red);
+    CanvasDrawing panel;  // A screen's own panel: a white strip down the left side.
+    Fill(panel, {20, 100});
+    CanvasDrawing dialog;  // A green square at the top right, over all.
+    Fill(dialog, {10, 10});
+    dialog.Batches[0].texture = &Plain(Color::Green);
+    dialog.Matrix = Compose({180, 80, 0}, Quaternion(), Vector3(1));
+    dialog.Order = 1;
+
+    Draw();
+    EXPECT_THAT(PixelAt(100, 50), LooksLike(Color::Blue));
+    EXPECT_THAT(PixelAt(21, 50), LooksLike(Color::Blue));
+
+    dialog.BlurBehind = 1;
+    Draw();
+    EXPECT_GT(PixelAt(100, 50).r, 0.2f);                     // The scene's red square spreads...
+    EXPECT_GT(PixelAt(21, 50).g, 0.05f);                     // ...and so does the panel's white strip,
+    EXPECT_THAT(PixelAt(185, 85), LooksLike(Color::Green));  // while the dialog keeps its edges.
+    EXPECT_THAT(PixelAt(178, 85), LooksLike(Color::Blue));
+}
+
 TEST_F(DrawingTest, ABakedHullLooksLikeTheLiveOne) {
     MeshRenderer& hull = Square({}, Color::White, "Materials/Hull");
     hull.GetTransform().SetLocalScale({16, 8, 1});

@@ -107,6 +107,19 @@ TEST_F(SteeringTest, SnapshotsAreFoundBySailingAndAHandlerReturnsToItsOwn) {
     EXPECT_THAT(boat.position(), IsWithin(0.01f, Vector3(0, 0, 30)));
 }
 
+TEST_F(SteeringTest, ASnapshotPastTheEndOfARouteThatEndsLiesAtItsEndAndOneOfALoopStaysOnTheRoute) {
+    FollowHandler& once = Launch(Square, "m_snapshots: [1000]");
+    const auto& ends = Require(Cast<WeighPointFollow>(once.Following()));
+    EXPECT_THAT(once.Following()->GetSnapshotPosition(0), IsWithin(0.01f, ends.PathPoints().back().position()));
+
+    FollowHandler& loop = Launch(Square, "m_mode: Loop, m_snapshots: [1000]");
+    const Vector3 lapped = loop.Following()->GetSnapshotPosition(0);
+    const std::vector<PathPoint>& sailed = Require(Cast<WeighPointFollow>(loop.Following())).PathPoints();
+    EXPECT_TRUE(std::ranges::any_of(sailed, [&](const PathPoint& step) {
+        return Distance(step.position(), lapped) < 3;
+    })) << ToText(lapped);
+}
+
 TEST_F(SteeringTest, AHandlerThatWasNeverBoundStaysWhereItIs) {
     const std::string_view routes[] = {
         "{WeighPointFollow: {m_locomotionSettings: {}}, name: route, components: [WeighPointGroup: {m_pathPoints: "

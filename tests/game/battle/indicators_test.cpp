@@ -26,7 +26,8 @@ protected:
         ShipManager::Instance().SetPlayerShip(&ship);
         layer = &Spawn<Indicators>(
             "components: [Canvas, RectTransform: {anchor: fill}, Indicators: {m_indicatorPrefab: UI/Battle/Indicator, "
-            "m_bounds: .}]");
+            "m_bounds: ., m_keepClear: [./gauge]}]\n"
+            "children: [{name: gauge, active: false, components: [RectTransform: {anchor: right, size: [300, 200]}]}]");
     }
 
     /// An objective holding interest items of these kinds at these places.
@@ -129,6 +130,33 @@ TEST_F(IndicatorsTest, SomethingBehindThePlayerIsShownAtTheEdgeOnItsSidePointing
     EXPECT_NEAR(Require(right.GetComponent<RectTransform>()).ScreenRect().Center().x, bounds.x + bounds.width * 0.9f,
                 5);
     EXPECT_NEAR(Require(left.GetComponent<RectTransform>()).ScreenRect().Center().x, bounds.x + bounds.width * 0.1f, 5);
+}
+
+TEST_F(IndicatorsTest, ABadgeKeepsOffTheHudsGaugesAndStillPointsTheWay) {
+    // Straight to the right, where the badge would sit on the gauge's middle, at the screen's edge.
+    Objective({{"danger", {150, 0, 20}}});
+    GameObject& gauge = Require(layer->GetTransform().Find("gauge")).GetGameObject();
+    StepSeconds(2);
+    const auto badgeRect = [&] { return Require(Item(0).indicator->GetComponent<RectTransform>()).ScreenRect(); };
+    ASSERT_TRUE(badgeRect().Overlaps(Require(gauge.GetComponent<RectTransform>()).ScreenRect()));
+
+    gauge.SetActive(true);
+    StepSeconds(3);
+    EXPECT_FALSE(badgeRect().Overlaps(Require(gauge.GetComponent<RectTransform>()).ScreenRect()));
+    EXPECT_FLOAT_EQ(Item(0).indicator->TargetRotation(), 0);
+}
+
+TEST_F(IndicatorsTest, AStoppedLayerTakesNoBadgeUntilItIsInitialisedAgain) {
+    auto& objective = Objective({{"danger", {40, 0, -30}}});
+    StepSeconds(1);
+    ASSERT_TRUE(Item(0).indicator);
+    layer->Stop();
+    StepSeconds(1);
+    EXPECT_FALSE(Item(0).indicator);
+
+    layer->Initialise(objective);
+    StepSeconds(1);
+    EXPECT_TRUE(Item(0).indicator);
 }
 
 TEST_F(IndicatorsTest, AFadedBadgeGoesBackToThePoolAlsoWhenItsItemIsGone) {
