@@ -15,6 +15,8 @@ void SetBehaviour(Service service, Behaviour behaviour) { (*behaviours)[service]
 
 bool Works(Service service) { return (*behaviours)[service] == Behaviour::Works; }
 
+bool Reachable(Service service) { return Engine::Device::Current().networkReachable && Works(service); }
+
 void Answer(Service service, std::function<void()> work, std::function<void()> fail) {
     const Behaviour behaviour = Engine::Device::Current().networkReachable ? (*behaviours)[service] : Behaviour::Fails;
     if (behaviour != Behaviour::NeverAnswers) Engine::Defer(std::move(behaviour == Behaviour::Works ? work : fail));

@@ -14,6 +14,8 @@ enum class Behaviour { Works, Fails, NeverAnswers };
 
 void SetBehaviour(Service service, Behaviour behaviour);
 bool Works(Service service);
+/// Whether a request made now would be answered by its work: the service works and the network is on.
+bool Reachable(Service service);
 
 /// Answers a request on the next frame, as the service's behaviour has it: by `work`, by `fail`, or not at all. With
 /// the network off, it fails.

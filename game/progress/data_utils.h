@@ -42,12 +42,7 @@ public:
     static std::optional<T> Load(const Services::Dataset& dataSet, std::string_view id) {
         return Parse<T>(id, Load(dataSet, id));
     }
-    /// For conflict handlers, which hold the texts themselves.
-    template <class T>
-    static std::optional<T> Load(std::string_view encryptedData) {
-        return Load<T>("record", encryptedData);
-    }
-    /// `id` only names the record in the log.
+    /// For conflict handlers, which hold the texts themselves. `id` only names the record in the log.
     template <class T>
     static std::optional<T> Load(std::string_view id, std::string_view encryptedData) {
         return Parse<T>(id, Load(id, encryptedData));

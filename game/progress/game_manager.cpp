@@ -107,7 +107,7 @@ bool Earlier(const Record& a, const Record& b) {
 template <class T>
 Record ResolveNewerSound(const SyncConflict& conflict) {
     const auto decodes = [](const Record& record) {
-        return record.Value && DataUtils::Load<T>(*record.Value).has_value();
+        return record.Value && DataUtils::Load<T>(record.Key, *record.Value).has_value();
     };
     const bool local = decodes(conflict.LocalRecord);
     const bool remote = decodes(conflict.RemoteRecord);
@@ -119,7 +119,7 @@ Record ResolveNewerSound(const SyncConflict& conflict) {
 
 Record ResolveStats(const SyncConflict& conflict) {
     const auto decode = [](const Record& record) {
-        return record.Value ? DataUtils::Load<GameStats>(*record.Value) : std::nullopt;
+        return record.Value ? DataUtils::Load<GameStats>(record.Key, *record.Value) : std::nullopt;
     };
     std::optional<GameStats> local = decode(conflict.LocalRecord);
     const std::optional<GameStats> remote = decode(conflict.RemoteRecord);

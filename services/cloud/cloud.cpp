@@ -12,8 +12,9 @@ namespace Services {
 void OpenSaves(const std::filesystem::path& cloudFile) {
     const std::filesystem::path& folder = Engine::Application::DataFolder();
     if (folder.empty()) throw std::logic_error("the saves need a data folder");
-    LocalStore::Get().Open(folder);
+    // A save that was lost is taken from the cloud as it opens.
     SetCloudFile(cloudFile.empty() ? folder / "cloud.db" : cloudFile);
+    LocalStore::Get().Open(folder);
 }
 
 void SavesRead() { LocalStore::Get().SavesRead(); }

@@ -26,7 +26,10 @@ void Dataset::Remove(std::string_view key) { Change(key, std::nullopt); }
 
 void Dataset::Change(std::string_view key, std::optional<std::string> value) {
     if (Get(key) == value) return;
-    Record& record = LocalStore::Get().Edit(m_name).FindOrAdd(key);
+    LocalStore& store = LocalStore::Get();
+    const bool added = !store.Read(m_name).Find(key);
+    Record& record = store.Edit(m_name).FindOrAdd(key);
+    if (added && store.StartsAfresh(m_name)) record.SyncCount = -1;
     record.Value = std::move(value);
     record.LastModifiedDate = Engine::Time::UtcNow();
     record.IsModified = true;

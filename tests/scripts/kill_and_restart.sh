@@ -5,7 +5,8 @@
 # start of the step before a line "# aim", such as the click that buys a ship. Each time it starts the game again on
 # what the kill left, and fails unless the save is one that the run passes through once it has settled: a new
 # player's, or one that a whole run kept at a line "# passes". So no ship is there without its payment, no pay without
-# its step of the journey or its level's record, and no step comes again.
+# its step of the journey or its level's record, and no step comes again. The good copy that a kill leaves must be such
+# a save too, when the game starts on it alone.
 set -uo pipefail
 drive=$1
 kills=${2:-100}
@@ -32,7 +33,7 @@ restart() { # folder, restart script
 # step, which it logs as it begins it.
 one_kill() { # script, folder of the script's work, number, delay in ms, [line]
     local script=$1 dir=$2 number=$3 delay_ms=$4 line=${5:-}
-    local data=$dir/kill_$number pid state known found= when="after $4 ms"
+    local data=$dir/kill_$number pid state found= when="after $4 ms"
     "$drive" --data-dir "$data" --out "$work/pictures" "$script" >/dev/null 2>&1 &
     pid=$!
     if [ -n "$line" ]; then
@@ -44,22 +45,44 @@ one_kill() { # script, folder of the script's work, number, delay in ms, [line]
     sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    # The good copy that the kill left, started on alone, as it would be were the save then lost.
+    local copied=
+    if [ -f "$data/save.good.db" ]; then
+        cp -r "$data" "$data.copy"
+        rm -f "$data.copy/save.db" "$data.copy/save.db-wal"
+        if ! state=$(restart "$data.copy" "$dir/restart.play"); then
+            printf 'FAILED kill %d, %s: the game did not start again on the good copy:\n%s\n' "$number" "$when" \
+                "$(cat "$data.copy.restart")" >"$dir/kill_$number.result"
+            return
+        fi
+        if ! copied=$(known "$dir" "$state"); then
+            printf 'FAILED kill %d, %s: the good copy holds a state that no run passes through:\n%s\n' "$number" \
+                "$when" "$state" >"$dir/kill_$number.result"
+            return
+        fi
+        copied=", its good copy $copied"
+    fi
     if ! state=$(restart "$data" "$dir/restart.play"); then
         printf 'FAILED kill %d, %s: the game did not start again:\n%s\n' "$number" "$when" \
             "$(cat "$data.restart")" >"$dir/kill_$number.result"
         return
     fi
-    # The first line at which the run holds it.
-    for known in "$dir"/states/*.state; do
-        [ -z "$found" ] && [ "$state" = "$(cat "$known")" ] && found=$(basename "$known" .state)
-    done
-    if [ -z "$found" ]; then
+    if ! found=$(known "$dir" "$state"); then
         printf 'FAILED kill %d, %s: the save holds a state that no run passes through:\n%s\n' "$number" "$when" \
             "$state" >"$dir/kill_$number.result"
     else
-        printf 'kill %d, %s: %s\n' "$number" "$when" "$found" >"$dir/kill_$number.result"
+        printf 'kill %d, %s: %s%s\n' "$number" "$when" "$found" "$copied" >"$dir/kill_$number.result"
     fi
-    rm -rf "$data" "$data.restart"
+    rm -rf "$data" "$data.restart" "$data.copy" "$data.copy.restart"
+}
+
+# The first line at which the run holds a state, or a new player's; fails when it holds it nowhere.
+known() { # folder of the script's work, state
+    local each
+    for each in "$1"/states/*.state; do
+        [ "$2" = "$(cat "$each")" ] && { basename "$each" .state; return 0; }
+    done
+    return 1
 }
 
 status=0
@@ -112,7 +135,7 @@ for script in "${scripts[@]}"; do
     for kill in $(seq 1 "$kills"); do cat "$dir/kill_$kill.result"; done
     grep -q '^FAILED' "$dir"/kill_*.result && status=1
     echo "$name: $kills kills in a run of $span_ms ms; restarts found" \
-        "$(cat "$dir"/kill_*.result | grep -v '^FAILED' | sed -E 's/.*: //' | sort | uniq -c | tr -s ' ' | paste -sd ',')"
+        "$(cat "$dir"/kill_*.result | grep -v '^FAILED' | sed -E 's/^[^:]*: //' | sort | uniq -c | tr -s ' ' | paste -sd ',')"
 done
 echo "in $(($(date +%s) - began)) s"
 exit $status

@@ -49,6 +49,15 @@ std::string CloudFile::Identify(std::string identity, const std::map<std::string
     return identity;
 }
 
+std::vector<std::string> CloudFile::DatasetsOf(std::string_view identity) {
+    const std::string prefix = std::string(identity) + '/';
+    std::vector<std::string> names;
+    m_database.Run("SELECT DISTINCT substr(owner, ?1 + 1) FROM records WHERE substr(owner, 1, ?1) = ?2 ORDER BY 1",
+                   {static_cast<std::int64_t>(prefix.size()), prefix},
+                   [&](const Database::Row& row) { names.push_back(row.Text(0)); });
+    return names;
+}
+
 std::int64_t CloudFile::Deletions(std::string_view owner) {
     return Engine::ParseInt64(m_database.Lookup("SELECT count FROM deletions WHERE owner = ?", {owner})).value_or(0);
 }

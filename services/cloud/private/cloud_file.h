@@ -19,6 +19,8 @@ public:
 
     // `owner` names one dataset of one identity.
 
+    /// The names of the datasets that the cloud holds records of for an identity.
+    std::vector<std::string> DatasetsOf(std::string_view identity);
     std::int64_t Deletions(std::string_view owner);
     void Delete(std::string_view owner);
     std::vector<Record> Records(std::string_view owner) { return m_database.ReadRecords(owner); }

@@ -105,11 +105,46 @@ bool WriteChanges(Database& database, std::string_view name, const std::vector<R
 
 Found Read(const fs::path& file) {
     if (!fs::exists(file)) return {Status::Absent};
+    // SQLite takes a file of no bytes for a new database, but a save that was ever written holds its tables.
+    if (std::error_code failed; fs::file_size(file, failed) == 0 && !failed) return {Status::Damaged};
     try {
         return ReadInPlace(file, file);
     } catch (const DatabaseError&) {
         return ReadFromCopy(file);
     }
+}
+
+std::string IdentityOf(const fs::path& file) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) return {};
+    // SQLite refuses a file that is shorter than its header says, even for the pages that are there; the missing ones
+    // are given as zeros, which read as damaged only where they are needed.
+    std::string whole = *bytes;
+    constexpr std::string_view Header = "SQLite format 3";
+    if (whole.size() >= 32 && whole.starts_with(Header)) {
+        const auto byte = [&](std::size_t at) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(whole[at]));
+        };
+        const std::size_t pageSize = byte(16) << 8 | byte(17);
+        const std::size_t pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
+        const std::size_t size = (pageSize == 1 ? 65536 : pageSize) * pages;
+        if (size > whole.size() && size <= std::size_t{1} << 30) whole.resize(size, '\0');
+    }
+    // The latest commits may be in the log alone, but a damaged log is no reason to give up on the file.
+    for (const bool withLog : {true, false}) {
+        try {
+            const TemporaryFolder folder;
+            const fs::path copy = folder.Path() / file.filename();
+            if (!WriteFile(copy, whole)) return {};
+            const std::optional<std::string> log = withLog ? ReadFile(LogOf(file)) : std::nullopt;
+            if (withLog && (!log || !WriteFile(LogOf(copy), *log))) continue;
+            Database database(copy);
+            std::string identity = database.Lookup("SELECT identity FROM device");
+            if (!identity.empty()) return identity;
+        } catch (const std::exception&) {
+        }
+    }
+    return {};
 }
 
 Database OpenForWriting(const fs::path& file) {

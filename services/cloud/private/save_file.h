@@ -39,6 +39,9 @@ struct Found {
 
 /// Changes nothing on disk. Throws when the file is from a newer version of the game, or cannot be got at.
 Found Read(const std::filesystem::path& file);
+/// The identity that a save names, read from its own table, even in a file that is otherwise damaged; empty when that
+/// table does not read. Changes nothing on disk.
+std::string IdentityOf(const std::filesystem::path& file);
 /// Opens a file so that a commit is one append to its log: quick, and whole or absent after a crash.
 Database OpenForWriting(const std::filesystem::path& file);
 /// Writes the identity and the named datasets, in one transaction. Given what the file holds already, it writes only

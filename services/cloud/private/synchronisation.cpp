@@ -9,6 +9,7 @@
 #include "engine/scene/guarded.h"
 #include "services/cloud/private/cloud_file.h"
 #include "services/cloud/private/local_store.h"
+#include "services/service.h"
 
 namespace Services {
 namespace {
@@ -128,6 +129,28 @@ bool SetCloudAside(const DatabaseError& error) {
 
 void SetCloudFile(std::filesystem::path file) { *cloudPath = std::move(file); }
 
+std::optional<Save> SaveFromCloud(const std::string& identity) {
+    std::error_code failed;
+    if (identity.empty() || cloudPath->empty() || !std::filesystem::exists(*cloudPath, failed)) return std::nullopt;
+    if (!Reachable(Service::Cloud)) {
+        Engine::Log::Info("The cloud cannot be reached, so the save cannot be taken from it now");
+        return std::nullopt;
+    }
+    try {
+        CloudFile cloud(*cloudPath);
+        Save save{.identity = cloud.Identify(identity, {})};
+        for (const std::string& name : cloud.DatasetsOf(save.identity)) {
+            const std::string owner = save.identity + '/' + name;
+            save.datasets[name] = {cloud.Records(owner), cloud.Id(), save.identity, cloud.Deletions(owner)};
+        }
+        if (save.datasets.empty()) return std::nullopt;
+        return save;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The save cannot be taken from the cloud in {0}: {1}", cloudPath->string(), error.what());
+        return std::nullopt;
+    }
+}
+
 std::vector<Record> SynchroniseWithCloud(Dataset& dataset, CognitoAWSCredentials& credentials) {
     if (cloudPath->empty()) throw SyncError("there is no cloud");
     LocalStore& store = LocalStore::Get();
@@ -153,6 +176,7 @@ std::vector<Record> SynchroniseWithCloud(Dataset& dataset, CognitoAWSCredentials
         }
     }
 
+    store.Synchronised(dataset.Name());
     if (identity.NewIdentityId != identity.OldIdentityId) {
         store.SetIdentity(identity.NewIdentityId);
         Engine::Guarded(nullptr, [&] { credentials.IdentityChangedEvent(credentials, identity); });

@@ -53,7 +53,7 @@ TEST(DataUtils, EveryPrintableCharacterRoundTripsAndTheTablesAreInverse) {
     const std::string text = DataUtils::Save(sample);
     EXPECT_EQ(DataUtils::Save(sample), text);
     EXPECT_EQ(DataUtils::Load("any", text), DataUtils::Load("other", text));
-    const std::optional<Sample> back = DataUtils::Load<Sample>(text);
+    const std::optional<Sample> back = DataUtils::Load<Sample>("sample", text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Gems, -7);
     EXPECT_EQ(back->Name, sample.Name);
@@ -61,7 +61,7 @@ TEST(DataUtils, EveryPrintableCharacterRoundTripsAndTheTablesAreInverse) {
 
 TEST(DataUtils, ControlCharactersSurviveAsEscapesAndOthersBeyondAsciiBecomeQuestionMarks) {
     const std::optional<Sample> back =
-        DataUtils::Load<Sample>(DataUtils::Save(Sample{1, "tab\there\nbell\x07 del\x7f é ⚓ 🏴"}));
+        DataUtils::Load<Sample>("sample", DataUtils::Save(Sample{1, "tab\there\nbell\x07 del\x7f é ⚓ 🏴"}));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Name, "tab\there\nbell\x07 del\x7f ? ? ?");
     // A raw control character given to the scramble is escaped, so it never indexes outside the tables.
@@ -75,7 +75,7 @@ TEST(DataUtils, PlainJsonOfTheOlderFormIsReadAsItStands) {
           R"({"checksum":null,"Gems":3,"Name":"old"})", R"({"checksum":5,"data":"x","Gems":3})",
           R"({"checksum":["4ccf003014402d56946e19db72b5be3d"],"Gems":3})", R"({"checksum":{},"Gems":3})"}) {
         EXPECT_EQ(DataUtils::Load("game_data", plain), plain);
-        const std::optional<Sample> read = DataUtils::Load<Sample>(plain);
+        const std::optional<Sample> read = DataUtils::Load<Sample>("game_data", plain);
         ASSERT_TRUE(read) << plain;
         EXPECT_EQ(read->Gems, 3);
     }

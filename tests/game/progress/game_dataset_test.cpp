@@ -264,7 +264,11 @@ TEST_F(GameDataset, AConflictKeepsTheSideThatDecodes) {
     Sync();
     EXPECT_EQ(Gold(), 105);
     EXPECT_EQ(manager->Stats().totalSecondaryEarned, 105);
-    TakeWarnings();
+    // Whichever side it is on, a copy that does not decode is named by its key.
+    const std::vector<std::string> warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_data\" fails its checksum")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_stats\" is not of the kind expected")));
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("\"record\""))));
 }
 
 TEST_F(GameDataset, ASyncThatFinishesTheTutorialClearsItsLocks) {
