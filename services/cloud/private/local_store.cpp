@@ -42,6 +42,12 @@ void LocalStore::Open(const fs::path& folder) {
     SaveFile::Found found = SaveFile::Read(folder / SaveName);
     m_folder = folder;
     if (fs::exists(File(IdentityName))) m_keptIdentity = ReadFile(File(IdentityName));
+    // The identity is kept only once a save has reached the disk, so a file of no bytes with none beside it is a first
+    // start that was cut short before it saved anything.
+    if (std::error_code failed; !m_keptIdentity && found.status == SaveFile::Status::Damaged &&
+                                fs::file_size(File(SaveName), failed) == 0 && !failed) {
+        found.status = SaveFile::Status::Absent;
+    }
     if (found.status != SaveFile::Status::Good) return Recover(found.status);
     m_save = std::move(found.save);
     m_written = m_save;
@@ -256,19 +262,20 @@ void LocalStore::Write() {
             Saving::Report(DamagedRecordsName, false);
             throw;
         }
-        KeepIdentity();
         if (m_mustSetAside) SetAside();
         m_mustSetAside = false;
         if (!m_database) m_database = SaveFile::OpenForWriting(File(SaveName));
         SaveFile::Write(*m_database, m_save, m_changedDatasets, &m_written);
         for (const std::string& name : m_changedDatasets) m_written.datasets[name] = m_save.datasets.at(name);
-        m_changed = false;
         m_changedDatasets.clear();
+        KeepIdentity();
+        m_changed = false;
         m_copyBehind = true;
         if (std::exchange(m_retryAt, std::nullopt)) Log::Info("The game is saved again");
         Saving::Report(SaveName, true);
     } catch (const std::exception& error) {
         m_database.reset();
+        m_changed = true;
         Saving::Report(SaveName, false);
         if (!m_retryAt)
             Log::Error("Could not save the game in {0}: {1}. Will keep trying", m_folder.string(), error.what());
