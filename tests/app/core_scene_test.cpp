@@ -2,6 +2,8 @@
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/objects.h"
 #include "engine/ui/canvas.h"
 #include "framework/scripting/quests/quest.h"
 #include "framework/ui/dialogs/dialog_animator.h"
@@ -51,6 +53,17 @@ TEST_F(CoreScene, EventsSayTheyComeFromTheTutorialOnlyUntilItsBattleIsWon) {
     tutorial.SetState(QuestState::Complete);
     AnalyticManager::logEvent(2, "later", EventTable{});
     EXPECT_THAT(Written(), HasSubstr(R"("event":"later","parameters":{"userGems":0,"userGold":0,"isTutorial":false,)"));
+}
+
+TEST_F(CoreScene, ABattleIsFoughtAmongItsOwnIslandsLandAlone) {
+    // A first start sails straight into the tutorial's battle, whose routes are laid out round its own island.
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("TutorialBattle") != nullptr; }, 60));
+    StepSeconds(1);
+    const Scene& core = Require(Scenes::Find("01-Core"));
+    for (const MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
+        if (&renderer->GetGameObject().GetScene() != &core || renderer->Tag() == "Sea") continue;
+        EXPECT_GE(renderer->WorldBounds().Min().y, 0) << renderer->GetGameObject().Path() << " stands in the water";
+    }
 }
 
 }  // namespace
