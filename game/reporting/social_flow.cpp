@@ -40,14 +40,14 @@ void ShowAchievements() {
     std::vector<std::string> lines;
     for (const auto& [id, percentage] : Services::Games().Achievements())
         lines.push_back(Kestrune::Localization::Format("id_achievement_line;honours", BestName(id), percentage));
-    BestsSheet::Show(Kestrune::Localization::Get("id_achievements;honours"), lines);
+    BestsSheet::Show(Kestrune::Localization::Get("id_achievements;menus"), lines);
 }
 
 void ShowScores() {
     std::vector<std::string> lines;
     for (const auto& [id, score] : Services::Games().Scores())
         lines.push_back(Kestrune::Localization::Format("id_score_line;honours", BestName(id), score));
-    BestsSheet::Show(Kestrune::Localization::Get("id_best_scores;honours"), lines);
+    BestsSheet::Show(Kestrune::Localization::Get("id_leaderboards;menus"), lines);
 }
 
 /// Lists what the service keeps for a player who is signed in; otherwise tries to sign in.
