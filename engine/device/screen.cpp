@@ -10,7 +10,7 @@ namespace {
 struct State {
     int width = 1280;
     int height = 720;
-    float dpi = 96;
+    float dpi = 0;  ///< None reported, as by a desktop window.
     std::optional<Resolution> requested;
     std::vector<Resolution> resolutions;
 };

@@ -153,10 +153,11 @@ Window::Window(const WindowOptions& options) : m_native(std::make_unique<Native>
 Window::~Window() = default;
 
 void Window::UpdateScreen() const {
-    // Monitors misreport their size, and a mouse does not travel in their inches anyway.
-    constexpr float desktopDpi = 96;
+    // Monitors misreport their size, and a mouse does not travel in their inches anyway: a desktop window reports no
+    // density, so that a drag is measured against the window as against the screen of a hand-held device, the same
+    // share of it turning the view as far whatever the window's size.
     Screen::SetSize(m_native->Pixels().x, m_native->Pixels().y);
-    Screen::SetDpi(desktopDpi * m_native->PointSize());
+    Screen::SetDpi(0);
 }
 
 std::vector<WindowEvent> Window::Poll() {

@@ -129,7 +129,8 @@ void BoostsManager::SetSelectedBoost(BoostItem* boost) {
     }
     boost->SetSelected(true);
     SetShown(buy, true);
-    Label(buy, boost->Description());
+    // The panel says what the boost gives under the cards; the button says what it buys, as the weapons' does.
+    Label(buy, LocalisationId::Translate("id_buy;weapons") + " - " + boost->Title());
 }
 
 void BoostsManager::ComputeBoostValues(Ship& ship) {

@@ -139,7 +139,12 @@ void ShipsUI::Exit() {
     }
     if (m_tierButtons) m_tierButtons->Hide();
     ShipManager& fleet = ShipManager::Instance();
-    if (fleet.CurrentLoadout()) ShowStatsOf(m_harborData, *fleet.CurrentLoadout());
+    if (fleet.CurrentLoadout()) {
+        ShowStatsOf(m_harborData, *fleet.CurrentLoadout());
+    } else if (m_propertiesPanel) {
+        // The stats were of a ship looked at; a captain without a ship of their own has none to show.
+        m_propertiesPanel->Hide();
+    }
     if (fleet.PreviewLoadout() != fleet.CurrentLoadout()) UpdateShip(fleet.CurrentLoadout());
     if (m_shipPanel) m_shipPanel->Hide();
 }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
+#include "framework/ui/localisation/language_sheet.h"
+#include "framework/ui/localisation/localization.h"
 #include "game/progress/data_access.h"
+#include "game/reporting/bests_sheet.h"
 #include "services/games/games.h"
 
 REFLECT(SocialFlow, StateBehaviour) { FIELD(m_platformIds); }
@@ -25,13 +29,34 @@ void ShowAuthenticated(bool signedIn) {
     if (UIGlobalDataStore* store = DataAccess::GlobalData()) store->SetSocialAuthenticated(signedIn);
 }
 
-/// Opens one of the service's screens for a player who is signed in; otherwise tries to sign in.
-void ShowOrSignIn(void (Services::IGames::*show)()) {
+/// An achievement's or a score's name in the player's language; an id without one is shown with blanks for its
+/// underscores.
+std::string BestName(const std::string& id) {
+    const Kestrune::LanguageSheet* names = Kestrune::Localization::GetSheet("honours");
+    return names && names->Has(id) ? names->Item(id) : ReplaceAll(id, "_", " ");
+}
+
+void ShowAchievements() {
+    std::vector<std::string> lines;
+    for (const auto& [id, percentage] : Services::Games().Achievements())
+        lines.push_back(Kestrune::Localization::Format("id_achievement_line;honours", BestName(id), percentage));
+    BestsSheet::Show(Kestrune::Localization::Get("id_achievements;menus"), lines);
+}
+
+void ShowScores() {
+    std::vector<std::string> lines;
+    for (const auto& [id, score] : Services::Games().Scores())
+        lines.push_back(Kestrune::Localization::Format("id_score_line;honours", BestName(id), score));
+    BestsSheet::Show(Kestrune::Localization::Get("id_leaderboards;menus"), lines);
+}
+
+/// Lists what the service keeps for a player who is signed in; otherwise tries to sign in.
+void ShowOrSignIn(void (*show)()) {
     Services::IGames& games = Services::Games();
     if (!games.HasLocalUser()) return;
     if (games.IsSignedIn()) {
         ShowAuthenticated(true);
-        (games.*show)();
+        show();
     } else {
         games.SignIn(&SocialFlow::OnAuthenticated);
     }
@@ -57,7 +82,7 @@ class SocialFlow::state_SignIn final : public State<SocialFlow> {
 class SocialFlow::state_ShowAchievements final : public State<SocialFlow> {
     STATE(state_ShowAchievements) { EXITS("exit"); }
     void Enter() override {
-        ShowOrSignIn(&Services::IGames::ShowAchievements);
+        ShowOrSignIn(&ShowAchievements);
         RequestExit("exit");
     }
 };
@@ -65,7 +90,7 @@ class SocialFlow::state_ShowAchievements final : public State<SocialFlow> {
 class SocialFlow::state_ShowLeaderboards final : public State<SocialFlow> {
     STATE(state_ShowLeaderboards) { EXITS("exit"); }
     void Enter() override {
-        ShowOrSignIn(&Services::IGames::ShowLeaderboards);
+        ShowOrSignIn(&ShowScores);
         RequestExit("exit");
     }
 };

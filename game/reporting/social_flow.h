@@ -7,15 +7,16 @@
 #include "framework/core/states/state_behaviour.h"
 #include "game/reporting/achievement_id.h"
 
-/// Joins the game to the device's games service: signs the player in once per run, opens the service's achievement
-/// and leaderboard screens, and turns the game's progress and scores into reports under the service's own ids.
+/// Joins the game to the device's games service: signs the player in once per run, lists the achievements and best
+/// scores that the service keeps in a dialog of the game's own, and turns the game's progress and scores into reports
+/// under the service's own ids.
 class SocialFlow final : public StateBehaviour {
 public:
     using Callback = std::function<void(bool success)>;
 
     /// Tries a sign-in at most once per run.
     class state_SignIn;
-    /// Signed in, opens the service's screen; signed out, starts a sign-in instead.
+    /// Signed in, lists what the service keeps; signed out, starts a sign-in instead.
     class state_ShowAchievements;
     class state_ShowLeaderboards;
     /// Does nothing: the game never signs the player out of the service.

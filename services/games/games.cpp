@@ -4,7 +4,6 @@
 #include "engine/base/text.h"
 #include "engine/device/stored_value.h"
 #include "services/service.h"
-#include "services/system_sheet.h"
 
 namespace Services {
 
@@ -17,15 +16,6 @@ using Bests = StoredValue<std::map<std::string, Number>>;
 
 Bests<double> achievements("games/achievements.json");
 Bests<std::int64_t> scores("games/scores.json");
-
-template <class Number>
-void List(std::string title, Bests<Number>& bests, std::string_view lineFormat) {
-    SystemSheet sheet{.title = std::move(title), .choices = {{"games_close", "Close"}}};
-    for (const auto& [id, best] : bests.Get())
-        sheet.lines.push_back(Format(lineFormat, ReplaceAll(id, "_", " "), best));
-    if (sheet.lines.empty()) sheet.lines = {"Nothing yet."};
-    ShowSheet(std::move(sheet));
-}
 
 class LocalGames final : public IGames {
 public:
@@ -50,10 +40,16 @@ public:
         Report(scores, leaderboard, score, done);
     }
 
-    void ShowAchievements() override { List("Achievements", achievements, "{0}: <b>{1:0} %</b>"); }
-    void ShowLeaderboards() override { List("Best scores", scores, "{0}: <b>{1:#,0}</b>"); }
+    std::map<std::string, double> Achievements() const override { return Kept(achievements); }
+    std::map<std::string, std::int64_t> Scores() const override { return Kept(scores); }
 
 private:
+    template <class Number>
+    std::map<std::string, Number> Kept(Bests<Number>& bests) const {
+        if (!m_signedIn) return {};
+        return bests.Get();
+    }
+
     static void Request(const Callback& given, const std::function<bool()>& work) {
         const Callback done = given ? given : [](bool) {};
         Answer(

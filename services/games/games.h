@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace Services {
@@ -24,13 +25,14 @@ public:
     virtual void ReportProgress(const std::string& achievement, double percentage, Callback done) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboard, Callback done) = 0;
 
-    virtual void ShowAchievements() = 0;
-    virtual void ShowLeaderboards() = 0;
+    /// What the player has reached, by id: the best percentage of each achievement and the best of each score. The
+    /// game lists them in a dialog of its own.
+    virtual std::map<std::string, double> Achievements() const = 0;
+    virtual std::map<std::string, std::int64_t> Scores() const = 0;
 };
 
 /// Here the player is signed in once the service is active, signing in asks nothing, and the results are kept in the
-/// data folder and listed on a plain screen. There is no
-/// table of names, so an id is shown as it is with blanks for its underscores: choose ids such as "Maiden_victory".
+/// data folder.
 IGames& Games();
 
 }  // namespace Services

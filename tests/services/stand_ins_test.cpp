@@ -140,12 +140,10 @@ TEST_F(StandInsTest, TheBestProgressAndScoresAreKeptAndListed) {
     Step();
 
     Relaunch();
-    Games().ShowAchievements();
-    Games().ShowLeaderboards();
-    EXPECT_EQ(SheetText(), "Sea legs: 60 %");
-    Choose("games_close");
-    EXPECT_EQ(SheetText(), "Ships sunk: 1,200");
-    EXPECT_THAT(focus, ElementsAre(false));
+    EXPECT_TRUE(Games().Scores().empty()) << "kept, but listed for no one until the service is active";
+    Games().Activate(false);
+    EXPECT_EQ(Games().Achievements(), (std::map<std::string, double>{{"Sea_legs", 60}}));
+    EXPECT_EQ(Games().Scores(), (std::map<std::string, std::int64_t>{{"Ships_sunk", 1200}}));
 }
 
 TEST_F(StandInsTest, AWebLoginLeadsToItsRedirectAndTheViewMayBeDestroyedThere) {

@@ -14,6 +14,7 @@ TEST_F(WindowTest, GivesEachWorldItsSizeAndDraws) {
         Restart();
         window.Poll();
         EXPECT_EQ(Screen::Size(), Vector2(64, 48));
+        EXPECT_EQ(Screen::Dpi(), 0) << "a mouse travels in the window, not in the monitor's inches";
         Spawn("components: [Camera: {background: '#00FF00'}]");
         window.Draw();
         EXPECT_EQ(Graphics::Current()->ReadFrame().At(63, 47), Pixel::From(Color::Green));

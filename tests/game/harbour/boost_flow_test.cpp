@@ -157,7 +157,7 @@ TEST_F(BoostFlow, APaidBoostIsChargedOnceShownAndWrittenIntoTheBattleShipWithThe
     EXPECT_TRUE(Shown("buy"));
     EXPECT_EQ(
         Require(manager->GetTransform().Find("buy/label")->GetGameObject().GetComponent<Kestrune::Label>()).Text(),
-        boost.Description());
+        LocalisationId::Translate("id_buy;weapons") + " - " + boost.Title());
     Click("buy");
     EXPECT_EQ(Balance().SecondaryCurrency(), 100000 - boost.SecondaryCurrency());
     EXPECT_TRUE(In("show"));

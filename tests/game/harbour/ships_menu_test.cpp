@@ -109,6 +109,18 @@ TEST_F(ShipsMenu, LookingAtAShipAndLeavingShowsTheCurrentShipAgain) {
     EXPECT_EQ(Fleet().CurrentLoadout(), hawk);
 }
 
+TEST_F(ShipsMenu, ACaptainWithoutAShipLeavesNoStatsOfTheShipLookedAtBehind) {
+    Fleet().SetCurrentLoadout(nullptr);
+    auto& button = Spawn<HarborButton>("components: [DataStoreProvider: {}, ButtonHandler: {}, HarborButton: {}]");
+    Step();
+    Require(button.GetComponent<Kestrune::DataStoreProvider>()).SetData(BoundValue(Entry(0)));
+    menu->HandleHarborButtonPressed(button);
+    const auto& stats = Require(ui->GetTransform().Find("stats")->GetGameObject().GetComponent<FadeController>());
+    EXPECT_EQ(stats.Mode(), Kestrune::ItemController::ItemMode::Show) << "the ship picked";
+    menu->Exit();
+    EXPECT_EQ(stats.Mode(), Kestrune::ItemController::ItemMode::Hide);
+}
+
 /// The ships menu as a state of the harbour's flow, which it leaves by its exits.
 class ShipsMenuFlow : public HarbourTest {
 protected:
