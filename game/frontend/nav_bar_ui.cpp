@@ -178,7 +178,9 @@ void NavBarUI::UpdateShipInfo() {
         case ShipClass::Condor: store->SetShipClass(Kestrune::Localization::Get("default_condor;ships")); break;
         case ShipClass::Any: break;
     }
-    store->SetShipTier(Format("T{0}", static_cast<int>(ship.Tier())));
+    // In the player's words, as the cards give it ("Rang 1" in French), not a letter that reads as English.
+    store->SetShipTier(
+        Format("{0} {1}", Kestrune::Localization::Get("id_tier;frontend"), static_cast<int>(ship.Tier())));
     store->SetShipRating(m_loadout->LoadoutProperties() ? m_loadout->LoadoutProperties()->ShownRating() : 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/states/state_machine.h"
 #include "framework/ui/buttons/button_handler.h"
+#include "framework/ui/localisation/localization.h"
 #include "game/combat/ship_manager.h"
 #include "game/frontend/nav_bar_ui.h"
 #include "game/items/ship_item.h"
@@ -143,14 +144,16 @@ TEST_F(NavBar, TheShipSummaryFollowsTheFleetsCurrentLoadout) {
     auto loadout = std::make_shared<ShipLoadout>(swift);
     ShipManager::Instance().SetCurrentLoadout(loadout);
     EXPECT_EQ(store->ShipClass(), "Swift");
-    EXPECT_EQ(store->ShipTier(), "T3");
+    EXPECT_EQ(store->ShipTier(), "Tier 3");
     const auto& properties = *loadout->LoadoutProperties();
     EXPECT_EQ(store->ShipRating(), static_cast<int>(std::ceil(properties.Rating() / 100)));
     EXPECT_GT(store->ShipRating(), 0);
 
+    // The tier is given in the player's language, as the cards give it.
+    Kestrune::Localization::SetLanguage(Kestrune::Language::Code::FR);
     ShipManager::Instance().SetCurrentLoadout(std::make_shared<ShipLoadout>(any));
     EXPECT_EQ(store->ShipClass(), "Swift");
-    EXPECT_EQ(store->ShipTier(), "T5");
+    EXPECT_EQ(store->ShipTier(), "Rang 5");
 }
 
 }  // namespace
