@@ -266,6 +266,29 @@ TEST_F(BattleStates, TheBackKeyPausesOnlyThroughTheHudsPauseButtonWhileItIsShown
     EXPECT_EQ(Active(), "paused");
 }
 
+TEST_F(BattleStates, TheBackKeyThatPausesIsNotAlsoTheBackThatContinues) {
+    AddContent("Graphs/TestHud", "{asset: StateDef, class: Hud, m_disableGameObject: false}");
+    Spawn(R"(
+        components: [Hud: {m_pauseButton: ./pause}, StateMachine: {m_rootState: Graphs/TestHud}]
+        children: [{name: pause, components: [ButtonHandler]}]
+    )");
+    Step();
+    PlayerShip(20);
+    Run("listen: TheGame+state_BattleListener, paused: TheGame+state_PauseMenu",
+        "in -> listen; listen.pause -> paused; paused.continue -> listen; paused.* -> done");
+    // The press opens the menu, and its "back", which the game's back handler sends in the same frame whether
+    // before or after, is the same press.
+    InputFeed::PressKey(Key::Escape);
+    Step();
+    ASSERT_EQ(Active(), "paused");
+    button->StateBehaviourButton("back");
+    InputFeed::ReleaseKey(Key::Escape);
+    Step();
+    EXPECT_EQ(Active(), "paused");
+    Press("back");
+    EXPECT_EQ(Active(), "listen") << "a later press continues";
+}
+
 TEST_F(BattleStates, LowAmmunitionIsToldOnceUntilItRisesAboveFiveAgain) {
     auto& dialogs = Spawn<DialogManager>("components: [DialogManager]");
     PlayerShip(6);
