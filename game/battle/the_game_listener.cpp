@@ -57,6 +57,8 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
 
     void Execute() override {
         TheGame& game = *Owner();
+        // The press held on entry is over once the key is up: the next one is the player's.
+        if (m_deboounce && !Input::KeyHeld(Key::Escape)) m_deboounce = false;
         if (Input::KeyPressed(Key::Escape)) {
             // A press that was already held on entry belongs to whatever led here. Otherwise the key is a press of
             // the HUD's pause button, which counts only while the button is shown.
@@ -153,7 +155,7 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
     bool m_ammoLowWarningTriggered = false;
     bool m_healthLowWarningTriggered = false;
     bool m_routeEndWarningTriggered = false;
-    bool m_deboounce = false;  ///< The next press of the back key is ignored.
+    bool m_deboounce = false;  ///< A press of the back key, held since entry, is ignored.
 };
 
 /// Nothing of its own: a place in the graph that waits.

@@ -245,13 +245,16 @@ TEST_F(BattleStates, TheBackKeyPausesOnlyThroughTheHudsPauseButtonWhileItIsShown
     back();
     EXPECT_EQ(Active(), "paused") << "the button's click, as a tap on it would give";
 
-    // Back into the listener with the key still held: its next press belongs to what led there, even when the
-    // listener is left and entered again, key up, before that press comes.
+    // Back into the listener with the key held, as when the pause menu continues on the key: that press belongs to
+    // what led there. Once the key is up, the next press is the player's own, and pauses, even when the listener was
+    // left and entered again in between.
     StateRef& paused = Require(machine->RootRef()->GetStateReference("paused"));
     InputFeed::PressKey(Key::Escape);
     Step();
     paused.RequestExit("exit");
     ASSERT_EQ(Active(), "listen");
+    Step(2);
+    EXPECT_EQ(Active(), "listen") << "the held press";
     InputFeed::ReleaseKey(Key::Escape);
     Step();
     InputFeed::SetFocus(false);
@@ -261,9 +264,7 @@ TEST_F(BattleStates, TheBackKeyPausesOnlyThroughTheHudsPauseButtonWhileItIsShown
     Step();
     paused.RequestExit("exit");
     back();
-    EXPECT_EQ(Active(), "listen") << "the press still owed is ignored";
-    back();
-    EXPECT_EQ(Active(), "paused");
+    EXPECT_EQ(Active(), "paused") << "a press after the key came up";
 }
 
 TEST_F(BattleStates, TheBackKeyThatPausesIsNotAlsoTheBackThatContinues) {
