@@ -62,13 +62,13 @@ void BattleViewModel::SetBattleTime(float elapsed, float duration, int bonus) {
 }
 
 void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName) {
-    const BonusData sum = objective + level;
+    const bool canLeave = CanLeave(m_result, tutorial);
+    const BonusData sum = canLeave ? objective + level : BonusData{};
     SetRewardPrimary(sum.AwardPrimary);
     SetRewardSecondary(sum.AwardSecondary);
     SetTotalPrimary(sum.TotalPrimary());
     SetTotalSecondary(sum.TotalSecondary());
     SetEnableReplay(true);
-    const bool canLeave = m_result == ObjectiveResult::Success || !tutorial;
     SetEnableContinue(canLeave);
     SetEnableExit(canLeave);
     DoubleRewards = false;
@@ -83,7 +83,10 @@ void BattleViewModel::UpdateData(const BoundValue&) {
     const ObjectiveData* objective = game ? game->CurrentObjectiveData() : nullptr;
     const Statistics* stats = TheGame::ObjectiveStats();
     if (!objective || !stats) return;
-    const BonusData bonus = objective->CalculateBonuses(*stats);
+    const LevelQuest* level = game->Level();
+    const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
+    // The rows show what the player did, and what it earns only where it can be had.
+    const BonusData bonus = CanLeave(m_result, tutorial) ? objective->CalculateBonuses(*stats) : BonusData{};
     const auto row = [](StatValueViewModel& to, const Statistics::StatisticValue& from, int points) {
         to.Set(from.value, from.maximum, from.percentage(), points);
     };
@@ -95,8 +98,6 @@ void BattleViewModel::UpdateData(const BoundValue&) {
     row(*m_destruction, stats->Destruction, bonus.Destruction);
     const float duration = objective->Objective ? static_cast<float>(objective->Objective->Duration) : 0;
     SetBattleTime(game->ObjectiveTime(), duration, bonus.Time);
-    const LevelQuest* level = game->Level();
-    const bool tutorial = level && level->LevelType == LevelQuest::LevelTypeDef::Tutorial;
     std::string name = level && level->Island ? level->Island->DisplayName() : std::string();
     Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, std::move(name));
 }

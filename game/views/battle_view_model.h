@@ -46,8 +46,13 @@ public:
 
     /// Fills the rewards, totals and buttons from the objective's and the level's breakdowns. The battle sets the
     /// statistic rows first.
-    /// `tutorial`: the level is the tutorial, which cannot be left after a failure.
+    /// `tutorial`: the level is the tutorial, which cannot be left after a failure. Results that cannot be left pay
+    /// nothing, so they show no reward.
     void Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName);
+    /// Whether results of that outcome can be left with their pay, rather than only sailed again.
+    static bool CanLeave(ObjectiveResult result, bool tutorial) {
+        return result == ObjectiveResult::Success || !tutorial;
+    }
 
     /// Fills every row, the rewards, the totals and the buttons from the running battle's current objective and its
     /// level; the argument plays no part. Without a battle, or statistics for its objective, nothing changes.

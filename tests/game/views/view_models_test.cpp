@@ -50,7 +50,7 @@ TEST(BonusData, TotalsCountEveryBonusPointAsGoldAndASumNeverAsksForDoubleRewards
     EXPECT_FALSE(battle.DoubleRewards) << "only a choice on the results that follow doubles";
 }
 
-TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftAndASuccessKeepsTheLastReason) {
+TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftNorShowsPayAndASuccessKeepsTheLastReason) {
     struct Case {
         ObjectiveResult result;
         bool tutorial;
@@ -64,8 +64,10 @@ TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftAndASuccessKeepsTheLastReas
                           Case{ObjectiveResult::Failed_OutOfAmmo, false, true, "id_reason_ammo"},
                           Case{ObjectiveResult::Failed_General, false, true, "id_reason_failed"}}) {
         battle.SetResult(c.result);
-        battle.Fill({}, {}, c.tutorial, "");
+        battle.Fill({.Shots = 30}, {.AwardSecondary = 5000}, c.tutorial, "");
         EXPECT_TRUE(battle.EnableReplay());
+        EXPECT_EQ(battle.RewardSecondary(), c.canContinue ? 5000 : 0) << EnumName(c.result);
+        EXPECT_EQ(battle.TotalSecondary(), c.canContinue ? 5030 : 0) << EnumName(c.result);
         EXPECT_EQ(battle.EnableContinue(), c.canContinue) << EnumName(c.result);
         EXPECT_EQ(battle.EnableExit(), c.canContinue) << EnumName(c.result);
         EXPECT_EQ(battle.FailureReason(), c.reason) << EnumName(c.result);
