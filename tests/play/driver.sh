@@ -75,6 +75,8 @@ fails 'wait 1' $'skerrow-drive: --expansion-after: expected seconds from 0 to 36
     --expansion-after -1
 printf 'options --phone --expansion-after nan\nwait 1\n' >"$out/late.play"
 fails_file "$out/late.play" "$out/late.play:1: --expansion-after: expected seconds from 0 to 3600, found \"nan\""
+printf 'options nan frontend\nwait 1\n' >"$out/stray.play"
+fails_file "$out/stray.play" "$out/stray.play:1: The following arguments were not expected: frontend nan"
 
 # Files that are no scripts.
 fails_file /dev/zero '/dev/zero is no script: it is larger than 1048576 bytes'
