@@ -108,6 +108,8 @@ private:
 
     void ParseScalar(Node& node) const {
         node.quoted = m_event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE;
+        node.block = m_event.data.scalar.style == YAML_LITERAL_SCALAR_STYLE ||
+                     m_event.data.scalar.style == YAML_FOLDED_SCALAR_STYLE;
         node.text = ScalarText();
         if (node.quoted || !(node.text.empty() || node.text == "null" || node.text == "~")) {
             node.kind = Node::Kind::Scalar;
