@@ -59,6 +59,7 @@ mkdir -p "$out/kept"
 echo aboard >"$out/kept/log.txt"
 fails "copy data $out/kept" "$out/kept is already there and not an empty folder"
 [ "$(cat "$out/kept/log.txt" 2>/dev/null)" = aboard ] || { echo "copy data removed what a folder held"; status=1; }
+fails "copy data $out/data/kept" "$out/data/kept is inside the data folder" --data-dir "$out/data"
 
 # Numbers and paths that would hang the run or write outside the pictures' folder.
 fails '# a long wait\nwait 1e12' $'-:2: wait 1e12\nFAILED: expected seconds from 0 to 3600, found "1e12"'
