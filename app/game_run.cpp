@@ -1,5 +1,7 @@
 #include "app/game_run.h"
 
+#include <set>
+
 #include "engine/assets/content_folders.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_loading.h"
@@ -7,6 +9,7 @@
 #include "engine/core.h"
 #include "engine/render/graphics.h"
 #include "framework/ui/localisation/language.h"
+#include "game/campaign/level_quest.h"
 #include "services/cloud/cloud.h"
 
 namespace {
@@ -22,6 +25,24 @@ RunOptions ForLevel(RunOptions options, const std::optional<TemporaryFolder>& th
     options.dataDir = throwAway->Path();
     options.scene = options.level;
     return options;
+}
+
+/// Where the quest manager finds the campaign's quests.
+constexpr std::string_view QuestFolder = "Quests";
+
+/// The scenes that a level quest plays: those that a level opened on its own can be.
+std::vector<std::string> LevelScenes() {
+    std::set<std::string> scenes;
+    for (const LevelQuest* level : Resources::LoadAll<LevelQuest>(QuestFolder)) {
+        if (Scenes::Exists(level->SceneName)) scenes.insert(level->SceneName);
+    }
+    return {scenes.begin(), scenes.end()};
+}
+
+void RefuseUnknownLevel(const std::string& level) {
+    const std::vector<std::string> levels = LevelScenes();
+    if (Contains(levels, level)) return;
+    throw OptionError(Format("--level: \"{0}\" is not a level; the levels are {1}", level, Join(levels, ", ")));
 }
 
 void OpenFirstScene(const RunOptions& options) {
@@ -54,6 +75,7 @@ GameRun::GameRun(const RunOptions& given, const Window& window, WorldOptions wor
     // none, and would otherwise show every text in the first language of the sheets.
     Kestrune::Language::SetLanguage();
     if (!options.mute) Audio::OpenDevice();
+    if (!options.level.empty()) RefuseUnknownLevel(options.level);
     OpenFirstScene(options);
     if (!options.level.empty()) {
         if (Scenes::Exists(LevelHost)) Scenes::LoadNow(LevelHost, LoadMode::Additive);

@@ -17,6 +17,9 @@ int main(int argc, char** argv) try {
     Device::Current().browser = &OpenInDesktopBrowser;
     RunMainLoop(window, run.GetWorld());
     return 0;
+} catch (const OptionError& failure) {
+    std::cerr << failure.what() << '\n';
+    return OptionErrorStatus;
 } catch (const std::exception& failure) {
     std::cerr << "skerrow: " << failure.what() << '\n';
     return 1;

@@ -17,12 +17,19 @@ std::string RandomFileName() {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    return ReadFileUpTo(file, std::string().max_size()).bytes;
+}
+
+LimitedRead ReadFileUpTo(const std::filesystem::path& file, std::size_t limit) {
     std::ifstream stream(file, std::ios::binary);
     std::string bytes;
     char block[1 << 16];
-    while (stream.read(block, sizeof block) || stream.gcount() > 0) bytes.append(block, stream.gcount());
-    if (!stream.eof() || stream.bad()) return std::nullopt;
-    return bytes;
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        if (static_cast<std::size_t>(stream.gcount()) > limit - bytes.size()) return {.tooLarge = true};
+        bytes.append(block, stream.gcount());
+    }
+    if (!stream.eof() || stream.bad()) return {};
+    return {std::move(bytes)};
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {

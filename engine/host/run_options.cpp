@@ -15,6 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr int LargestScreenSide = 16384;
+static_assert(OptionErrorStatus == static_cast<int>(CLI::ExitCodes::ValidationError));
 
 }  // namespace
 

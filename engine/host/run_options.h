@@ -23,6 +23,9 @@ struct RunOptions {
     bool verbose = false;
 };
 
+/// The exit status after a mistake on the command line.
+inline constexpr int OptionErrorStatus = 105;
+
 /// The game's own command line. After `--help`, `--version` or a mistake it has printed what there is to say, and gives
 /// the exit status instead.
 std::variant<RunOptions, int> ParseRunOptions(int argc, const char* const* argv);

@@ -51,6 +51,7 @@ struct Node {
 
     Kind kind = Kind::Null;
     bool quoted = false;  ///< A quoted scalar is text, even if it looks like a number.
+    bool block = false;   ///< A scalar after "|" or ">", whose text begins on the line after its key.
     std::string key;      ///< Its key, when its parent is a map.
     std::string text;
     std::vector<Node> items;  ///< Of a list or a map, in the document's order.

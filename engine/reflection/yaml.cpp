@@ -22,7 +22,7 @@ std::string TextOf(const yaml_char_t* text) { return reinterpret_cast<const char
 /// Builds a `Node` tree from libyaml's events.
 class Parser {
 public:
-    Parser(std::string_view text, SourceLocation file) : m_file(file) {
+    Parser(std::string_view text, SourceLocation file) : m_text(text), m_file(file) {
         yaml_parser_initialize(&m_parser);
         const char* bytes = text.empty() ? "" : text.data();
         yaml_parser_set_input_string(&m_parser, reinterpret_cast<const unsigned char*>(bytes), text.size());
@@ -48,9 +48,30 @@ private:
         yaml_event_delete(&m_event);
         if (!yaml_parser_parse(&m_parser, &m_event)) {
             const std::string problem = m_parser.problem ? m_parser.problem : "unreadable";
+            // A byte that is no text has no mark, only its offset.
+            if (m_parser.error == YAML_READER_ERROR) {
+                const auto [line, column] = PlaceOf(m_parser.problem_offset);
+                throw Failure{line, Format("malformed YAML: {0} at column {1}", problem, column)};
+            }
             throw Failure{static_cast<int>(m_parser.problem_mark.line) + 1, "malformed YAML: " + problem};
         }
         return m_event.type;
+    }
+
+    /// The line and column, from 1, of the byte at that offset; the column counts characters, as the marks do.
+    std::pair<int, int> PlaceOf(std::size_t offset) const {
+        const std::string_view before = m_text.substr(0, std::min(offset, m_text.size()));
+        int line = 1;
+        std::size_t lineStart = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const bool lone = before[i] == '\r' && (i + 1 == m_text.size() || m_text[i + 1] != '\n');
+            if (before[i] == '\n' || lone) {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        const auto starts = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+        return {line, 1 + static_cast<int>(std::ranges::count_if(before.substr(lineStart), starts))};
     }
 
     int Line() const { return static_cast<int>(m_event.start_mark.line) + 1; }
@@ -87,6 +108,8 @@ private:
 
     void ParseScalar(Node& node) const {
         node.quoted = m_event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE;
+        node.block = m_event.data.scalar.style == YAML_LITERAL_SCALAR_STYLE ||
+                     m_event.data.scalar.style == YAML_FOLDED_SCALAR_STYLE;
         node.text = ScalarText();
         if (node.quoted || !(node.text.empty() || node.text == "null" || node.text == "~")) {
             node.kind = Node::Kind::Scalar;
@@ -141,6 +164,7 @@ private:
         for (const Node& item : node.items) Charge(item, depth + 1);
     }
 
+    std::string_view m_text;
     SourceLocation m_file;
     yaml_parser_t m_parser{};
     yaml_event_t m_event{};

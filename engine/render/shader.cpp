@@ -1,7 +1,9 @@
 #include "engine/render/shader.h"
 
+#include "engine/assets/content_check.h"
 #include "engine/assets/resources.h"
 #include "engine/reflection/reflect.h"
+#include "engine/render/private/program.h"
 
 namespace Engine {
 
@@ -17,6 +19,41 @@ REFLECT(Shader, Asset) {
     FIELD_AS(Varyings, "varyings");
     FIELD_AS(VertexCode, "vertex");
     FIELD_AS(FragmentCode, "fragment");
+    READER(Read);
+}
+
+namespace {
+
+/// A block's text begins below its key; any other stands beside it.
+SourceLocation FirstLineOf(const Node* code, SourceLocation otherwise) {
+    if (!code) return otherwise;
+    return code->block ? code->where.AtLine(code->where.Line() + 1) : code->where;
+}
+
+}  // namespace
+
+void Shader::Read(Reader& reader, const Node& node) {
+    reader.ReadFields(node, *this);
+    // A shader that builds on another is read over it, so each piece stands where it was given last.
+    m_varyingsAt = FirstLineOf(node.Find("varyings"), m_varyingsAt);
+    m_vertexAt = FirstLineOf(node.Find("vertex"), m_vertexAt);
+    m_fragmentAt = FirstLineOf(node.Find("fragment"), m_fragmentAt);
+}
+
+SourceLocation Shader::LineOf(Piece piece, int line) const {
+    const SourceLocation first = piece == Piece::Varyings ? m_varyingsAt
+                                 : piece == Piece::Vertex ? m_vertexAt
+                                                          : m_fragmentAt;
+    if (!first.IsKnown()) return Source();
+    // The varyings are one line of declarations, however many the compiler makes of them.
+    return piece == Piece::Varyings ? first : first.AtLine(first.Line() + std::max(line, 1) - 1);
+}
+
+/// The game compiles a shader when it first draws with it; the check compiles each one beforehand, as the game will.
+void Shader::Check(ContentCheck& check) const {
+    if (const std::optional<ShaderComplaint> complaint = CompileForCheck(*this)) {
+        check.ProblemAt(complaint->where, "the shader does not compile: {0}", complaint->text);
+    }
 }
 
 Shader* Shader::Find(std::string_view name) { return Resources::Load<Shader>("Shaders/" + std::string(name)); }

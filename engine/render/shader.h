@@ -55,10 +55,18 @@ public:
     std::string VertexCode;
     std::string FragmentCode;
 
+    /// Its GLSL as the file gives it, each piece with the place where its first line stands.
+    enum class Piece { Varyings, Vertex, Fragment };
+    /// Where a line of a piece, counted from 1, stands in its file; the asset's own place when the file does not say.
+    SourceLocation LineOf(Piece piece, int line) const;
+
 private:
     REFLECTED(Shader);
+    void Read(Reader& reader, const Node& node);
+    void Check(ContentCheck& check) const override;
 
     int m_maximumLod = std::numeric_limits<int>::max();
+    SourceLocation m_varyingsAt, m_vertexAt, m_fragmentAt;  ///< Where each piece's first line stands.
 };
 
 }  // namespace Engine

@@ -52,6 +52,14 @@ fails 'remember corner 0.1 0.1 0.11 0.5' 'smaller than a square'
 printf 'ships: [0]\n' >"$out/list.yaml"
 fails 'wait 1' 'the dataset ships is a map of records' --saves "$out/list.yaml"
 fails 'wait 1' 'cannot read the saves' --saves "$out/missing.yaml"
+fails 'wait 1' '/dev/zero is no saves: it is larger than 1048576 bytes' --saves /dev/zero
+
+# The drive removes nothing that it did not make.
+mkdir -p "$out/kept"
+echo aboard >"$out/kept/log.txt"
+fails "copy data $out/kept" "$out/kept is already there and not an empty folder"
+[ "$(cat "$out/kept/log.txt" 2>/dev/null)" = aboard ] || { echo "copy data removed what a folder held"; status=1; }
+fails "copy data $out/data/kept" "$out/data/kept is inside the data folder" --data-dir "$out/data"
 
 # Numbers and paths that would hang the run or write outside the pictures' folder.
 fails '# a long wait\nwait 1e12' $'-:2: wait 1e12\nFAILED: expected seconds from 0 to 3600, found "1e12"'
@@ -68,6 +76,8 @@ fails 'wait 1' $'skerrow-drive: --expansion-after: expected seconds from 0 to 36
     --expansion-after -1
 printf 'options --phone --expansion-after nan\nwait 1\n' >"$out/late.play"
 fails_file "$out/late.play" "$out/late.play:1: --expansion-after: expected seconds from 0 to 3600, found \"nan\""
+printf 'options nan frontend\nwait 1\n' >"$out/stray.play"
+fails_file "$out/stray.play" "$out/stray.play:1: The following arguments were not expected: frontend nan"
 
 # Files that are no scripts.
 fails_file /dev/zero '/dev/zero is no script: it is larger than 1048576 bytes'

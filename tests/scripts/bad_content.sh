@@ -39,6 +39,10 @@ cases=(
     "binary file|head -c 4096 '$check' > Data/Tags.yaml|Data/Tags.yaml:1: malformed YAML"
     "missing required file|rm Data/EconomyData.yaml|Data/EconomyData.yaml:1: the game needs this file"
     "bad translation sheet|sed -i 's/^health: {EN: \"Oak Planking\", FR: \"Bordé de chêne\"}/health: [Oak]/' Localization/Sheets/boost.yaml|Localization/Sheets/boost.yaml:3: health: expected a text for each language"
+
+    # Shaders are compiled, and a byte that is no text is found where it stands.
+    "shader that does not compile|sed -i '/^vertex:/a\  this is not glsl;' Shaders/Shore.yaml|Shaders/Shore.yaml:10: the shader does not compile: vertex code"
+    "byte that is no text|sed -i '3s/Oak/\xffOak/' Localization/Sheets/boost.yaml|Localization/Sheets/boost.yaml:3: malformed YAML: invalid leading UTF-8 octet at column 15"
 )
 
 failed=0

@@ -147,12 +147,16 @@ TEST_F(SyncTest, ACloudThatCannotBeUsedIsOnlyAFailedSync) {
 
 TEST_F(SyncTest, ADamagedCloudIsSetAsideWithAWarningAndMadeAgain) {
     Agree();
-    const std::string damaged(5000, 'x');
-    ASSERT_TRUE(WriteFile(cloudFile, damaged));
-    game->Put("a", "2");
-    EXPECT_EQ(Sync(), "ok");
-    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("set aside as cloud.damaged-1.db")));
-    EXPECT_EQ(ReadFile(Root() / "cloud.damaged-1.db"), damaged);
+    // Also one shorter than a database's header, which SQLite would take for an empty database and write over.
+    int aside = 0;
+    for (const std::string& damaged : {std::string("x"), std::string(99, 'x'), std::string(5000, 'x')}) {
+        ASSERT_TRUE(WriteFile(cloudFile, damaged));
+        game->Put("a", "2");
+        EXPECT_EQ(Sync(), "ok") << damaged.size();
+        const std::string name = Format("cloud.damaged-{0}.db", ++aside);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("set aside as " + name))) << damaged.size();
+        EXPECT_EQ(ReadFile(Root() / name), damaged);
+    }
 
     // The new cloud is filled from the devices: the phone's change reaches the tablet.
     LaunchLoggedIn("phone");
@@ -160,7 +164,7 @@ TEST_F(SyncTest, ADamagedCloudIsSetAsideWithAWarningAndMadeAgain) {
     EXPECT_EQ(Contents(), "a=2 b=1 c=1 d=1");
     Services::Database(cloudFile).SetVersion(7);
     EXPECT_EQ(Sync(), "failed") << "a cloud of a newer version is left as it is";
-    EXPECT_FALSE(std::filesystem::exists(Root() / "cloud.damaged-2.db"));
+    EXPECT_FALSE(std::filesystem::exists(Root() / "cloud.damaged-4.db"));
 }
 
 TEST_F(SyncTest, ACloudMadeAfreshIsFilledAgainAndHidesNoChange) {

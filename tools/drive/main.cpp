@@ -111,6 +111,12 @@ int main(int argc, char** argv) try {
             throw Failure("{0}: {1}", line.where, failure.what());
         }
     }
+    // Alone first, behind the script's name: a word among them that is no option is then refused as it stands, rather
+    // than taken for the script.
+    const std::string scriptName = invocation.script.string();
+    std::vector<const char*> scriptOptions{arguments.front(), scriptName.c_str()};
+    for (const std::string& option : script.options) scriptOptions.push_back(option.c_str());
+    if (const std::optional<int> status = Parse(commandLine, scriptOptions, script.optionsWhere)) return *status;
     for (auto option = script.options.rbegin(); option != script.options.rend(); ++option) {
         arguments.insert(arguments.begin() + 1, option->c_str());
     }

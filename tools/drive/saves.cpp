@@ -9,8 +9,17 @@
 
 namespace Drive {
 
+namespace {
+
+/// The largest saves of the tests are a few kilobytes; a file far larger, such as a device, is no saves.
+constexpr std::size_t MaxSavesBytes = 1 << 20;
+
+}  // namespace
+
 void WriteSaves(const std::filesystem::path& fixture) {
-    const std::optional<std::string> text = ReadFile(fixture);
+    const LimitedRead read = ReadFileUpTo(fixture, MaxSavesBytes);
+    if (read.tooLarge) throw Failure("{0} is no saves: it is larger than {1} bytes", fixture.string(), MaxSavesBytes);
+    const std::optional<std::string>& text = read.bytes;
     if (!text) throw Failure("cannot read the saves {0}", fixture.string());
     Problems problems;
     const std::optional<Node> root = ParseYaml(*text, fixture.string(), problems);

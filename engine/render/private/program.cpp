@@ -1,8 +1,13 @@
 #include "engine/render/private/program.h"
 
+#include <cstdio>
 #include <sstream>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
 #include "engine/base/log.h"
+#include "engine/base/world_local.h"
 
 namespace Engine {
 namespace {
@@ -47,8 +52,14 @@ float Fog(vec3 world) {
 }
 )";
 
+// The compiler numbers lines from each "#line", and its complaints name the number, so each piece starts at a number
+// of its own: the code at 1, so that its lines are counted as in its file, and what surrounds it far beyond.
+constexpr int PreludeLine = 100'000, VaryingsLine = 200'000, CodeLine = 1;
+
+std::string LinesFrom(int number) { return Format("#line {0}\n", number); }
+
 std::string Declarations(const Shader& shader, const std::string& extraDefines) {
-    std::string text = "#version 300 es\n";
+    std::string text = "#version 300 es\n" + LinesFrom(PreludeLine);
     for (const std::string& name : shader.Defines) text += "#define " + name + "\n";
     std::istringstream extras(extraDefines);
     for (std::string name; extras >> name;) text += "#define " + name + "\n";
@@ -69,42 +80,144 @@ std::string Varyings(const Shader& shader, const std::string& direction) {
     return text;
 }
 
-std::string FirstLineOfLog(GLuint name, void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
-    std::array<char, 512> log{};
-    getLog(name, log.size(), nullptr, log.data());
-    const std::string text = log.data();
-    return text.substr(0, text.find('\n'));
+/// The complaint of a log: its first error, else its first line.
+std::string ComplaintInLog(GLuint name, void (*getLength)(GLuint, GLenum, GLint*),
+                           void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+    GLint length = 0;
+    getLength(name, GL_INFO_LOG_LENGTH, &length);
+    std::string log(std::max(length, 1), '\0');
+    getLog(name, length, nullptr, log.data());
+    log.resize(log.find('\0'));
+    std::istringstream lines(log);
+    std::string first;
+    for (std::string line; std::getline(lines, line);) {
+        if (first.empty()) first = line;
+        if (line.find("error") != line.npos) return line;
+    }
+    return first;
 }
 
-/// Gives the compiler's complaint, if it has one.
-std::optional<std::string> AttachStage(GLuint program, GLenum stage, const std::string& source) {
+/// "0:7(12): error: ..." names the source string, the line and the column, which are dropped but for the line.
+ShaderComplaint Locate(const Shader& shader, Shader::Piece code, const std::string& line) {
+    int source = 0, number = 0, length = 0;
+    if (std::sscanf(line.c_str(), "%d:%d%n", &source, &number, &length) != 2) return {shader.Source(), line};
+    const std::size_t rest = line.find(": ", length);
+    std::string text = rest == line.npos ? line : line.substr(rest + 2);
+    if (number >= VaryingsLine) return {shader.LineOf(Shader::Piece::Varyings, number - VaryingsLine + 1), text};
+    if (number >= PreludeLine) return {shader.Source(), std::move(text)};
+    return {shader.LineOf(code, number - CodeLine + 1), std::move(text)};
+}
+
+std::optional<ShaderComplaint> AttachStage(const Shader& shader, GLuint program, GLenum stage,
+                                           const std::string& source) {
+    const Shader::Piece code = stage == GL_VERTEX_SHADER ? Shader::Piece::Vertex : Shader::Piece::Fragment;
     const GLuint name = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(name, 1, &text, nullptr);
     glCompileShader(name);
     GLint compiled = GL_FALSE;
     glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
-    auto complaint = compiled ? std::nullopt : std::optional(FirstLineOfLog(name, glGetShaderInfoLog));
+    std::optional<ShaderComplaint> complaint;
+    if (!compiled) {
+        complaint = Locate(shader, code, ComplaintInLog(name, glGetShaderiv, glGetShaderInfoLog));
+        complaint->text = (code == Shader::Piece::Vertex ? "vertex code: " : "fragment code: ") + complaint->text;
+    }
     glAttachShader(program, name);
     glDeleteShader(name);
     return complaint;
 }
 
-std::optional<std::string> Build(GLuint program, const std::string& vertex, const std::string& fragment) {
-    if (auto complaint = AttachStage(program, GL_VERTEX_SHADER, vertex)) return "vertex code: " + *complaint;
-    if (auto complaint = AttachStage(program, GL_FRAGMENT_SHADER, fragment)) return "fragment code: " + *complaint;
+/// A stage without code has no `main`, which only linking finds.
+SourceLocation WhereLinkingFails(const Shader& shader) {
+    if (shader.VertexCode.empty()) return shader.LineOf(Shader::Piece::Vertex, 1);
+    if (shader.FragmentCode.empty()) return shader.LineOf(Shader::Piece::Fragment, 1);
+    return shader.Source();
+}
+
+std::optional<ShaderComplaint> Build(const Shader& shader, GLuint program, const std::string& vertex,
+                                     const std::string& fragment) {
+    if (auto complaint = AttachStage(shader, program, GL_VERTEX_SHADER, vertex)) return complaint;
+    if (auto complaint = AttachStage(shader, program, GL_FRAGMENT_SHADER, fragment)) return complaint;
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    return linked ? std::nullopt : std::optional(FirstLineOfLog(program, glGetProgramInfoLog));
+    if (linked) return std::nullopt;
+    return ShaderComplaint{WhereLinkingFails(shader), ComplaintInLog(program, glGetProgramiv, glGetProgramInfoLog)};
 }
+
+struct Sources {
+    std::string vertex, fragment;
+};
+
+Sources SourcesOf(const Shader& shader, const std::string& defines) {
+    const std::string shared = Declarations(shader, defines);
+    return {shared + std::string(VertexPrelude) + LinesFrom(VaryingsLine) + Varyings(shader, "out") +
+                LinesFrom(CodeLine) + shader.VertexCode,
+            shared + "out vec4 Result;\n" + LinesFrom(VaryingsLine) + Varyings(shader, "in") + LinesFrom(CodeLine) +
+                shader.FragmentCode};
+}
+
+/// A context in which a program with no window compiles shaders: Mesa's, without a surface, drawing in software. It is
+/// made once and kept, as the window's driver is, since Mesa keeps allocations in statics that would seem leaked once
+/// it is unloaded.
+class CompileContext {
+public:
+    static CompileContext& Get() {
+        static CompileContext context;
+        return context;
+    }
+
+    bool MakeCurrent() const {
+        return m_context != EGL_NO_CONTEXT && eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context);
+    }
+    void Release() const { eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+
+private:
+    CompileContext() {
+        const auto getDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getDisplay) return;
+        m_display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (m_display == EGL_NO_DISPLAY || !eglInitialize(m_display, nullptr, nullptr)) return;
+        // With no surface, any kind of surface will do.
+        const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint found = 0;
+        if (!eglBindAPI(EGL_OPENGL_ES_API) || !eglChooseConfig(m_display, wanted, &config, 1, &found) || found < 1)
+            return;
+        const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        m_context = eglCreateContext(m_display, config, EGL_NO_CONTEXT, version);
+    }
+
+    EGLDisplay m_display = EGL_NO_DISPLAY;
+    EGLContext m_context = EGL_NO_CONTEXT;
+};
+
+bool HasCurrentContext() { return glGetString(GL_VERSION) != nullptr; }
+
+WorldLocal<bool> toldOfNoCompiler;
 
 }  // namespace
 
+std::optional<ShaderComplaint> CompileForCheck(const Shader& shader) {
+    const bool own = !HasCurrentContext();
+    if (own && !CompileContext::Get().MakeCurrent()) {
+        if (!std::exchange(*toldOfNoCompiler, true))
+            Log::Warning("Shaders are not compiled: there is no OpenGL ES 3 to do it");
+        return std::nullopt;
+    }
+    const Sources sources = SourcesOf(shader, "");
+    const GLuint program = glCreateProgram();
+    std::optional<ShaderComplaint> complaint = Build(shader, program, sources.vertex, sources.fragment);
+    glDeleteProgram(program);
+    if (own) CompileContext::Get().Release();
+    return complaint;
+}
+
 Program::Program(const Shader& shader, const std::string& vertexSource, const std::string& fragmentSource)
     : m_name(glCreateProgram()) {
-    if (const auto complaint = Build(m_name, vertexSource, fragmentSource)) {
-        Log::Error("{0}: the shader does not compile: {1}", shader.Source().ToString(), *complaint);
+    if (const auto complaint = Build(shader, m_name, vertexSource, fragmentSource)) {
+        Log::Error("{0}: the shader does not compile: {1}", complaint->where.ToString(), complaint->text);
         return;
     }
     m_valid = true;
@@ -124,11 +237,10 @@ Program& ProgramCache::For(const Shader& shader, const std::string& defines) {
     Known& known = m_byShader[{&shader, defines}];
     if (known.shader) return *known.program;
 
-    const std::string shared = Declarations(shader, defines);
-    const std::string vertex =
-        shared + std::string(VertexPrelude) + Varyings(shader, "out") + "#line 1\n" + shader.VertexCode;
-    const std::string fragment = shared + Varyings(shader, "in") + "out vec4 Result;\n#line 1\n" + shader.FragmentCode;
-    known = {&shader, &m_bySource.try_emplace(vertex + fragment, shader, vertex, fragment).first->second};
+    const Sources sources = SourcesOf(shader, defines);
+    known = {&shader,
+             &m_bySource.try_emplace(sources.vertex + sources.fragment, shader, sources.vertex, sources.fragment)
+                  .first->second};
     return *known.program;
 }
 

@@ -20,6 +20,16 @@ struct FrameUniforms {
 
 inline constexpr int RipplesUnit = 14;
 
+/// Why a shader does not compile, at the line of its file that the compiler names.
+struct ShaderComplaint {
+    SourceLocation where;
+    std::string text;
+};
+
+/// Compiles a shader as a `Program` does, in the context that is current, else in one of its own that draws in
+/// software. None when it compiles, or when there is no OpenGL ES 3 to compile it with (which is logged once).
+std::optional<ShaderComplaint> CompileForCheck(const Shader& shader);
+
 /// A compiled shader. If it does not compile, that is logged once and it is not valid.
 class Program {
 public:

@@ -37,20 +37,26 @@ std::string_view LanguageSheet::StemOf(std::string_view id) {
 
 void LanguageSheet::AddAlternative(std::string_view id, const std::string& value) {
     if (id.empty()) return;
-    const auto hasId = [id](const TranslationData& data) {
-        return data.Id.size() == id.size() && EqualsIgnoreCase(data.Id, id);
-    };
-    if (TranslationData* known = FindIf(m_translations, hasId)) return known->Add(value);
-    m_translations.emplace_back(ToLower(id), value);
+    // The index finds the first translation of an id, as a search of the list would; it is rebuilt when the list was
+    // given whole since.
+    if (m_indexed != CountOf(m_translations)) Initialize();
+    const std::string lower = ToLower(id);
+    if (const int* known = FindValue(m_lut, lower)) return m_translations[*known].Add(value);
+    m_translations.emplace_back(lower, value);
+    Index(CountOf(m_translations) - 1);
 }
 
 void LanguageSheet::Initialize() {
     m_lut.clear();
     m_keys.clear();
-    for (int i = 0; i < CountOf(m_translations); ++i) {
-        const std::string id = ToLower(m_translations[i].Id);
-        if (m_lut.emplace(id, i).second) m_keys.push_back(id);
-    }
+    m_indexed = 0;
+    for (int i = 0; i < CountOf(m_translations); ++i) Index(i);
+}
+
+void LanguageSheet::Index(int translation) {
+    std::string id = ToLower(m_translations[translation].Id);
+    if (m_lut.emplace(id, translation).second) m_keys.push_back(std::move(id));
+    m_indexed = translation + 1;
 }
 
 std::string LanguageSheet::Item(std::string_view id) const {

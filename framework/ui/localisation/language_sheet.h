@@ -47,12 +47,15 @@ public:
 private:
     REFLECTED_RECORD(LanguageSheet);
     void AddAlternative(std::string_view id, const std::string& value);
+    /// Enters the translation at that place, which follows those indexed already.
+    void Index(int translation);
 
     std::string m_sheetName;
     std::vector<TranslationData> m_translations;
 
     std::unordered_map<std::string, int> m_lut;
     std::vector<std::string> m_keys;
+    int m_indexed = 0;  ///< How many translations, from the first, the index covers.
 };
 
 }  // namespace Kestrune

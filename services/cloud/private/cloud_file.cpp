@@ -8,7 +8,15 @@
 namespace Services {
 namespace {
 constexpr int FormatVersion = 1;
+
+/// SQLite takes a file shorter than its header for an empty database, and would write over it.
+bool HoldsBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size > 0;
 }
+
+}  // namespace
 
 CloudFile::CloudFile(const std::filesystem::path& file) : m_database(file) {
     // Long enough for another device to finish a transaction, and short enough not to be seen.
@@ -17,7 +25,7 @@ CloudFile::CloudFile(const std::filesystem::path& file) : m_database(file) {
     const std::int64_t version = m_database.Version();
     if (version == FormatVersion) return;
     if (version > FormatVersion) throw DatabaseError(0, "the cloud is of a newer version of the game");
-    if (version != 0 || !m_database.Lookup("SELECT name FROM sqlite_master").empty()) {
+    if (version != 0 || !m_database.Lookup("SELECT name FROM sqlite_master").empty() || HoldsBytes(file)) {
         throw DatabaseError(SQLITE_CORRUPT, "the file is not a cloud");
     }
     m_database.Run("CREATE TABLE cloud (id TEXT)");

@@ -257,6 +257,9 @@ TEST_F(ContentTest, BadContentGivesItsLineAndAPlainReason) {
         {"name: a\nchildren: &loop [*loop]", ":2: no anchor \"loop\""},
         {AliasBomb(), "aliases make the file too large"},
         {"just words", ":1: expected a map"},
+        {"name: a\ntag: b\r\nlayer: c\xff", ":3: malformed YAML: invalid leading UTF-8 octet at column 9"},
+        {"name: \u00e9\u00e9 \xc3", ":1: malformed YAML: incomplete UTF-8 octet sequence at column 10"},
+        {"name: a\rtag: \x01", ":2: malformed YAML: control characters are not allowed at column 6"},
     };
     int number = 0;
     for (const auto& [yaml, reason] : cases) {

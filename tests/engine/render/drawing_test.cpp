@@ -304,12 +304,13 @@ TEST_F(DrawingTest, EveryShaderOfTheGameCompiles) {
     }
 }
 
-TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
-    AddContent("Broken", "{asset: Material, shader: {vertex: nonsense}}");
+TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAtItsLineAndDrawsNothing) {
+    AddContent("Broken", "asset: Material\nshader:\n  vertex: |\n    void main() {\n      nonsense;\n    }\n");
     Square({}, Color::Red, "Broken");
     Draw();
     Draw();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::StartsWith("Broken.yaml:5: the shader does not compile: vertex code: error:")));
     EXPECT_THAT(PixelAt(100, 50), LooksLike(Color::Blue));
 }
 

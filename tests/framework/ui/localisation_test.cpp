@@ -60,6 +60,31 @@ TEST_F(Texts, IndexesGoRoundASheetAndStemsDrawFromTheirNumberedIds) {
     EXPECT_THAT(drawn, ElementsAre("a", "b", "c"));
 }
 
+TEST_F(Texts, AddedTextsJoinTheFirstTranslationOfTheirIdInAnyCase) {
+    LanguageSheet sheet;
+    sheet.SetTranslations({{"Id_Sail", "a"}, {"id_sail", "z"}});
+    for (const auto& [id, text] : {std::pair("ID_SAIL", "b"), {"id_Sail_2", "c"}, {"x_1", "d"}, {"_3", "e"}})
+        sheet.AddId(id, text);
+    std::vector<std::pair<std::string, std::vector<std::string>>> translations;
+    for (const TranslationData& data : sheet.Translations()) translations.emplace_back(data.Id, data.Alternatives);
+    using Texts = std::vector<std::string>;
+    EXPECT_THAT(translations, ElementsAre(std::pair("Id_Sail", Texts{"a", "b", "c"}), std::pair("id_sail", Texts{"z"}),
+                                          std::pair("id_sail_2", Texts{"c"}), std::pair("x_1", Texts{"d"}),
+                                          std::pair("x", Texts{"d"}), std::pair("_3", Texts{"e"})));
+    sheet.Initialize();
+    EXPECT_THAT(sheet.keys(), ElementsAre("id_sail", "id_sail_2", "x_1", "x", "_3"));
+
+    // Texts authored in the language's own file come before those of its sheets.
+    AddContent("Localization/translations_EN", R"(
+        {asset: Localization, m_sheets: [{m_sheetName: main, m_translations: [{Id: ID_Sea, Alternatives: [Ocean]}]}],
+         m_sheetFolder: Sheets}
+    )");
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(Localization::Get("id_sea"));
+    EXPECT_THAT(drawn, ElementsAre("Ocean", "Sea"));
+    EXPECT_THAT(Localization::GetKeys("main"), ElementsAre("id_sea"));
+}
+
 TEST_F(Texts, TagsAreWholeWords) {
     const auto handler = [](const std::string& tag) { return tag == "_gems_" ? "5" : ""; };
     EXPECT_EQ(Localization::ReplaceTags("{0}, take _gems_. _tier_!", handler), ", take 5. _tier_!");

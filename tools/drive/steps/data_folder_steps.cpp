@@ -1,6 +1,7 @@
 // "disk fill" and "disk free": the data folder's disk runs full, and has room again. "copy data DIR": a copy of the
 // data folder as it is between two frames, which a game started on it finds as this run left it.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -59,12 +60,27 @@ void Disk(Driver& driver, Words& words) {
     throw Failure("expected fill or free");
 }
 
+/// Whether `inner` is `outer` or lies below it, however either is written.
+bool IsWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    std::error_code error;
+    const std::filesystem::path from = std::filesystem::weakly_canonical(outer, error);
+    const std::filesystem::path to = std::filesystem::weakly_canonical(inner, error);
+    return std::ranges::mismatch(from, to).in1 == from.end();
+}
+
 void Copy(Driver&, Words& words) {
     if (!words.Take("data")) throw Failure("expected \"copy data DIR\"");
     const std::filesystem::path copy = words.Word("a folder");
     std::error_code error;
-    std::filesystem::remove_all(copy, error);
-    std::filesystem::create_directories(copy.parent_path(), error);
+    // The copy goes only where nothing would be lost: a folder that is new, or empty.
+    if (std::filesystem::exists(copy, error) &&
+        (!std::filesystem::is_directory(copy, error) || !std::filesystem::is_empty(copy, error))) {
+        throw Failure("{0} is already there and not an empty folder; the data folder is copied only to a new one",
+                      copy.string());
+    }
+    if (IsWithin(copy, Application::DataFolder()))
+        throw Failure("{0} is inside the data folder, which cannot hold a copy of itself", copy.string());
+    std::filesystem::create_directories(copy, error);
     std::filesystem::copy(Application::DataFolder(), copy, std::filesystem::copy_options::recursive, error);
     if (error) throw Failure("cannot copy the data folder to {0}: {1}", copy.string(), error.message());
     std::cout << Format("kept {0}\n", copy.string());

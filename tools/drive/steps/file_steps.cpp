@@ -11,6 +11,9 @@
 namespace Drive {
 namespace {
 
+/// A share picture of the largest screen is some ten megabytes.
+constexpr std::size_t MaxPictureBytes = 64 << 20;
+
 /// The heights of the share pictures in the data folder, as "name: height", one that cannot be read as "name: ?".
 std::vector<std::pair<std::string, int>> SharedPictures() {
     std::vector<std::pair<std::string, int>> found;
@@ -20,7 +23,7 @@ std::vector<std::pair<std::string, int>> SharedPictures() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with("skerrow_") || entry.path().extension() != ".png") continue;
-        const std::optional<std::string> bytes = ReadFile(entry.path());
+        const std::optional<std::string> bytes = ReadFileUpTo(entry.path(), MaxPictureBytes).bytes;
         const std::optional<Bitmap> picture = bytes ? Bitmap::FromPng(*bytes) : std::nullopt;
         found.emplace_back(name, picture ? picture->Height() : -1);
     }
