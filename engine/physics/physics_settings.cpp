@@ -11,7 +11,8 @@ WorldLocal<PhysicsSettings> defaults;
 }
 
 REFLECT(PhysicsSettings, Asset) {
-    FIELD(Gravity);
+    // In metres per second squared; NaN or worse stops every body from falling or floating.
+    FIELD(Gravity).Range(-1000, 1000);
     FIELD(Meets);
 }
 
