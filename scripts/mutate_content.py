@@ -84,7 +84,8 @@ def change_kind(lines, rng):
 
 def number_change(how):
     def mutate(lines, rng):
-        found = candidates(NUMBER, lines)
+        # Zero negated or scaled is still zero.
+        found = [(n, m) for n, m in candidates(NUMBER, lines) if how == "nan" or float(m.group(0)) != 0]
         if not found:
             return None
         number, match = rng.choice(found)
@@ -92,7 +93,7 @@ def number_change(how):
         if how == "negate":
             new = old[1:] if old.startswith("-") else "-" + old
         elif how == "huge":
-            new = f"{float(old) * 1e12:g}" if float(old) != 0 else "1e12"
+            new = f"{float(old) * 1e12:g}"
         else:
             new = "NaN"
         replace(lines, number, match, new)
