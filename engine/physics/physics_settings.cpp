@@ -35,6 +35,8 @@ std::array<LayerMask, LayerCount> PhysicsSettings::LayerMatrix() const {
 }
 
 void PhysicsSettings::Check(ContentCheck& check) const {
+    // Shots arc and hulls float only under a pull downwards.
+    if (!(Gravity.y < 0)) check.Problem("Gravity must pull down, as [0, -9.81, 0] does");
     for (const auto& [name, met] : Meets) {
         if (NameToLayer(name) < 0) check.Problem("there is no layer \"{0}\"", name);
     }

@@ -55,6 +55,7 @@ cases=(
     "template broken by its scene|sed -i '136s/\[65, 0, 150\]/[1e12, 0, 150]/' Scenes/Levels/HangmanGate.yaml|Scenes/Levels/HangmanGate.yaml:132: an agent does not get round this route .*\\([^)]*Prefabs/Levels/EnemyRoute.yaml:6\\)"
     "tags without entries|sed -i 's/^entries:/entriez:/' Data/Tags.yaml|Data/Tags.yaml:3: this file holds no entries"
     "captain without a description|sed -i '/^bloody_ned_desc:/d' Localization/Sheets/pirates.yaml|Data/Captains.yaml:8: the sheet \"pirates\" has no text \"bloody_ned_desc\""
+    "gravity upwards|sed -i 's/^Gravity: \[0, -9.81, 0\]/Gravity: [0, 9.81, 0]/' Settings/Physics.yaml|Settings/Physics.yaml:1: Gravity must pull down"
     "gravity of NaN|sed -i 's/^Gravity: \[0, -9.81, 0\]/Gravity: [0, NaN, 0]/' Settings/Physics.yaml|Settings/Physics.yaml:2: Gravity must be from -1000 to 1000, not NaN"
 )
 
