@@ -21,6 +21,31 @@ void Collect(GameObject& object, std::vector<Ref<Object>>& all) {
     for (Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), all);
 }
 
+/// The line of the scene's file that places the object: its own, or that of the nearest object above it that the
+/// scene itself writes, such as the use of a template. None for an object that no scene holds.
+SourceLocation PlacedInScene(const Object& object) {
+    const auto* element = Cast<const SceneElement>(&object);
+    if (!element || element->IsTemplate()) return {};
+    Documents& documents = ResourceStore::Get().GetDocuments();
+    const std::vector<std::string> paths = documents.ScenePaths(element->GetGameObject().GetScene().Name());
+    const Documents::Entry* scene = paths.empty() ? nullptr : documents.Find(paths.front());
+    if (!scene) return {};
+    const std::string file = scene->file.string();
+    for (const Transform* at = &element->GetGameObject().GetTransform(); at; at = at->Parent()) {
+        const SourceLocation source = at->GetGameObject().Source();
+        if (source.File() == file) return source;
+    }
+    return {};
+}
+
+/// Fields that the game cannot do without, left out of content or empty.
+void CheckRequired(ContentCheck& check, const Type& type, const void* instance) {
+    for (const Field& field : type.Fields()) {
+        if (field.rule.empty && field.rule.empty(field.address(const_cast<void*>(instance))))
+            check.Problem("{0} must not be left empty", field.name);
+    }
+}
+
 /// Loads everything, and gives the scenes, which nothing else holds.
 std::vector<std::unique_ptr<Scene>> LoadEverything(ResourceStore& store) {
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -48,12 +73,15 @@ public:
 
     void Visit(Object& object) {
         m_check.m_current = object.Source();
+        m_check.m_placedInScene = PlacedInScene(object);
         try {
             object.Check(m_check);
+            CheckRequired(m_check, object.GetType(), &object);
             WalkFields(object.GetType(), &object, *this);
         } catch (const std::exception& failure) {
             m_check.Problem("{0}: {1}", object.GetType().Name(), failure.what());
         }
+        m_check.m_placedInScene = {};
     }
 
     std::vector<Ref<Object>> owned;
@@ -64,6 +92,7 @@ private:
         const SourceLocation holder = m_check.m_current;
         if (object.Source().IsKnown()) m_check.m_current = object.Source();
         object.Check(m_check);
+        CheckRequired(m_check, object.GetType(), &object);
         m_check.m_current = holder;
     }
     ContentCheck* GetCheck() override { return &m_check; }
@@ -85,6 +114,13 @@ void ContentCheck::Missing(std::string_view path, const Type& type) {
     ProblemAt(SourceLocation(file.string()), "the game needs this file, its {0}", type.Name());
 }
 
+void ContentCheck::Add(SourceLocation where, const std::string& message) {
+    if (m_placedInScene.IsKnown() && where.IsKnown() && where.File() != m_placedInScene.File()) {
+        return m_problems.Add(m_placedInScene, "{0} ({1})", message, where.ToString());
+    }
+    m_problems.Add(where, "{0}", message);
+}
+
 ContentRule::ContentRule(void (*check)(ContentCheck&)) { Rules().push_back(check); }
 
 std::vector<std::string> ContentCheck::Run() {
@@ -104,6 +140,10 @@ std::vector<std::string> ContentCheck::Run() {
         if (object) visitor.Visit(*object);
     }
     check.m_objects.insert(check.m_objects.end(), visitor.owned.begin(), visitor.owned.end());
+    for (const ResourceStore::NamedText& text : store.Texts()) {
+        check.m_current = text.where;
+        text.kind.check(check, text.where, text.text, text.kind.scope);
+    }
     for (const auto rule : Rules()) rule(check);
 
     std::vector<std::string> lines = store.GetProblems().Lines();

@@ -32,10 +32,14 @@ public:
     void Problem(std::string_view format, const Arguments&... arguments) {
         ProblemAt(m_current, format, arguments...);
     }
+    /// For an object of a scene that was built on a template, a problem at a line of the template is given at the line
+    /// of the scene that places it, naming the template's line after the message: the scene is what made it wrong.
     template <class... Arguments>
     void ProblemAt(SourceLocation where, std::string_view format, const Arguments&... arguments) {
-        m_problems.Add(where, format, arguments...);
+        Add(where, Format(format, arguments...));
     }
+    /// Where the problems of the object that is being checked go, unless they say otherwise.
+    SourceLocation Current() const { return m_current; }
 
     /// That the game needs an asset of that class at that resource path, and it is not there: at its file if there is
     /// one, for a file of something else, and otherwise at the file it would be.
@@ -54,9 +58,11 @@ public:
 private:
     class Visitor;
     ContentCheck() = default;
+    void Add(SourceLocation where, const std::string& message);
 
     Problems m_problems;
     SourceLocation m_current;
+    SourceLocation m_placedInScene;  ///< Of the object being checked, when a scene holds it.
     std::vector<Ref<Object>> m_objects;
 };
 

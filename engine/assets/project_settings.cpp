@@ -14,7 +14,8 @@ WorldLocal<ProjectSettings> defaults;
 }
 
 REFLECT(ProjectSettings, Asset) {
-    FIELD(Scenes);
+    // The first scene is where the game starts.
+    FIELD(Scenes).Required().Is(Engine::Scenes::Named());
     FIELD(Layers);
 }
 
@@ -24,9 +25,6 @@ const ProjectSettings& ProjectSettings::Get() {
 }
 
 void ProjectSettings::Check(ContentCheck& check) const {
-    for (const std::string& scene : Scenes) {
-        if (!Engine::Scenes::Exists(scene)) check.Problem("there is no scene \"{0}\"", scene);
-    }
     std::set<int> taken;
     for (const auto& [name, layer] : Layers) {
         if (layer < 0 || layer >= LayerCount || !taken.insert(layer).second) {

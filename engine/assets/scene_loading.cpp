@@ -1,5 +1,6 @@
 #include "engine/assets/scene_loading.h"
 
+#include "engine/assets/content_check.h"
 #include "engine/assets/private/resource_store.h"
 #include "engine/assets/project_settings.h"
 #include "engine/base/containers.h"
@@ -10,6 +11,12 @@
 namespace Engine {
 
 bool Scenes::Exists(std::string_view name) { return !ResourceStore::Get().GetDocuments().ScenePaths(name).empty(); }
+
+TextKind Scenes::Named() {
+    return {[](ContentCheck& check, SourceLocation where, std::string_view name, std::string_view) {
+        if (!name.empty() && !Exists(name)) check.ProblemAt(where, "there is no scene \"{0}\"", name);
+    }};
+}
 
 Scene* Scenes::LoadNow(std::string_view name, LoadMode mode) {
     ResourceStore& store = ResourceStore::Get();

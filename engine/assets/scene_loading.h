@@ -22,6 +22,8 @@ struct SceneRequest : AsyncOperation {
 namespace Scenes {
 
 bool Exists(std::string_view name);
+/// For a `FIELD` that names a scene, or a list of them: the check refuses a name that no scene has.
+TextKind Named();
 
 /// Loads at the start of the next frame. A scene that does not exist logs an error and changes nothing.
 std::shared_ptr<SceneRequest> Load(std::string name, LoadMode mode = LoadMode::Single);

@@ -22,11 +22,12 @@ Node VariationsOf(const Node& path) {
 REFLECT(SoundGroup) {
     FIELD(bus);
     FIELD(clips);
-    FIELD(volume);
-    FIELD(pitchSpread);
+    FIELD(volume).Range(0, 4);
+    FIELD(pitchSpread).Range(0, 0.99);
     FIELD(loop);
-    FIELD(voices);
-    FIELD(range);
+    FIELD(voices).Range(1, 64);
+    // In metres, beyond which it is not heard.
+    FIELD(range).Range(0.01, 1e5);
     READER(Read);
 }
 

@@ -42,6 +42,14 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
     return value < low ? low : value > high ? high : value;
 }
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+/// The whole number toward zero from `value`, stopping at the ends of the `int` range; 0 for NaN. A cast of a float
+/// outside that range has no defined result.
+constexpr int SaturatedInt(double value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(Clamp(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+/// `a` + `b`, stopping at the ends of the `int` range.
+constexpr int SaturatingAdd(int a, int b) { return SaturatedInt(static_cast<double>(a) + b); }
 /// 1 for zero.
 constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
 bool Approximately(float a, float b);

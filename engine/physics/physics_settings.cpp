@@ -11,7 +11,8 @@ WorldLocal<PhysicsSettings> defaults;
 }
 
 REFLECT(PhysicsSettings, Asset) {
-    FIELD(Gravity);
+    // In metres per second squared; NaN or worse stops every body from falling or floating.
+    FIELD(Gravity).Range(-1000, 1000);
     FIELD(Meets);
 }
 
@@ -34,6 +35,8 @@ std::array<LayerMask, LayerCount> PhysicsSettings::LayerMatrix() const {
 }
 
 void PhysicsSettings::Check(ContentCheck& check) const {
+    // Shots arc and hulls float only under a pull downwards.
+    if (!(Gravity.y < 0)) check.Problem("Gravity must pull down, as [0, -9.81, 0] does");
     for (const auto& [name, met] : Meets) {
         if (NameToLayer(name) < 0) check.Problem("there is no layer \"{0}\"", name);
     }

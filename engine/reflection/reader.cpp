@@ -1,5 +1,7 @@
 #include "engine/reflection/reader.h"
 
+#include <array>
+
 #include "engine/base/containers.h"
 #include "engine/base/text.h"
 
@@ -27,6 +29,20 @@ void Reader::Expected(const Node& node, std::string_view what) {
     Problem(node, "{0}expected {1}, found {2}", node.key.empty() ? "" : node.key + ": ", what, node.Describe());
 }
 
+void Reader::CheckRange(const Field& field, const Node& node) {
+    if (node.IsScalar()) {
+        // As the codecs read numbers: JSON's words for those that are not finite may be quoted.
+        constexpr std::array<std::string_view, 3> notFinite{"NaN", "Infinity", "-Infinity"};
+        const bool written = !node.quoted || Contains(notFinite, std::string_view(node.text));
+        const std::optional<double> number = written ? ParseDouble(node.text) : std::nullopt;
+        if (number && !(*number >= field.rule.least && *number <= field.rule.most)) {
+            Problem(node, "{0} must be from {1} to {2}, not {3}", field.name, field.rule.least, field.rule.most,
+                    node.text);
+        }
+    }
+    for (const Node& item : node.items) CheckRange(field, item);
+}
+
 void Reader::ReadInstance(const Type& type, void* instance, const Node& node) {
     if (type.m_read && !IsJson()) return type.m_read(instance, *this, node);
     ReadFields(type, instance, node, {});
@@ -38,11 +54,25 @@ void Reader::ReadFields(const Type& type, void* instance, const Node& map,
     for (const Node& item : map.items) {
         if (Contains(except, item.key)) continue;
         if (const Field* field = type.FindField(item.key)) {
-            field->codec().Read(field->address(instance), item, *this);
+            ReadField(*field, instance, item);
         } else if (!IsJson()) {
             Problem(item, "{0} has no field \"{1}\"; it has {2}", type.Name(), item.key,
                     ListNames(type.Fields(), &Field::name));
         }
+    }
+}
+
+void Reader::ReadField(const Field& field, void* instance, const Node& node) {
+    field.codec().Read(field.address(instance), node, *this);
+    // Programs write JSON, and what they read back is theirs to bound.
+    if (IsJson()) return;
+    const FieldRule& rule = field.rule;
+    if (rule.Bounded()) CheckRange(field, node);
+    if (rule.empty && rule.empty(field.address(instance))) Problem(node, "{0} must not be left empty", field.name);
+    if (!rule.kind.check) return;
+    if (node.IsScalar()) NoteText(rule.kind, node);
+    for (const Node& item : node.items) {
+        if (item.IsScalar()) NoteText(rule.kind, item);
     }
 }
 

@@ -56,6 +56,15 @@ public:
         }
     }
     void ReadFields(const Type& type, void* instance, const Node& map, std::initializer_list<std::string_view> except);
+    /// Reads one field from the node and holds it to the field's rules: for a `READER` that takes a short form.
+    template <class T>
+    void ReadField(const Node& node, T& value, std::string_view name) {
+        const Type& type = TypeOf<T>();
+        void* instance = &value;
+        if constexpr (std::is_base_of_v<Object, T>) instance = static_cast<Object*>(&value);
+        if (const Field* field = type.FindField(name)) ReadField(*field, instance, node);
+    }
+    void ReadField(const Field& field, void* instance, const Node& node);
     /// Reports each key of the map that is not listed.
     void AllowOnly(const Node& map, std::initializer_list<std::string_view> keys);
 
@@ -76,10 +85,14 @@ public:
     void Expected(const Node& node, std::string_view what);
 
 protected:
+    /// A text that names a thing of that kind, for the check to look up once all content is loaded.
+    virtual void NoteText(const TextKind&, const Node&) {}
     /// Reads an object that was just made for the node.
     virtual void ReadMade(Object& object, const Node& fields) { ReadInstance(object.GetType(), &object, fields); }
 
 private:
+    void CheckRange(const Field& field, const Node& node);
+
     Problems& m_problems;
     Syntax m_syntax;
 };

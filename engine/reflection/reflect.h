@@ -33,7 +33,12 @@
     }                                                                                  \
     static void DescribeType([[maybe_unused]] ::Engine::TypeBuilder<Class>& type)
 
-/// A stored member, under its own name or under another. Members that only matter at run time are left out.
+/// A stored member, under its own name or under another. Members that only matter at run time are left out. What
+/// content may give it beyond its type follows, and the check holds content to it:
+///
+///     FIELD(m_units).Range(0, 1000);       // every number in it, also in a vector or a list
+///     FIELD(Scenes).Required();            // a text or a list that must be given and not be empty
+///     FIELD(m_name).Is(Kestrune::TextId()); // a text that names a text of a sheet, or some other kind of thing
 #define FIELD(member) FIELD_AS(member, #member)
 #define FIELD_AS(member, name) type.template AddField<&Described::member>(name)
 
@@ -103,6 +108,34 @@ bool Unpack(const Value& value, Use use) {
 
 }  // namespace Detail
 
+/// The rules of the field that `FIELD` just added.
+template <class Stored>
+class FieldDeclaration {
+public:
+    explicit FieldDeclaration(FieldRule& rule) : m_rule(rule) {}
+
+    FieldDeclaration& Range(double least, double most) {
+        m_rule.least = least;
+        m_rule.most = most;
+        return *this;
+    }
+    FieldDeclaration& Required() {
+        static_assert(
+            requires(const Stored& value) { value.empty(); }, "only a text or a list can be empty");
+        m_rule.empty = [](const void* value) { return static_cast<const Stored*>(value)->empty(); };
+        return *this;
+    }
+    FieldDeclaration& Is(TextKind kind) {
+        static_assert(std::is_same_v<Stored, std::string> || std::is_same_v<Stored, std::vector<std::string>>,
+                      "a kind of text is for a text or a list of them");
+        m_rule.kind = kind;
+        return *this;
+    }
+
+private:
+    FieldRule& m_rule;
+};
+
 /// Collects the lines of one `REFLECT` block.
 template <class T>
 class TypeBuilder {
@@ -117,10 +150,11 @@ public:
     }
 
     template <auto Member>
-    void AddField(std::string_view name) {
+    auto AddField(std::string_view name) {
         using Stored = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
         m_type.m_fields.push_back(
-            {name, &CodecOf<Stored>, [](void* instance) -> void* { return &(Self(instance).*Member); }});
+            {name, &CodecOf<Stored>, [](void* instance) -> void* { return &(Self(instance).*Member); }, {}});
+        return FieldDeclaration<Stored>(m_type.m_fields.back().rule);
     }
 
     template <auto Getter, class Setter>

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,12 +19,38 @@ class Reader;
 /// Types refer to each other in cycles, so a description holds the way to a type rather than the type.
 using TypeGetter = const Type& (*)();
 
+/// A text in content that names something which is known only once all content has loaded, such as a text of a sheet
+/// or a scene. The check gives it each such text with the place where it stands.
+struct TextKind {
+    void (*check)(ContentCheck& check, SourceLocation where, std::string_view text, std::string_view scope) = nullptr;
+    /// What the text is looked up in, when the kind needs to be told: a sheet for a text id.
+    std::string_view scope;
+};
+
+/// What content may give a field beyond what its type allows. The check refuses anything else, at the line where it
+/// stands, which for a value given to a template's parameter is the line of the file that gives it.
+struct FieldRule {
+    /// Every number in the value, as in a vector or a list of them, lies from `least` to `most`; NaN never does.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    /// For a text or a list that the game cannot do without, whether a value is empty: left out or empty, it is
+    /// refused.
+    bool (*empty)(const void* value) = nullptr;
+    /// Each text in the value, alone or in a list, names something of this kind.
+    TextKind kind;
+
+    bool Bounded() const {
+        return least > -std::numeric_limits<double>::infinity() || most < std::numeric_limits<double>::infinity();
+    }
+};
+
 /// A stored member: content sets it, a copy of a template takes it over, and JSON holds it.
 struct Field {
     std::string_view name;
     const Codec& (*codec)();
     /// `instance` is the `Object*` of an object, or the address of a record.
     void* (*address)(void* instance);
+    FieldRule rule;
 };
 
 /// A value that is read, and perhaps written, through functions. Bindings see these, and only these.

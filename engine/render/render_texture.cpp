@@ -7,8 +7,9 @@
 namespace Engine {
 
 REFLECT(RenderTexture, Texture) {
-    FIELD_AS(m_width, "width");
-    FIELD_AS(m_height, "height");
+    // In pixels, within what any device can make.
+    FIELD_AS(m_width, "width").Range(1, 8192);
+    FIELD_AS(m_height, "height").Range(1, 8192);
     FIELD_AS(m_antiAliasing, "antiAliasing");
 }
 

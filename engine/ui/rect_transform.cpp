@@ -10,9 +10,10 @@ namespace Engine {
 REFLECT(RectTransform, Component) {
     FIELD_AS(m_anchors, "anchor");
     FIELD_AS(m_pivot, "pivot");
-    FIELD_AS(m_inset, "inset");
-    FIELD_AS(m_position, "position");
-    FIELD_AS(m_size, "size");
+    // In pixels of the canvas; far beyond any screen, a rectangle covers or hides everything else.
+    FIELD_AS(m_inset, "inset").Range(-MaxUiLength, MaxUiLength);
+    FIELD_AS(m_position, "position").Range(-MaxUiLength, MaxUiLength);
+    FIELD_AS(m_size, "size").Range(0, MaxUiLength);
     PROPERTY_AS(AnchoredPosition, "position");
     PROPERTY_AS(Size, "size");
 }

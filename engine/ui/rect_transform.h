@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+/// The longest that a size or a distance in a canvas may be authored, in its pixels: some screens' worth.
+inline constexpr float MaxUiLength = 10000;
+
 /// A rectangle of the UI, placed within the nearest one above it. It sets the x and y of its object's local position,
 /// which is where its pivot lies; a position written to the transform is taken over as the anchored position.
 ///

@@ -18,8 +18,8 @@ REFLECT(KestruneSettings, Asset) {
     FIELD(m_amazonBuild);
     FIELD(m_azureUrl);
     FIELD(m_azureKey);
-    FIELD(m_defaultScreenWidth);
-    FIELD(m_defaultScreenHeight);
+    FIELD(m_defaultScreenWidth).Range(320, 16384);
+    FIELD(m_defaultScreenHeight).Range(240, 16384);
     FIELD(m_urls);
     FIELD(m_fontSettings);
     FIELD(m_amazonAppId);

@@ -5,11 +5,12 @@
 #include "engine/device/saving.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/label.h"
+#include "framework/ui/localisation/localization.h"
 
 REFLECT(SaveNotice, CachedBehaviour) {
     FIELD(m_panel);
     FIELD(m_text);
-    FIELD(m_sheet);
+    FIELD(m_sheet).Is(Kestrune::SheetName());
     FIELD(m_failingText);
     FIELD(m_savedText);
     FIELD(m_savedSeconds);

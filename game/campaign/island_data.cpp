@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/assets/scene_loading.h"
 #include "engine/reflection/reflect.h"
 #include "game/battle/objectives/objective_quest.h"
 #include "game/campaign/location_quest.h"
@@ -10,7 +11,7 @@
 #include "game/items/faction.h"
 
 REFLECT(IslandData, BaseQuest) {
-    FIELD(m_sceneName);
+    FIELD(m_sceneName).Is(Scenes::Named());
     FIELD(m_quests);
     FIELD(m_buttonIdentifier);
     FIELD(m_location);

@@ -71,7 +71,11 @@ void CheckShips(ContentCheck& check, const ObjectiveData& objective, const Requi
 void CheckTags(ContentCheck& check, const ObjectiveData& objective, const SceneContent& scene) {
     for (const Ref<QuestRequirement>& requirement : objective.Objective->Requirements) {
         if (const auto* destroy = dynamic_cast<const RequirementDestroyDestructables*>(requirement.Get())) {
-            if (destroy->TagsToDestroy.empty()) check.ProblemAt(objective.Source(), "a target requirement needs tags");
+            // The requirement lacks them wherever it is used: said where it is written.
+            if (destroy->TagsToDestroy.empty()) {
+                check.ProblemAt(requirement->Source().IsKnown() ? requirement->Source() : objective.Source(),
+                                "a target requirement needs tags");
+            }
             for (const Ref<QuestTag>& tag : destroy->TagsToDestroy) {
                 if (tag && !scene.Tagged<Destructable>(*tag)) {
                     check.ProblemAt(objective.Source(), "no target of the scene carries the tag {0}", tag->Name());

@@ -1,5 +1,6 @@
 #include "game/campaign/level_quest.h"
 
+#include "engine/assets/scene_loading.h"
 #include "engine/reflection/json.h"
 #include "engine/reflection/reflect.h"
 #include "framework/ui/localisation/localization.h"
@@ -20,7 +21,7 @@ REFLECT(LevelScoreData) {
 REFLECT(LevelQuest, BaseQuest) {
     FIELD(Category);
     FIELD(Island);
-    FIELD(SceneName);
+    FIELD(SceneName).Is(Scenes::Named());
     FIELD(DescriptionOverride);
     FIELD(m_thumbnail);
     FIELD(Objectives);
@@ -29,8 +30,9 @@ REFLECT(LevelQuest, BaseQuest) {
     FIELD(m_buttonIdentifier);
     FIELD(m_levelAudioPrefab);
     FIELD(LevelType);
-    FIELD(m_primaryUnitReward);
-    FIELD(m_secondaryUnitReward);
+    // In unit prices, as for every reward.
+    FIELD(m_primaryUnitReward).Range(0, 1000);
+    FIELD(m_secondaryUnitReward).Range(0, 1000);
 }
 
 int LevelQuest::PrimaryCurrencyReward() const {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/reflection/reflect.h"
+#include "framework/ui/localisation/localization.h"
 #include "game/campaign/level_quest.h"
 #include "game/combat/ship.h"
 #include "game/items/economy_data.h"
@@ -13,9 +14,9 @@
 #include "game/items/ship_loadout.h"
 
 REFLECT(Captain, Asset) {
-    FIELD(nameId);
-    FIELD(captionId);
-    FIELD(descriptionId);
+    FIELD(nameId).Is(Kestrune::TextId("pirates"));
+    FIELD(captionId).Is(Kestrune::TextId("pirates"));
+    FIELD(descriptionId).Is(Kestrune::TextId("pirates"));
     FIELD(faction);
     FIELD(ship);
     FIELD(seed);

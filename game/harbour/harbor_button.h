@@ -41,6 +41,7 @@ public:
 
 private:
     REFLECTED(HarborButtonViewModel);
+    void Check(ContentCheck& check) const override;
 
     bool m_disable = false;
     Ref<Sprite> m_defaultImage;

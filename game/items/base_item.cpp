@@ -17,8 +17,9 @@ using Kestrune::Item;
 using Kestrune::ItemReference;
 
 REFLECT(BaseItem, Kestrune::Item) {
-    FIELD(m_premiumBand);
-    FIELD(m_premiumVariance);
+    FIELD(m_premiumBand).Range(0, 1000);
+    // A percentage; below -100 a price would turn negative.
+    FIELD(m_premiumVariance).Range(-100, 1000);
     FIELD(m_paymentMethod);
     FIELD(m_upgradePaymentMethod);
     FIELD(m_tier);

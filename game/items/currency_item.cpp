@@ -6,8 +6,8 @@
 #include "game/items/economy_data.h"
 
 REFLECT(CurrencyItem, BaseItem) {
-    FIELD(NumUnits);
-    FIELD(FreePercentage);
+    FIELD(NumUnits).Range(0, 1000);
+    FIELD(FreePercentage).Range(0, 100);
 }
 
 namespace {

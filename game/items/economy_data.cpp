@@ -30,10 +30,11 @@ bool PremiumData::Distribution::Calculate(float value) const {
 
 REFLECT(PremiumData) {
     FIELD(id);
-    FIELD(num_premiums);
-    FIELD(premium_factor);
-    FIELD(min_price);
-    FIELD(max_price);
+    FIELD(num_premiums).Range(2, 1000);
+    FIELD(premium_factor).Range(0.01, 10);
+    // Unit prices; a unit is PrimaryPerUnitPrice gems.
+    FIELD(min_price).Range(0, 1e5);
+    FIELD(max_price).Range(0, 1e5);
     FIELD(auto_pricing_bias);
     FIELD(seed);
     FIELD(primaryDistribution);
@@ -50,47 +51,47 @@ float PremiumData::CalculatePrice(int step, float variance) const {
 }
 
 REFLECT(TierData) {
-    FIELD(tier);
-    FIELD(rating);
-    FIELD(health);
-    FIELD(dps);
-    FIELD(reload_speed);
-    FIELD(upgradeRating);
-    FIELD(armourRating);
-    FIELD(ammoRating);
-    FIELD(cannonRating);
-    FIELD(crewRating);
-    FIELD(turretRating);
+    FIELD(tier).Range(1, 7);
+    FIELD(rating).Range(1, 1e7);
+    FIELD(health).Range(0, 1e7);
+    FIELD(dps).Range(0, 1e7);
+    FIELD(reload_speed).Range(0, 100);
+    FIELD(upgradeRating).Range(0, 1e7);
+    FIELD(armourRating).Range(0, 1e7);
+    FIELD(ammoRating).Range(0, 1e7);
+    FIELD(cannonRating).Range(0, 1e7);
+    FIELD(crewRating).Range(0, 1e7);
+    FIELD(turretRating).Range(0, 1e7);
 }
 
 float TierData::RandomRating() const { return rating + Random().Range(0.0f, ratingBand()); }
 
 REFLECT(EconomyData::RoundingData) {
-    FIELD(band);
-    FIELD(primary);
-    FIELD(secondary);
+    FIELD(band).Range(0, 1e9);
+    FIELD(primary).Range(1, 1e8);
+    FIELD(secondary).Range(1, 1e8);
 }
 
 REFLECT(EconomyData, Asset) {
     FIELD(TotalItemsWorth);
     FIELD(UnitPrice);
-    FIELD(RatingsPerUnitPrice);
-    FIELD(PrimaryPerUnitPrice);
-    FIELD(SecondaryPerUnitPrice);
-    FIELD(CurrencyRatio);
-    FIELD(SecondaryPremiumStart);
-    FIELD(SecondaryFactor);
+    FIELD(RatingsPerUnitPrice).Range(0.001, 1e6);
+    FIELD(PrimaryPerUnitPrice).Range(0.001, 1e4);
+    FIELD(SecondaryPerUnitPrice).Range(0.001, 1e7);
+    FIELD(CurrencyRatio).Range(0.001, 1e6);
+    FIELD(SecondaryPremiumStart).Range(0, 1e6);
+    FIELD(SecondaryFactor).Range(0.1, 3);
     FIELD(SecondaryLimit);
     FIELD(Rounding);
     FIELD(Premiums);
     FIELD(tierData);
-    FIELD(GemsSailsRepairCost);
+    FIELD(GemsSailsRepairCost).Range(0, 1e6);
     FIELD(TotalAvailableReward);
     FIELD(EstimatedAverageLevelBonus);
     FIELD(PrimaryRewardPercentage);
     FIELD(RewardDistributionFactor);
     FIELD(LinearRewardDistribution);
-    FIELD(AdvertRewardUnits);
+    FIELD(AdvertRewardUnits).Range(0, 1000);
     FIELD(FacebookReward);
 }
 
@@ -127,11 +128,11 @@ int EconomyData::RoundValue(float value, bool primary) {
         if (static_cast<float>(band.band) < value) continue;
         const int step = primary ? band.primary : band.secondary;
         if (step <= 0) break;
-        // Halves go to the even neighbour, as the default rounding mode does.
+        // Halves go to the even neighbour, as the default rounding mode does. Amounts beyond an int stop at its end.
         const float rounded = std::nearbyint(value / static_cast<float>(step));
-        return std::max(static_cast<int>(rounded) * step, step);
+        return std::max(SaturatedInt(static_cast<double>(rounded) * step), step);
     }
-    return static_cast<int>(std::ceil(value));
+    return SaturatedInt(std::ceil(value));
 }
 
 float EconomyData::RatingToUnitPrice(float rating, float variance) {
@@ -191,7 +192,7 @@ std::pair<float, float> EconomyData::ConvertUnitPriceToGameUnitPrices(float pric
 
 int EconomyData::AwardCoins(const Kestrune::PropertyValue& value) {
     if (value.Hash() != PropertyNames::c_award_coins) return 0;
-    return CalculateRewards("award_coins", static_cast<int>(value.Value)).secondary;
+    return CalculateRewards("award_coins", SaturatedInt(value.Value)).secondary;
 }
 
 int EconomyData::GetFacebookReward() {

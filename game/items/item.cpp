@@ -51,7 +51,7 @@ void ItemReference::DeleteItemObject() {
 }
 
 REFLECT(VariantId, Asset) {
-    FIELD(m_premium);
+    FIELD(m_premium).Range(0, 1000);
     FIELD(m_locked);
 }
 

@@ -35,8 +35,9 @@ bool PropertyId::Same(const PropertyId* a, const PropertyId* b) {
 
 REFLECT(PropertyValue, Object) {
     FIELD(Id);
-    FIELD(BaseValue);
-    FIELD(Value);
+    // Stats, counts and awards alike: a ship's health is some thousands.
+    FIELD(BaseValue).Range(-1e7, 1e7);
+    FIELD(Value).Range(-1e7, 1e7);
 }
 
 REFLECT(PropertyValueSet, Object) {
@@ -69,7 +70,7 @@ void PropertyValueSet::Read(Reader& reader, const Node& node) {
         Node path = Node::Text(Format("Data/Properties/{0}", entry.key));
         path.where = entry.where;
         reader.Read(path, value->Id);
-        reader.Read(entry, value->BaseValue);
+        reader.ReadField(entry, *value, "BaseValue");
         value->Value = value->BaseValue;
         m_values.push_back(std::move(value));
     }
@@ -77,12 +78,12 @@ void PropertyValueSet::Read(Reader& reader, const Node& node) {
 
 int PropertyValueSet::PrimaryCurrency() const {
     const PropertyValue* gems = (*this)[NameHash("primary_currency")];
-    return gems ? static_cast<int>(gems->Value) : 0;
+    return gems ? SaturatedInt(gems->Value) : 0;
 }
 
 int PropertyValueSet::SecondaryCurrency() const {
     const PropertyValue* gold = (*this)[NameHash("secondary_currency")];
-    return gold ? static_cast<int>(gold->Value) : 0;
+    return gold ? SaturatedInt(gold->Value) : 0;
 }
 
 PropertyValue* PropertyValueSet::operator[](int hash) const {

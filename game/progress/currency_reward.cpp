@@ -5,7 +5,8 @@
 #include "game/progress/game_manager.h"
 
 REFLECT(CurrencyReward, QuestReward) {
-    FIELD(m_units);
+    // In unit prices, as the economy turns them into gems or gold.
+    FIELD(m_units).Range(0, 1000);
     FIELD(m_type);
 }
 

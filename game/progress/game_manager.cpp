@@ -265,7 +265,10 @@ DateTime GameManager::SailsRepairDate() const {
 
 // A change of the balances is written with what it pays for or pays out: the ship bought, the level's record, the
 // journey's step.
+// An award never takes away and a cost never adds: an amount below nothing can only come from broken content.
+
 void GameManager::AwardPrimary(int amount) {
+    amount = std::max(amount, 0);
     HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetPrimaryCurrency(SaturatingAdd(balance.PrimaryCurrency(), amount));
@@ -274,6 +277,7 @@ void GameManager::AwardPrimary(int amount) {
 }
 
 void GameManager::AwardSecondary(int amount) {
+    amount = std::max(amount, 0);
     HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetSecondaryCurrency(SaturatingAdd(balance.SecondaryCurrency(), amount));
@@ -282,6 +286,7 @@ void GameManager::AwardSecondary(int amount) {
 }
 
 void GameManager::SpendPrimary(int amount) {
+    amount = std::max(amount, 0);
     HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetPrimaryCurrency(amount < balance.PrimaryCurrency() ? balance.PrimaryCurrency() - amount : 0);
@@ -290,6 +295,7 @@ void GameManager::SpendPrimary(int amount) {
 }
 
 void GameManager::SpendSecondary(int amount) {
+    amount = std::max(amount, 0);
     HoldSavesUntilAnswered();
     CurrenciesViewModel& balance = *DataStore().CurrencyData();
     balance.SetSecondaryCurrency(amount < balance.SecondaryCurrency() ? balance.SecondaryCurrency() - amount : 0);

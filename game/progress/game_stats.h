@@ -14,13 +14,6 @@ namespace Kestrune {
 class Item;
 }
 
-/// `a` + `b`, stopping at the ends of the integer range.
-constexpr int SaturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 /// The player's lifetime counters, stored as the record "game_stats". Only the counters are stored.
 class GameStats final {
 public:

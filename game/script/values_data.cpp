@@ -31,9 +31,9 @@ void ValuesData::Update(const Kestrune::IPropertyValueProvider& properties) {
         ++NumDestructables;
     }
     if (const Kestrune::PropertyValue* gems = properties[PropertyNames::c_award_gems])
-        AvailablePrimaryCurrency += static_cast<int>(gems->Value);
+        AvailablePrimaryCurrency = SaturatingAdd(AvailablePrimaryCurrency, SaturatedInt(gems->Value));
     if (const Kestrune::PropertyValue* coins = properties[PropertyNames::c_award_coins])
-        AvailableSecondaryCurrency += EconomyData::AwardCoins(*coins);
+        AvailableSecondaryCurrency = SaturatingAdd(AvailableSecondaryCurrency, EconomyData::AwardCoins(*coins));
     if (const Kestrune::PropertyValue* ammo = properties[PropertyNames::c_award_ammo])
         AvailableAmmo += static_cast<int>(ammo->Value);
     if (const Kestrune::PropertyValue* crew = properties[PropertyNames::c_award_crew])
@@ -44,8 +44,8 @@ ValuesData& operator+(ValuesData& left, const ValuesData& right) {
     left.Health += right.Health;
     left.NumDestructables += right.NumDestructables;
     left.AvailableAmmo += right.AvailableAmmo;
-    left.AvailablePrimaryCurrency += right.AvailablePrimaryCurrency;
-    left.AvailableSecondaryCurrency += right.AvailableSecondaryCurrency;
+    left.AvailablePrimaryCurrency = SaturatingAdd(left.AvailablePrimaryCurrency, right.AvailablePrimaryCurrency);
+    left.AvailableSecondaryCurrency = SaturatingAdd(left.AvailableSecondaryCurrency, right.AvailableSecondaryCurrency);
     left.AvailableCrew += right.AvailableCrew;
     if (right.Objects && !right.Objects->empty()) {
         for (const Ref<GameObject>& object : *right.Objects)

@@ -43,6 +43,23 @@ cases=(
     # Shaders are compiled, and a byte that is no text is found where it stands.
     "shader that does not compile|sed -i '/^vertex:/a\  this is not glsl;' Shaders/Shore.yaml|Shaders/Shore.yaml:10: the shader does not compile: vertex code"
     "byte that is no text|sed -i '3s/Oak/\xffOak/' Localization/Sheets/boost.yaml|Localization/Sheets/boost.yaml:3: malformed YAML: invalid leading UTF-8 octet at column 15"
+    # Amounts and sizes out of their range, text ids and scenes that name nothing, lists the game needs emptied, and
+    # refusals at the line that is wrong: the scene that gives a template a bad value, and a file of entries that lost them.
+    "reward beyond an int|sed -i 's/m_units: 3, m_type: Secondary/m_units: 3e12, m_type: Secondary/' Quests/Journey.yaml|Quests/Journey.yaml:19: m_units must be from 0 to 1000, not 3e12"
+    "price curve of NaN|sed -i 's/{id: ships, num_premiums: 7, premium_factor: 1.5, min_price: 2,/{id: ships, num_premiums: 7, premium_factor: 1.5, min_price: NaN,/' Data/EconomyData.yaml|Data/EconomyData.yaml:19: min_price must be from 0 to 100000, not NaN"
+    "no scenes|sed -i 's/^Scenes: .*/Scenes: []/' Settings/Project.yaml|Settings/Project.yaml:2: Scenes must not be left empty"
+    "scene that is not there|sed -i 's/^Scenes: \[00-Loader,/Scenes: [00-LoaderNx,/' Settings/Project.yaml|Settings/Project.yaml:2: there is no scene \"00-LoaderNx\""
+    "harbour card of an unknown sheet|sed -i 's/id_turret;ItemGroups/id_turret;ItemGroupsNx/' Data/Stores/Harbour.yaml|Data/Stores/Harbour.yaml:41: the sheet \"ItemGroupsNx\" has no text \"id_turret\""
+    "tavern card that leads nowhere|sed -i 's/m_data: \[tavern\]/m_data: []/' Data/Stores/Harbour.yaml|Data/Stores/Harbour.yaml:15: a main-menu button needs the exit it leads to"
+    "round buttons of no size|sed -i 's/size: 72}/size: -72}/' UI/Widgets/RoundButton.yaml|UI/Widgets/RoundButton.yaml:2: size must be from 0 to 10000, not -72"
+    "bar that covers the harbour|sed -i '14s/size: \[0, 104\]/size: [0, 4.8e13]/' UI/Frontend/NavBar.yaml|UI/Frontend/NavBar.yaml:14: size must be from 0 to 10000, not 4.8e13"
+    "route point far away in a scene|sed -i '136s/\[65, 0, 150\]/[1e12, 0, 150]/' Scenes/Levels/HangmanGate.yaml|Scenes/Levels/HangmanGate.yaml:136: m_localposition must be from -20000 to 20000, not 1e12"
+    "route point of NaN in a scene|sed -i '38s/\[340, 0, -160\]/[NaN, 0, -160]/' Scenes/Levels/SquallShipBattle.yaml|Scenes/Levels/SquallShipBattle.yaml:38: m_localposition must be from -20000 to 20000, not NaN"
+    "template broken by its scene|sed -i '136s/\[65, 0, 150\]/[1e12, 0, 150]/' Scenes/Levels/HangmanGate.yaml|Scenes/Levels/HangmanGate.yaml:132: an agent does not get round this route .*\\([^)]*Prefabs/Levels/EnemyRoute.yaml:6\\)"
+    "tags without entries|sed -i 's/^entries:/entriez:/' Data/Tags.yaml|Data/Tags.yaml:3: this file holds no entries"
+    "captain without a description|sed -i '/^bloody_ned_desc:/d' Localization/Sheets/pirates.yaml|Data/Captains.yaml:8: the sheet \"pirates\" has no text \"bloody_ned_desc\""
+    "gravity upwards|sed -i 's/^Gravity: \[0, -9.81, 0\]/Gravity: [0, 9.81, 0]/' Settings/Physics.yaml|Settings/Physics.yaml:1: Gravity must pull down"
+    "gravity of NaN|sed -i 's/^Gravity: \[0, -9.81, 0\]/Gravity: [0, NaN, 0]/' Settings/Physics.yaml|Settings/Physics.yaml:2: Gravity must be from -1000 to 1000, not NaN"
 )
 
 failed=0

@@ -58,6 +58,8 @@ void ContentReader::ReadObject(Object& object, const Node& fields, const NameSco
     ReadWithName(object, fields);
 }
 
+void ContentReader::NoteText(const TextKind& kind, const Node& node) { m_store.NoteText(kind, node); }
+
 void ContentReader::ReadMade(Object& object, const Node& fields) {
     ReadWithName(object, fields);
     m_made.push_back(&object);
@@ -112,8 +114,19 @@ Object* ContentReader::ReadEmbeddedAsset(const Node& node, const Wanted& wanted)
 Object* ContentReader::FindResource(std::string_view path, const Node& where) {
     Object* object = m_store.Load(path);
     // A file that is there but does not load has reported its own problem.
-    if (!object && (IsScenePath(path) || !m_store.GetDocuments().Find(path)))
-        Problem(where, "{0}", ExplainMissing(path));
+    if (object || (!IsScenePath(path) && m_store.GetDocuments().Find(path))) return object;
+    // The file that should hold it as an entry has lost its entries, and that is where the mistake is.
+    const Documents::Entry* holder = m_store.GetDocuments().HolderOf(path);
+    if (holder && holder->document && !holder->isCollection && holder->document->IsMap()) {
+        const Node* first = FindIf(holder->document->items, [](const Node& item) {
+            return item.key != "asset" && item.key != "template" && item.key != "with";
+        });
+        Problem(first ? *first : *holder->document, "this file holds no entries, though content names some");
+    }
+    Problem(where, "{0}", ExplainMissing(path));
+    // And where it would be, for an entry that was renamed or dropped.
+    if (const Node* entries = holder && holder->isCollection ? holder->document->Find("entries") : nullptr)
+        Problem(*entries, "there is no entry \"{0}\", which content names", BaseName(path));
     return object;
 }
 

@@ -32,6 +32,7 @@ public:
     const std::vector<Ref<Object>>& Made() const { return m_made; }
 
 private:
+    void NoteText(const TextKind& kind, const Node& node) override;
     void ReadMade(Object& object, const Node& fields) override;
     void ReadWithName(Object& object, const Node& fields);
 

@@ -61,6 +61,14 @@ const Documents::Entry* Documents::Find(std::string_view path) {
     return found->second.isCollection ? nullptr : &found->second;
 }
 
+const Documents::Entry* Documents::HolderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const auto holder = slash == path.npos ? m_entries.end() : m_entries.find(path.substr(0, slash));
+    if (holder == m_entries.end()) return nullptr;
+    Parse(holder->first, holder->second);
+    return &holder->second;
+}
+
 std::vector<std::string> Documents::PathsIn(std::string_view folder) {
     while (folder.ends_with('/')) folder.remove_suffix(1);
     Find(folder);

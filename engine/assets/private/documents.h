@@ -30,6 +30,10 @@ public:
 
     explicit Documents(Problems& problems) : m_problems(problems) {}
 
+    /// The file whose entries the path would be one of, parsed, whether or not it has entries; none when the path's
+    /// folder is a folder.
+    const Entry* HolderOf(std::string_view path);
+
     void Mount(const std::filesystem::path& folder);
     void AddText(const std::string& path, std::string yaml);
 

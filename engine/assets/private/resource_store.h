@@ -28,6 +28,17 @@ public:
     void LogProblems();
     void KeepProblems() { m_logsProblems = false; }
 
+    /// A text of content that names a thing of some kind, kept for the check while it keeps the problems.
+    struct NamedText {
+        TextKind kind;
+        SourceLocation where;
+        std::string text;
+    };
+    void NoteText(const TextKind& kind, const Node& node) {
+        if (!m_logsProblems) m_texts.push_back({kind, node.where, node.text});
+    }
+    const std::vector<NamedText>& Texts() const { return m_texts; }
+
     Object* Load(std::string_view path);
     /// The scene is dormant, and not among the loaded ones.
     std::unique_ptr<Scene> BuildScene(const std::string& path);
@@ -52,6 +63,7 @@ private:
     Problems m_problems;
     std::size_t m_loggedCount = 0;
     bool m_logsProblems = true;
+    std::vector<NamedText> m_texts;
     Documents m_documents{m_problems};
 
     std::map<std::string, Ref<Object>, std::less<>> m_loaded;

@@ -14,7 +14,7 @@ REFLECT(Selectable, UiComponent) {
     FIELD_AS(m_disabledColor, "disabled_color");
     FIELD_AS(m_pressedSprite, "pressed_sprite");
     FIELD_AS(m_disabledSprite, "disabled_sprite");
-    FIELD_AS(m_pressedScale, "pressed_scale");
+    FIELD_AS(m_pressedScale, "pressed_scale").Range(0, 10);
     METHOD(SetInteractable);
 }
 

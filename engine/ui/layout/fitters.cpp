@@ -14,7 +14,7 @@ void ContentSizeFitter::FitSelf(UiAxis axis) {
 }
 
 REFLECT(AspectRatioFitter, LayoutController) {
-    FIELD_AS(m_aspectRatio, "ratio");
+    FIELD_AS(m_aspectRatio, "ratio").Range(0.01, 100);
     FIELD_AS(m_cover, "cover");
 }
 

@@ -46,8 +46,8 @@ REFLECT(LayoutController, UiComponent) {}
 void LayoutController::OnEnable() { Layout::MarkDirty(GetRect()); }
 
 REFLECT(LayoutElement, UiComponent) {
-    FIELD_AS(m_minSize, "min_size");
-    FIELD_AS(m_flex, "flex");
+    FIELD_AS(m_minSize, "min_size").Range(0, MaxUiLength);
+    FIELD_AS(m_flex, "flex").Range(0, 1000);
     FIELD_AS(m_ignored, "ignored");
     PROPERTY_AS(MinSize, "min_size");
 }

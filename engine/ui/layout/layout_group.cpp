@@ -19,8 +19,8 @@ float BaseLength(const RectTransform& rect, UiAxis axis) {
 }  // namespace
 
 REFLECT(LayoutGroup, LayoutController) {
-    FIELD_AS(m_padding, "padding");
-    FIELD_AS(m_spacing, "spacing");
+    FIELD_AS(m_padding, "padding").Range(0, MaxUiLength);
+    FIELD_AS(m_spacing, "spacing").Range(0, MaxUiLength);
     FIELD_AS(m_alignment, "align");
     PROPERTY_AS(Spacing, "spacing");
 }

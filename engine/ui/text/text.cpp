@@ -17,8 +17,9 @@ REFLECT(Text, Graphic) {
     FIELD_AS(m_font, "font");
     FIELD_AS(m_bold, "bold");
     FIELD_AS(m_italic, "italic");
-    FIELD_AS(m_size, "size");
-    FIELD_AS(m_minSize, "min_size");
+    // In pixels of the canvas.
+    FIELD_AS(m_size, "size").Range(1, 1000);
+    FIELD_AS(m_minSize, "min_size").Range(1, 1000);
     FIELD_AS(m_alignment, "align");
     FIELD_AS(m_wrap, "wrap");
     FIELD_AS(m_outline, "outline");

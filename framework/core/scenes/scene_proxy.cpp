@@ -1,6 +1,5 @@
 #include "framework/core/scenes/scene_proxy.h"
 
-#include "engine/assets/content_check.h"
 #include "engine/assets/scene_loading.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state_machine.h"
@@ -13,13 +12,9 @@ const std::vector<Ref<Component>>& SceneProxy::SceneStateComponents() {
 }
 
 REFLECT(SceneProxyDescription, Object) {
-    FIELD(m_sceneName);
+    FIELD(m_sceneName).Is(Scenes::Named());
     FIELD(m_parentTo);
     FIELD(m_lightmapping);
-}
-
-void SceneProxyDescription::Check(ContentCheck& check) const {
-    if (!m_sceneName.empty() && !Scenes::Exists(m_sceneName)) check.Problem("there is no scene \"{0}\"", m_sceneName);
 }
 
 std::vector<Ref<Component>> SceneProxyDescription::StateComponents() const {

@@ -51,7 +51,6 @@ public:
 
 private:
     REFLECTED(SceneProxyDescription);
-    void Check(ContentCheck& check) const override;
 
     std::vector<Ref<SceneProxy>> m_roots;
     bool m_isLoaded = false;

@@ -5,8 +5,9 @@
 
 REFLECT(PathPoint, Object) {
     FIELD(m_forward);
-    FIELD(m_localposition);
-    FIELD(m_radius);
+    // In metres from the route's object; a sea is some kilometres across.
+    FIELD(m_localposition).Range(-MaxRouteReach, MaxRouteReach);
+    FIELD(m_radius).Range(0, MaxRouteReach);
     FIELD(m_speedMultiplier);
     FIELD(m_distance);
     FIELD(m_owner);
@@ -18,7 +19,7 @@ PathPoint::PathPoint(const LocomotionData& data)
 
 void PathPoint::Read(Reader& reader, const Node& node) {
     if (node.IsMap()) return reader.ReadFields(node, *this);
-    reader.Read(node, m_localposition);
+    reader.ReadField(node, *this, "m_localposition");
 }
 
 Vector3 PathPoint::position() const { return m_owner ? m_owner->TransformPoint(m_localposition) : m_localposition; }

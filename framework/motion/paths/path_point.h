@@ -9,6 +9,9 @@ class Gizmos;
 /// A point of a waypoint route, or of the record of sailing one. Content may give just its position.
 class PathPoint final : public Object, public IPathPoint {
 public:
+    /// How far from its route's object a point may be authored, in metres.
+    static constexpr float MaxRouteReach = 20000;
+
     PathPoint() = default;
     /// Where the agent is now.
     explicit PathPoint(const LocomotionData& data);

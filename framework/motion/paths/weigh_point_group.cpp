@@ -13,7 +13,7 @@ REFLECT(WeighPointGroup, FollowablePath) {
     FIELD(m_pathPoints);
     FIELD(m_type);
     FIELD(m_drawSmooth);
-    FIELD(m_radius);
+    FIELD(m_radius).Range(0, PathPoint::MaxRouteReach);
 }
 
 void WeighPointGroup::Check(ContentCheck& check) const {

@@ -200,4 +200,27 @@ void Localization::CheckId(ContentCheck& check, std::string_view id, std::option
                   Join(lacking, ", "));
 }
 
+void Localization::CheckSheet(ContentCheck& check, std::string_view sheetName) {
+    if (sheetName.empty() || !Settings()) return;
+    std::vector<std::string> lacking;
+    for (const Language::Code code : Settings()->SupportedLanguages) {
+        const auto* data = Resources::Load<Localization>(PathOf(code));
+        if (!data || !data->FindSheet(sheetName)) lacking.push_back(EnumName(code));
+    }
+    if (!lacking.empty()) check.Problem("there is no sheet \"{0}\" in {1}", sheetName, Join(lacking, ", "));
+}
+
+Engine::TextKind TextId(std::string_view sheet) {
+    return {[](ContentCheck& check, SourceLocation, std::string_view id, std::string_view sheet) {
+                Localization::CheckId(check, id, sheet.empty() ? std::nullopt : std::optional(sheet));
+            },
+            sheet};
+}
+
+Engine::TextKind SheetName() {
+    return {[](ContentCheck& check, SourceLocation, std::string_view name, std::string_view) {
+        Localization::CheckSheet(check, name);
+    }};
+}
+
 }  // namespace Kestrune

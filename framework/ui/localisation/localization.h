@@ -52,6 +52,8 @@ public:
 
     /// For the `Check` of whatever names a text: reports each language in which `Get` would not find it.
     static void CheckId(ContentCheck& check, std::string_view id, std::optional<std::string_view> sheetName = {});
+    /// Reports each language that has no sheet of that name.
+    static void CheckSheet(ContentCheck& check, std::string_view sheetName);
 
     Language::Code Code() const { return m_code; }
     void SetCode(Language::Code code) { m_code = code; }
@@ -72,5 +74,11 @@ private:
     std::vector<LanguageSheet> m_sheets;
     std::string m_sheetFolder;  ///< The `TextSheet`s in it are added to the sheets.
 };
+
+/// For a `FIELD` that holds a text id as plain text, or a list of them, read as `Localization::Get` reads it: the id
+/// may name its sheet after a separator, else it is looked up in `sheet`, else in the first sheet.
+Engine::TextKind TextId(std::string_view sheet = {});
+/// For a field that names a sheet.
+Engine::TextKind SheetName();
 
 }  // namespace Kestrune

@@ -5,6 +5,7 @@
 #include "framework/motion/paths/follow_script.h"
 #include "framework/scripting/interaction/interaction_state_provider.h"
 #include "framework/scripting/trees/behaviour_tree.h"
+#include "framework/ui/localisation/localization.h"
 #include "game/battle/objectives/objective_data.h"
 #include "game/battle/objectives/tag_lookup.h"
 #include "game/battle/the_game.h"
@@ -18,8 +19,8 @@
 #include "game/items/ship_properties.h"
 
 REFLECT(ObjectiveQuest, Quest) {
-    FIELD_AS(TitleId, "TitleId");
-    FIELD_AS(DescriptionId, "DescriptionId");
+    FIELD_AS(TitleId, "TitleId").Is(Kestrune::TextId("levels"));
+    FIELD_AS(DescriptionId, "DescriptionId").Is(Kestrune::TextId("levels"));
     FIELD_AS(NumCannonBalls, "NumCannonBalls");
     FIELD_AS(InfiniteAmmo, "InfiniteAmmo");
     FIELD_AS(InfiniteHealth, "InfiniteHealth");

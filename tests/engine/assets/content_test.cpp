@@ -86,6 +86,31 @@ struct Pump : Component {
 };
 REFLECT(Pump, Component) {}
 
+/// Names a hand of the crew, who all go by "Mr".
+const TextKind crewName{[](ContentCheck& check, SourceLocation where, std::string_view name, std::string_view) {
+    if (!name.starts_with("Mr")) check.ProblemAt(where, "no hand is called {0}", name);
+}};
+
+struct Rigging : Component {
+    float tension = 1;
+    Vector2 span;
+    std::vector<Vector3> stays;
+    std::vector<std::string> knots{"bowline"};
+    std::string bosun;
+
+    void Check(ContentCheck& check) const override {
+        if (tension > 50) check.Problem("too taut to hold");
+    }
+    REFLECTED(Rigging);
+};
+REFLECT(Rigging, Component) {
+    FIELD(tension).Range(0, 100);
+    FIELD(span).Range(0, 10);
+    FIELD(stays).Range(-5, 5);
+    FIELD(knots).Required().Is(crewName);
+    FIELD(bosun).Is(crewName);
+}
+
 const ContentRule oneFortuneOnly([](ContentCheck& check) {
     int fortunes = 0;
     for (const Charter* charter : check.All<Charter>()) {
@@ -321,6 +346,7 @@ TEST_F(ContentTest, TemplatesThatMultiplyWithoutEndAreCutShort) {
 }
 
 TEST_F(ContentTest, TheCheckGivesEveryProblemInOneRunAndWakesNothing) {
+    AddContent("Settings/Project", "{asset: ProjectSettings, Scenes: [d]}");
     AddContent("a", "asset: Charter\ngold: -1\nnext: gone");
     AddContent("b", "asset: Charter\ngold: 1000\nmottos: [text: surrender]");
     AddContent("c", "asset: Charter\nnext: {gold: 1000}");
@@ -333,3 +359,41 @@ TEST_F(ContentTest, TheCheckGivesEveryProblemInOneRunAndWakesNothing) {
 }
 
 }  // namespace
+
+TEST_F(ContentTest, AFieldsRulesAreHeldAtTheLineOfTheValue) {
+    // Each file gives a Rigging these fields, from its third line on.
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"fine", "tension: 50\nspan: [0, 10]\nstays: [[-5, 0, 5]]\nknots: [Mr Smee]\nbosun: Mr Gibbs"},
+        {"taut", "tension: 101"},
+        {"nan", "tension: NaN"},
+        {"narrow", "span: -1"},
+        {"far", "stays: [[0, 0, 0],\n [0, 1e12, 0]]"},
+        {"untied", "knots: []"},
+        {"strangers", "knots: [Mr Smee,\n Jack]\nbosun: Hook"},
+    };
+    for (const auto& [path, fields] : files)
+        AddContent(path, "components:\n  - Rigging:\n      " + ReplaceAll(fields, "\n", "\n      "));
+    // A scene gives a template a value out of range, and one that breaks the template's own check.
+    AddContent("Settings/Project", "{asset: ProjectSettings, Scenes: [s]}");
+    AddContent("Rig",
+               "parameters: {stays: [[0, 0, 0]], tension: 1}\ncomponents:\n  - Rigging: {stays: <<stays>>, tension: "
+               "<<tension>>}");
+    AddContent("Scenes/s", R"(objects:
+  - template: Rig
+  - template: Rig
+    with: {stays: [[0, 0, 0],
+                   [9, 0, 0]]}
+  - template: Rig
+    with: {tension: 60})");
+
+    EXPECT_THAT(
+        ContentCheck::Run(),
+        testing::UnorderedElementsAre(
+            "taut.yaml:3: tension must be from 0 to 100, not 101", "taut.yaml:2: too taut to hold",
+            "nan.yaml:3: tension must be from 0 to 100, not NaN", "narrow.yaml:3: span must be from 0 to 10, not -1",
+            "far.yaml:4: stays must be from -5 to 5, not 1e12",
+            // Where the empty list stands, and where the component is, as it would be if left out.
+            "untied.yaml:3: knots must not be left empty", "untied.yaml:2: knots must not be left empty",
+            "strangers.yaml:4: no hand is called Jack", "strangers.yaml:5: no hand is called Hook",
+            "Scenes/s.yaml:5: stays must be from -5 to 5, not 9", "Scenes/s.yaml:6: too taut to hold (Rig.yaml:3)"));
+}

@@ -20,6 +20,16 @@ TEST_F(Economy, AmountsRoundToTheStepOfTheirBand) {
     }
 }
 
+TEST_F(Economy, AmountsBeyondAnIntStopAtItsEnd) {
+    // Cast as they stand, these gave -2147483648: a reward that took a new player's balance far below nothing.
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(EconomyData::RoundValue(3e12f, false), most);
+    EXPECT_EQ(EconomyData::CalculateRewards(3e12f, 0), (CurrencyPair{most, most}));
+    EXPECT_EQ(EconomyData::CalculateCurrencies(3e12f), (CurrencyPair{most, most}));
+    // Within a band, the rounded amount stops there too; NaN is one step.
+    EXPECT_EQ(EconomyData::RoundValue(std::numeric_limits<float>::quiet_NaN(), true), 1);
+}
+
 TEST_F(Economy, GoldGrowsFasterThanGemsOnlyAboveThePremiumStart) {
     // 2 gems are 1000 gold; 3 gems are (1^1.1 + 2) * 500 = 1500; 5 gems are (3^1.1 + 2) * 500 = 2674.18, rounded up.
     EXPECT_EQ(EconomyData::CalculateCurrencies(2), (CurrencyPair{2, 1000}));

@@ -62,6 +62,21 @@ protected:
     Ref<GameManager> manager;
 };
 
+TEST_F(GameDataset, ABalanceNeitherWrapsNorFallsBelowNothing) {
+    Start();
+    constexpr int most = std::numeric_limits<int>::max();
+    const int gold = Gold();
+    manager->AwardSecondary(std::numeric_limits<int>::min());
+    manager->SpendSecondary(std::numeric_limits<int>::min());
+    EXPECT_EQ(Gold(), gold);
+    manager->AwardSecondary(most);
+    manager->AwardSecondary(most);
+    manager->AwardPrimary(most);
+    manager->AwardPrimary(1);
+    EXPECT_EQ(Gold(), most);
+    EXPECT_EQ(Gems(), most);
+}
+
 TEST_F(GameDataset, ThePlayersStateSurvivesARestartAndSailsRegrowWhileTheGameIsClosed) {
     Start();
     EXPECT_EQ(store->NumSails(), 6) << "a new player has every sail";
