@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <set>
+
 #include "engine/assets/content_check.h"
 #include "engine/assets/resources.h"
 #include "engine/reflection/reflect.h"
@@ -51,7 +53,10 @@ SourceLocation Shader::LineOf(Piece piece, int line) const {
 
 /// The game compiles a shader when it first draws with it; the check compiles each one beforehand, as the game will.
 void Shader::Check(ContentCheck& check) const {
-    if (const std::optional<ShaderComplaint> complaint = CompileForCheck(*this)) {
+    // What a shader of the content defines for itself marks its own variant, which is checked on its own.
+    std::set<std::string> authored;
+    for (const Shader* shader : check.All<Shader>()) authored.insert(shader->Defines.begin(), shader->Defines.end());
+    if (const std::optional<ShaderComplaint> complaint = CompileForCheck(*this, authored)) {
         check.ProblemAt(complaint->where, "the shader does not compile: {0}", complaint->text);
     }
 }

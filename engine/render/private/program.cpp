@@ -1,6 +1,9 @@
 #include "engine/render/private/program.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include <EGL/egl.h>
@@ -195,21 +198,44 @@ private:
 
 bool HasCurrentContext() { return glGetString(GL_VERSION) != nullptr; }
 
+/// The names that the shader's code tests with "#ifdef", "#ifndef" or "defined(...)", one blank apart, but those that
+/// content defines.
+std::string DefinesAskedAfter(const Shader& shader, const std::set<std::string>& authored) {
+    static const std::regex asked(R"(#\s*ifn?def\s+(\w+)|defined\s*\(\s*(\w+)\s*\))");
+    std::set<std::string> names;
+    for (const std::string* code : {&shader.VertexCode, &shader.FragmentCode}) {
+        for (std::sregex_iterator match(code->begin(), code->end(), asked), end; match != end; ++match)
+            names.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+    }
+    std::string defines;
+    for (const std::string& name : names) {
+        if (!authored.contains(name)) defines += " " + name;
+    }
+    return defines;
+}
+
 WorldLocal<bool> toldOfNoCompiler;
 
 }  // namespace
 
-std::optional<ShaderComplaint> CompileForCheck(const Shader& shader) {
+std::optional<ShaderComplaint> CompileForCheck(const Shader& shader, const std::set<std::string>& authored) {
     const bool own = !HasCurrentContext();
     if (own && !CompileContext::Get().MakeCurrent()) {
         if (!std::exchange(*toldOfNoCompiler, true))
             Log::Warning("Shaders are not compiled: there is no OpenGL ES 3 to do it");
         return std::nullopt;
     }
-    const Sources sources = SourcesOf(shader, "");
-    const GLuint program = glCreateProgram();
-    std::optional<ShaderComplaint> complaint = Build(shader, program, sources.vertex, sources.fragment);
-    glDeleteProgram(program);
+    // The engine adds defines of its own as it draws (the sea's quality, a grade's blend), so each shader is compiled
+    // with none of them and with all it asks after: between the two, every line of it that the game compiles is.
+    std::optional<ShaderComplaint> complaint;
+    const std::string asked = DefinesAskedAfter(shader, authored);
+    for (const std::string& defines : {std::string(), asked}) {
+        const Sources sources = SourcesOf(shader, defines);
+        const GLuint program = glCreateProgram();
+        complaint = Build(shader, program, sources.vertex, sources.fragment);
+        glDeleteProgram(program);
+        if (complaint || asked.empty()) break;
+    }
     if (own) CompileContext::Get().Release();
     return complaint;
 }

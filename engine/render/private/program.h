@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/render/material.h"
 #include "engine/render/private/gpu_objects.h"
@@ -28,7 +29,9 @@ struct ShaderComplaint {
 
 /// Compiles a shader as a `Program` does, in the context that is current, else in one of its own that draws in
 /// software. None when it compiles, or when there is no OpenGL ES 3 to compile it with (which is logged once).
-std::optional<ShaderComplaint> CompileForCheck(const Shader& shader);
+/// It is compiled without the defines that the engine adds as it draws, and with every one that its code asks after
+/// but no shader of `authored` defines for itself.
+std::optional<ShaderComplaint> CompileForCheck(const Shader& shader, const std::set<std::string>& authored);
 
 /// A compiled shader. If it does not compile, that is logged once and it is not valid.
 class Program {

@@ -34,6 +34,12 @@ fragment: "void main() { Result = color; }"
          ":2: the shader does not compile: vertex code"},
         {"asset: Shader\nvertex: void main() { gl_Position = vec4(0); }\nfragment: 'void main() { Result = 1; }'\n",
          ":3: the shader does not compile: fragment code: error:"},
+        // Only the game's own defines compile what such a block holds.
+        {"template: Shaders/Base\nfragment: |\n  void main() {\n  #ifdef HIGH\n      Result = colour;\n  #endif\n  }\n",
+         ":5: the shader does not compile: fragment code: error: `colour' undeclared"},
+        {"template: Shaders/Base\nfragment: |\n  void main() {\n  #if defined(MEDIUM) && defined(SPECULAR)\n      "
+         "Result = 2 * colour;\n  #else\n      Result = color;\n  #endif\n  }\n",
+         ":5: the shader does not compile: fragment code: error: `colour' undeclared"},
     };
     std::vector<testing::Matcher<std::string>> expected;
     for (int i = 0; i < std::ssize(cases); ++i) {
