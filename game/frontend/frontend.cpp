@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/reflection/reflect.h"
 #include "framework/core/states/state.h"
+#include "framework/motion/cameras/camera_controller.h"
 #include "framework/ui/buttons/handle_buttons_state.h"
 #include "framework/ui/localisation/localization.h"
 #include "game/frontend/nav_bar_ui.h"
@@ -15,6 +16,7 @@ REFLECT(Frontend, StateBehaviour) {
     FIELD(m_loadingScreens);
     FIELD(m_screensPanel);
     FIELD(m_screenButtons);
+    FIELD(m_portView);
     METHOD_AS(PlayOpeningMusic, "PlayMusic");
 }
 
@@ -71,6 +73,8 @@ void Frontend::PlayMusic(const std::string& clip_name) {
 void Frontend::StopMusic() { Audio::FadePlaylist(0, 1); }
 
 void Frontend::Enter() {
+    // The screen is covered as the front end is entered, so the cut is not seen.
+    if (CameraController* camera = CameraController::Main(); camera && m_portView) camera->SetCamera(*m_portView, 0);
     m_frontendAudio[0] = m_tavernAudioPrefab.Instantiate<GameObject>();
     m_frontendAudio[1] = m_harbourAudioPrefab.Instantiate<GameObject>();
 }

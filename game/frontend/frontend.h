@@ -8,10 +8,12 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/assets/prefab_resource.h"
 #include "framework/core/states/state_behaviour.h"
+#include "framework/motion/cameras/camera_pos.h"
 #include "framework/ui/faders/fade_controller.h"
 
 /// The state that frames the whole front end. While it is active it holds the tavern's and the harbour's sound
 /// objects, and its flow selector sends the start of the game to the title and every later entry to the harbour.
+/// Each entry cuts the main camera to the port's view, wherever a battle left it.
 class Frontend final : public StateBehaviour {
 public:
     /// Leaves by "harbor_title" when entered by "startup", else by "harbor".
@@ -46,5 +48,6 @@ private:
     Ref<FadeController> m_screensPanel;  ///< Holds the screens' buttons.
     /// Each named as the screen it leads to: "harbour", "tavern", "map".
     std::vector<Ref<Button>> m_screenButtons;
+    Ref<CameraPos> m_portView;  ///< Optional.
     std::array<Ref<GameObject>, 2> m_frontendAudio;
 };
