@@ -1,5 +1,6 @@
 #include "game/views/game_stats_view_model.h"
 
+#include "engine/base/format.h"
 #include "engine/reflection/reflect.h"
 #include "game/progress/game_manager.h"
 
@@ -25,16 +26,18 @@ void GameStatsViewModel::OnEnable() {
 void GameStatsViewModel::UpdateData(const BoundValue& source) {
     const auto* stats = source.If<GameStats>();
     if (!stats) return;
-    SetGemsEarned(ToText(stats->totalPrimaryEarned));
-    SetCoinsEarned(ToText(stats->totalSecondaryEarned));
-    SetNumMissions(ToText(stats->numMissions));
-    SetMissionsWon(ToText(stats->numWon));
-    SetMissionsLost(ToText(stats->numLost));
-    SetTotalDestruction(ToText(stats->numDestroyed));
-    SetShipsDestroyed(ToText(stats->numShipDestroyed));
-    SetBuildingsFlattened(ToText(stats->numBuildingsDestroyed));
-    SetShotsFired(ToText(stats->numShotsFired));
-    SetShotsHit(ToText(stats->numShotsHit));
+    // Grouped by thousands as every other count of the game's is, with the mark of the language in force.
+    const auto Count = [](int counter) { return Format("{0:#,0}", counter); };
+    SetGemsEarned(Count(stats->totalPrimaryEarned));
+    SetCoinsEarned(Count(stats->totalSecondaryEarned));
+    SetNumMissions(Count(stats->numMissions));
+    SetMissionsWon(Count(stats->numWon));
+    SetMissionsLost(Count(stats->numLost));
+    SetTotalDestruction(Count(stats->numDestroyed));
+    SetShipsDestroyed(Count(stats->numShipDestroyed));
+    SetBuildingsFlattened(Count(stats->numBuildingsDestroyed));
+    SetShotsFired(Count(stats->numShotsFired));
+    SetShotsHit(Count(stats->numShotsHit));
     const long long hits = static_cast<long long>(stats->numShotsHit) * 100;
     SetShotsAccuracy(stats->numShotsFired <= 0 ? "0%" : ToText(hits / stats->numShotsFired) + "%");
 }

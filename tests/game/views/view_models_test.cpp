@@ -188,8 +188,16 @@ TEST_F(ResultScreens, TheStatisticsScreenShowsTheCountersAndACutOffAccuracy) {
     screen.UpdateData(stats);
     EXPECT_EQ(screen.ShotsFired(), "9");
     EXPECT_EQ(screen.ShotsAccuracy(), "77%");
+    // A long campaign's counts read as the game's other large numbers do.
+    stats.totalSecondaryEarned = 2277499;
+    stats.numShotsFired = 1094;
+    stats.numShotsHit = 814;
+    screen.UpdateData(stats);
+    EXPECT_EQ(screen.CoinsEarned(), "2,277,499");
+    EXPECT_EQ(screen.ShotsFired(), "1,094");
+    EXPECT_EQ(screen.ShotsAccuracy(), "74%");
     screen.UpdateData(42);
-    EXPECT_EQ(screen.ShotsAccuracy(), "77%") << "not a record of statistics";
+    EXPECT_EQ(screen.ShotsAccuracy(), "74%") << "not a record of statistics";
 }
 
 TEST_F(ResultScreens, ATapThroughStepLeavesOnlyOnAPressThatBeginsWhileItWaits) {
