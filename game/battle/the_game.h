@@ -108,6 +108,8 @@ public:
     const std::vector<Ref<ObjectiveData>>& Objectives() const { return m_objectiveData; }
     void SetObjectives(std::vector<Ref<ObjectiveData>> objectives) { m_objectiveData = std::move(objectives); }
     int ObjectiveIndex() const { return m_objectiveIndex; }
+    /// Whether the current objective is the level's last, after which its results pay the level.
+    bool OnLastObjective() const;
     void SetObjectiveIndex(int index) { m_objectiveIndex = index; }
     /// None while the index is outside the objectives.
     ObjectiveData* CurrentObjectiveData() const;

@@ -427,6 +427,11 @@ class TheGame::state_CloseBehaviourTree final : public State<TheGame> {
     }
 };
 
+bool TheGame::OnLastObjective() const {
+    const LevelQuest* level = Level();
+    return !level || m_objectiveIndex + 1 >= std::min(CountOf(level->Objectives), CountOf(m_objectiveData));
+}
+
 /// Moves on to the level's next objective; after the last the bonuses of every objective and of the level are added
 /// up and the level is registered as completed with them.
 class TheGame::state_NextObjective final : public State<TheGame> {
@@ -437,9 +442,9 @@ class TheGame::state_NextObjective final : public State<TheGame> {
     void Enter() override {
         TheGame& game = *Owner();
         LevelQuest* level = game.Level();
+        const bool last = game.OnLastObjective();
         ++game.m_objectiveIndex;
-        if (level && game.m_objectiveIndex < CountOf(level->Objectives) &&
-            game.m_objectiveIndex < CountOf(game.m_objectiveData)) {
+        if (level && !last) {
             RequestExit("next");
             return;
         }

@@ -48,7 +48,8 @@ void ResultsDialogs::OnDestroy() {
 void ResultsDialogs::HandleQuit() {
     const BattleViewModel* battle = LastBattle();
     TheGame* game = TheGame::Instance();
-    if (!m_pagesShown || !battle || !battle->EnableExit() || !game) return;
+    // Results before the level's last objective pay nothing when they are left, so nothing is paid here either.
+    if (!m_pagesShown || !battle || !battle->EnableExit() || !game || !game->OnLastObjective()) return;
     game->PayLevel();
     // This frame's saves are behind it.
     if (Kestrune::Authentication* saves = Kestrune::Authentication::Instance()) saves->SaveChangedDatasets();
