@@ -222,8 +222,14 @@ void ShipManager::LoadDataset() {
         const auto sense = [&](const ShipLoadoutJSON& loadout) { return LoadoutSense(record.Key, loadout); };
         const std::optional<ShipLoadoutJSON> stored =
             DataUtils::LoadOrRepair<ShipLoadoutJSON>(*m_shipsDataSet, record.Key, afresh, sense);
-        // A ship whose record is lost here leaves its number taken, for the cloud's copy to come back to.
-        if (afresh) m_shipsDataSet->StartAfresh(record.Key, std::nullopt);
+        // A ship whose record is lost here leaves its number taken, for the cloud's copy to come back to. One that
+        // reads but names what the content lacks stays stored as well, so that it is never lost where no copy has
+        // better: it is kept aside at each start until content that has it comes.
+        if (afresh) {
+            std::optional<std::string> value = m_shipsDataSet->Get(record.Key);
+            if (value && !DataUtils::Reads<ShipLoadoutJSON>(*value)) value.reset();
+            m_shipsDataSet->StartAfresh(record.Key, std::move(value));
+        }
         if (!stored) continue;
         auto loadout = std::make_shared<ShipLoadout>();
         if (Restore(*loadout, *stored)) m_ownedShips.push_back(std::move(loadout));

@@ -84,6 +84,11 @@ public:
         }
         return Examine<T>(dataSet.Get(id).value_or(""), sense).value;
     }
+    /// Whether a stored text reads as a `T` with every member, whether or not it makes sense; nothing is logged.
+    template <class T>
+    static bool Reads(std::string_view encryptedData) {
+        return Examine<T>(encryptedData, AnyValue()).value.has_value();
+    }
     /// Keeps a record that cannot be read aside and takes it from the last good copy when `intact` accepts that one.
     /// False when the record has to start afresh. Either way the warning says so.
     static bool Repair(Services::Dataset& dataSet, std::string_view id, std::string_view why,

@@ -153,18 +153,20 @@ TEST_F(ShipManagerTest, AShipRecordThatCannotBeReadOrMakesNoSenseIsKeptAsideWhil
     digit = digit == '0' ? '1' : '0';
     Step();
 
-    for (const auto& [fault, text] :
-         {std::pair{"unknown hull", spoilt([](ShipLoadoutJSON& record) { record.ShipId = "galleon"; })},
+    // Whether each reads: one that does stays stored, for content that has what it names.
+    for (const auto& [fault, text, reads] :
+         {std::tuple{"unknown hull", spoilt([](ShipLoadoutJSON& record) { record.ShipId = "galleon"; }), true},
           {"unknown item", spoilt([](ShipLoadoutJSON& record) {
                record.OwnedItems.push_back({1, "cannon_z", 0, 0});
-           })},
-          {"a stage below 0", spoilt([](ShipLoadoutJSON& record) { record.OwnedItems[0].Os = -1; })},
-          {"an item equipped that it lacks", spoilt([](ShipLoadoutJSON& record) { record.EquippedItems = {4}; })},
-          {"another ship's", spoilt([](ShipLoadoutJSON& record) { record.UniqueId = "loadout__0"; })},
-          {"an empty object", DataUtils::SaveJson("{}")},
-          {"no hull", DataUtils::SaveJson(R"({"UniqueId":"loadout__2","OwnedItems":[],"EquippedItems":[]})")},
-          {"not JSON", std::string("[not a loadout")},
-          {"wrong checksum", tampered}}) {
+           }),
+           true},
+          {"a stage below 0", spoilt([](ShipLoadoutJSON& record) { record.OwnedItems[0].Os = -1; }), true},
+          {"an item equipped that it lacks", spoilt([](ShipLoadoutJSON& record) { record.EquippedItems = {4}; }), true},
+          {"another ship's", spoilt([](ShipLoadoutJSON& record) { record.UniqueId = "loadout__0"; }), true},
+          {"an empty object", DataUtils::SaveJson("{}"), false},
+          {"no hull", DataUtils::SaveJson(R"({"UniqueId":"loadout__2","OwnedItems":[],"EquippedItems":[]})"), false},
+          {"not JSON", std::string("[not a loadout"), false},
+          {"wrong checksum", tampered, false}}) {
         Start();
         Ships().Put("loadout__2", text);
         Ships().Put("next_id", "damaged");  // reads as 0
@@ -174,7 +176,7 @@ TEST_F(ShipManagerTest, AShipRecordThatCannotBeReadOrMakesNoSenseIsKeptAsideWhil
         EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"loadout__2\" of \"ships\""))) << fault;
         fleet->SaveDataset();
         // Kept aside, its record starts afresh, for the cloud's copy to take its place.
-        EXPECT_EQ(Stored("loadout__2"), "(none)") << fault;
+        EXPECT_EQ(Stored("loadout__2"), reads ? text : "(none)") << fault;
         EXPECT_THAT(KeptAside(), testing::Contains(text)) << fault;
         // Numbers in use are passed over, the spoilt record's too.
         EXPECT_EQ(Buy("hawk")->UniqueId(), "loadout__3") << fault;
