@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # usage: damaged_records.sh SKERROW_DRIVE [JOBS] [GROUP]
 # Starts the game again on a played save whose records are spoilt, JOBS at a time (8 by default), each with the sound
-# copy of what was spoilt in one of three places in turn: the cloud, the last good copy of the save, or neither.
+# copy of what was spoilt in one of three places: the cloud, the last good copy of the save, or neither.
 # - A new captain's save, made by playing the first half hour: each of its records damaged in turn, in three ways (one
 #   character changed, garbage, a value of the wrong kind).
 # - The save at the end of the campaign (damaged/campaign.saves.yaml): each of its records given in turn each value
 #   that reads, with a sound checksum, but makes no sense (an empty object, a member left out, a balance below 0, an id
 #   that the content lacks, a quest behind the quests after it, an equipped ship that is none of the fleet's), GROUP
-#   records at a time (4 by default).
+#   records at a time (4 by default), each group with its sound copies in each of the three places.
 # With a sound copy somewhere, the restart must end with every record as an unspoilt restart does; with none, every
 # other record must, and the captain must still go from the title to the tavern without the tutorial, a step ashore or
 # a reward coming again. Either way each spoilt value must be kept aside.
@@ -100,20 +100,22 @@ while read -r dataset key; do
 done < <("$records" list "$work/played/save.db")
 [ "$number" -gt 20 ] || { echo "the new captain's save holds only $number records"; exit 1; }
 
-# The same way of GROUP records per restart, the records of a way taken in turn and each group in the next mode.
+# The same way of GROUP records per restart, the records of a way taken in turn, and each group in every mode.
 spoilt=0
-restarts=0
+spoil() { # MEMBER...
+    for mode in "${modes[@]}"; do cases+=("campaign $mode spoil $*"); done
+}
 while read -r way; do
     members=()
     while read -r dataset key; do
         members+=("$dataset $key $way")
         spoilt=$((spoilt + 1))
         if [ ${#members[@]} -eq "$group" ]; then
-            cases+=("campaign ${modes[$((restarts++ % 3))]} spoil ${members[*]}")
+            spoil "${members[@]}"
             members=()
         fi
     done < <("$records" nonsense "$work/campaign/save.db" | awk -v way="$way" '$3 == way { print $1, $2 }')
-    [ ${#members[@]} -eq 0 ] || cases+=("campaign ${modes[$((restarts++ % 3))]} spoil ${members[*]}")
+    [ ${#members[@]} -eq 0 ] || spoil "${members[@]}"
 done < <("$records" nonsense "$work/campaign/save.db" | awk '{ print $3 }' | sort -u)
 [ "$spoilt" -gt 150 ] || { echo "the campaign's save can be spoilt only $spoilt ways"; exit 1; }
 
