@@ -104,10 +104,11 @@ std::string QuestSerialization::StateSense(const QuestSavePacket& packet) {
 
 QuestState QuestSerialization::ShownByFollowers(const BaseQuest& quest) {
     // A quest that follows another has seen it reach the state it waits for: activated, it shows the state of its
-    // dependencies; complete, that of the quests its requirements name as well.
+    // dependencies; complete, that of the quests its requirements name as well. Only saved ones tell: the state of
+    // another, such as a battle's objective, is of this run alone.
     QuestState state = QuestState::Inactive;
     for (const Ref<Quest>& dependant : quest.Dependants()) {
-        if (!dependant || dependant->State() == QuestState::Inactive) continue;
+        if (!Cast<BaseQuest>(dependant.Get()) || dependant->State() == QuestState::Inactive) continue;
         for (const QuestDependancy& dependancy : dependant->Dependancies) {
             if (dependancy.Quest.Get() == &quest) state = std::max(state, dependancy.State);
         }

@@ -268,7 +268,7 @@ TEST_F(GameDataset, AConflictKeepsTheSideThatDecodes) {
     // Whichever side it is on, a copy that does not decode is named by its key.
     const std::vector<std::string> warnings = TakeWarnings();
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_data\" fails its checksum")));
-    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_stats\" is not of the kind expected")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_stats\" is not JSON")));
     EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("\"record\""))));
 }
 
@@ -443,8 +443,8 @@ TEST_F(GameDataset, ARecordThatReadsButMakesNoSenseIsMendedAsADamagedOneIs) {
             manager->SetTier(4);
             manager->Dataset()->Put("reward_data", DataUtils::Save(GameManager::RewardData{3, "", 2}));
             SaveAndStep();
+            if (goodCopy) Services::SavesRead();  // the run's end is kept as the good copy
             Start(device);
-            if (goodCopy) Services::SavesRead();
             manager->Dataset()->Put(key, text);
             Step();
 

@@ -153,8 +153,8 @@ TEST_F(QuestSerializationTest, ARecordThatReadsButMakesNoSenseIsMendedFromTheGoo
             SCOPED_TRACE(Format("{0}, a good copy {1}", text, goodCopy));
             Start(device);
             CompleteAandB();
+            if (goodCopy) Services::SavesRead();  // the run's end is kept as the good copy
             Start(device);
-            if (goodCopy) Services::SavesRead();
             owner->Dataset()->Put("qa", text);
             Step();
 
