@@ -648,7 +648,8 @@ void GameManager::LoadOldDataFormat() {
     store.SetVip(ParseBool(text(c_cognito_vip)).value_or(false));
     const int sails = ParseInt(text(c_cognito_numsails_key)).value_or(store.MaxSails());
     store.SetNumSails(SailsQuestComplete() ? sails : 2);
-    const ItemTier tier = GameRecordSense::StoredTier(ParseInt(text(c_cognito_current_tier)).value_or(1));
+    const int storedTier = ParseInt(text(c_cognito_current_tier)).value_or(1);
+    const ItemTier tier = GameRecordSense::StoredTier(storedTier);
     store.SetTier(tier);
     store.SetFocusTier(tier);
     const std::string start = text(c_cognito_repair_start_time);
@@ -666,8 +667,8 @@ void GameManager::LoadOldDataFormat() {
                          c_cognito_locked_buttons);
         }
     }
-    // The older layout is rewritten only when something changes.
-    m_dirty = false;
+    // The older layout is rewritten only when something changes, or a tier was read as another.
+    m_dirty = static_cast<int>(tier) != storedTier;
 }
 
 void GameManager::LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty) {

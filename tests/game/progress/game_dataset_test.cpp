@@ -465,12 +465,20 @@ TEST_F(GameDataset, ARecordThatReadsButMakesNoSenseIsMendedAsADamagedOneIs) {
 }
 
 TEST_F(GameDataset, AStoredTierBeyondTheTiersIsReadAsTheNearestAndWrittenSo) {
-    for (const auto& [stored, read] : {std::pair{9, ItemTier::Tier7}, {0, ItemTier::Tier1}, {-4, ItemTier::Tier1}}) {
-        const std::string device = Format("tier {0}", stored);
+    // In "game_data", and in the older layout's "tier".
+    for (const auto& [stored, read, older] : {std::tuple{9, ItemTier::Tier7, false},
+                                              {0, ItemTier::Tier1, false},
+                                              {-4, ItemTier::Tier1, false},
+                                              {0, ItemTier::Tier1, true}}) {
+        const std::string device = Format("tier {0} {1}", stored, older);
         Start(device);
         GameManager::SaveData data;
         data.tier = stored;
-        manager->Dataset()->Put("game_data", DataUtils::Save(data));
+        if (older) {
+            manager->Dataset()->Put("tier", std::to_string(stored));
+        } else {
+            manager->Dataset()->Put("game_data", DataUtils::Save(data));
+        }
         Step();
         Start(device);
         EXPECT_EQ(store->Tier(), read) << stored;
