@@ -40,7 +40,9 @@ restart() { # SAVE MODE CASE [COMMAND DATASET KEY WAY]...
 check() { # SAVE MODE COMMAND DATASET KEY WAY [DATASET KEY WAY]...
     local save=$1 mode=$2 command=$3 failure= spoilt=() named=() number=0
     shift 3
-    local name="$save-$mode-$(tr ' ' - <<<"$*")"
+    # Named by the first record spoilt, and how many more there are.
+    local name="$save-$mode-$1-$2-$3"
+    [ $# -le 3 ] || name+="-and-$((($# - 3) / 3))"
     while [ $# -ge 3 ]; do
         spoilt+=("$command" "$1" "$2" "$3")
         named+=("$1" "$2")
@@ -61,7 +63,7 @@ check() { # SAVE MODE COMMAND DATASET KEY WAY [DATASET KEY WAY]...
         number=$((number + 1))
     done
     if [ -n "$failure" ]; then
-        echo "FAILED $name: $failure"
+        echo "FAILED $name (${spoilt[*]}): $failure"
     else
         echo "ok $name"
         rm -rf "${work:?}/$name" "$work/$name".*
