@@ -31,6 +31,8 @@ public:
     virtual Node Write(const void* value) const = 0;
     virtual void Copy(void* to, const void* from, const Remap& remap) const = 0;
     virtual void Walk(void*, FieldVisitor&) const {}
+    /// Whether "none" is one of its values, so that a record can leave it out.
+    virtual bool MayBeNone() const { return false; }
 
     virtual Value Get(const void* value) const = 0;
     virtual bool Set(void* value, const Value& from) const = 0;

@@ -181,6 +181,7 @@ class OptionalCodec final : public TypedCodec<T> {
     void Walk(void* value, FieldVisitor& visitor) const override {
         if (this->At(value)) Element().Walk(&*this->At(value), visitor);
     }
+    bool MayBeNone() const override { return true; }
 };
 
 /// JSON cannot name an object, so there a reference is always null.
@@ -195,6 +196,7 @@ class RefCodec final : public TypedCodec<Ref<T>> {
         auto* target = const_cast<Object*>(Cast<const Object>(this->At(from)));
         this->At(to) = target && remap ? Ref<T>(Cast<T>(remap(target))) : this->At(from);
     }
+    bool MayBeNone() const override { return true; }
 };
 
 /// A plain object that the field owns: it is written in place, and copied with its holder.
@@ -220,6 +222,7 @@ class SharedCodec final : public TypedCodec<std::shared_ptr<T>> {
             WalkFields(object->GetType(), object, visitor);
         }
     }
+    bool MayBeNone() const override { return true; }
 };
 
 template <class C>

@@ -86,10 +86,11 @@ std::string Write(const Node& node) {
     return out;
 }
 
-bool ReadInto(const Codec& codec, void* value, const Node& node) {
+bool ReadInto(const Codec& codec, void* value, const Node& node, std::vector<std::string>* missing) {
     if (node.IsNull()) return false;
     Problems problems;
     Reader reader(problems, Reader::Syntax::Json);
+    reader.NoteMissing(missing);
     codec.Read(value, node, reader);
     return problems.Empty();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflection/codecs.h"
 
@@ -14,8 +15,9 @@ namespace Engine::Json {
 std::optional<Node> Parse(std::string_view text);
 std::string Write(const Node& node);
 
-/// False when a member is of the wrong kind; other members may have been read by then.
-bool ReadInto(const Codec& codec, void* value, const Node& node);
+/// False when a member is of the wrong kind; other members may have been read by then. With `missing`, each described
+/// member that the node leaves out is named there (`Reader::NoteMissing`).
+bool ReadInto(const Codec& codec, void* value, const Node& node, std::vector<std::string>* missing = nullptr);
 
 template <class T>
 std::string Write(const T& value) {
@@ -28,6 +30,16 @@ std::optional<T> Read(std::string_view text) {
     std::optional<T> value = T{};  // not in place: clang cannot yet make a nested record so
     const std::optional<Node> node = Parse(text);
     if (!node || !ReadInto(CodecOf<T>(), &*value, *node)) value.reset();
+    return value;
+}
+
+/// The same, naming in `missing` each described member that the text leaves out, nested records' too, as
+/// "Class.member". Every record that `Write` made holds them all, so one that lacks any was made elsewhere.
+template <class T>
+std::optional<T> Read(std::string_view text, std::vector<std::string>& missing) {
+    std::optional<T> value = T{};
+    const std::optional<Node> node = Parse(text);
+    if (!node || !ReadInto(CodecOf<T>(), &*value, *node, &missing)) value.reset();
     return value;
 }
 

@@ -60,6 +60,11 @@ void Reader::ReadFields(const Type& type, void* instance, const Node& map,
                     ListNames(type.Fields(), &Field::name));
         }
     }
+    if (!m_missing || !map.IsMap()) return;
+    for (const Field& field : type.Fields()) {
+        if (!Contains(except, field.name) && !map.Find(field.name) && !field.codec().MayBeNone())
+            m_missing->push_back(Format("{0}.{1}", type.Name(), field.name));
+    }
 }
 
 void Reader::ReadField(const Field& field, void* instance, const Node& node) {

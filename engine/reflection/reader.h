@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflection/codec.h"
 
@@ -32,6 +34,9 @@ public:
     virtual ~Reader() = default;
 
     bool IsJson() const { return m_syntax == Syntax::Json; }
+    /// From now on, names in `missing` each described member that a map read field by field leaves out, as
+    /// "Class.member"; one that may be none is never missing. Records that this program writes hold every member.
+    void NoteMissing(std::vector<std::string>* missing) { m_missing = missing; }
 
     /// Reads anything that a `FIELD` can hold. Needs `engine/reflection/reflect.h`.
     template <class T>
@@ -95,6 +100,7 @@ private:
 
     Problems& m_problems;
     Syntax m_syntax;
+    std::vector<std::string>* m_missing = nullptr;
 };
 
 }  // namespace Engine

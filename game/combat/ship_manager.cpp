@@ -31,6 +31,23 @@ bool IsNextIdKey(std::string_view key) { return key.starts_with(ShipManager::c_n
 
 std::optional<int> NumberOf(const Record& record) { return record.Value ? ParseInt(*record.Value) : std::nullopt; }
 
+/// Why a loadout record stored under `key` holds what no save writes, or nothing when it makes sense.
+std::string LoadoutSense(std::string_view key, const ShipLoadoutJSON& record) {
+    if (record.UniqueId != key)
+        return Format("it is stored under \"{0}\" but names itself \"{1}\"", key, record.UniqueId);
+    ItemManager& items = ItemManager::Instance();
+    if (!items.Get<ShipItem>(record.ShipId)) return Format("its hull \"{0}\" is not in the catalogue", record.ShipId);
+    for (const ItemReferenceJSON& entry : record.OwnedItems) {
+        if (!items.Get<Kestrune::Item>(entry.Id)) return Format("its item \"{0}\" is not in the catalogue", entry.Id);
+        if (entry.Os < 0 || entry.Es < 0) return Format("its item \"{0}\" has a stage below 0", entry.Id);
+    }
+    for (const int position : record.EquippedItems) {
+        if (position < 0 || position >= CountOf(record.OwnedItems))
+            return Format("it equips the item at {0}, which it does not hold", position);
+    }
+    return {};
+}
+
 std::vector<std::string> OwnedIds(const std::vector<std::shared_ptr<ShipLoadout>>& ships) {
     std::vector<std::string> ids;
     ids.reserve(ships.size());
@@ -39,7 +56,8 @@ std::vector<std::string> OwnedIds(const std::vector<std::shared_ptr<ShipLoadout>
 }
 
 std::optional<ShipLoadoutJSON> Decode(const Record& record) {
-    return record.Value ? DataUtils::Load<ShipLoadoutJSON>(record.Key, *record.Value) : std::nullopt;
+    const auto sense = [&](const ShipLoadoutJSON& loadout) { return LoadoutSense(record.Key, loadout); };
+    return record.Value ? DataUtils::Load<ShipLoadoutJSON>(record.Key, *record.Value, sense) : std::nullopt;
 }
 
 /// Merges `remote` into `local`, which has the same ship: every item at the larger of its stages, and, when the remote
@@ -130,19 +148,54 @@ void ShipManager::CreateDataset(const Services::CognitoSyncManager& syncManager)
 }
 
 void ShipManager::CurrentLoadoutChanged(const std::shared_ptr<ShipLoadout>& loadout) {
-    const int index = loadout ? IndexOf(m_ownedShips, loadout) : -1;
-    if (Writable() && index >= 0) m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
+    // A ship chosen while the one the record names is away replaces that one.
+    if (!m_standingIn) m_awayEquipped.clear();
+    if (Writable() && !m_standingIn && loadout && Contains(m_ownedShips, loadout))
+        m_shipsDataSet->Put(c_equipped_ship, loadout->UniqueId());
 }
 
 int ShipManager::LoadNumber(std::string_view key) {
     const std::string text = m_shipsDataSet->Get(key).value_or("");
-    if (text.empty() || ParseInt(text)) return ParseInt(text).value_or(0);
-    const auto isNumber = [](const std::string& copy) { return ParseInt(copy).has_value(); };
-    if (DataUtils::Repair(*m_shipsDataSet, key, "is not a number", isNumber)) {
+    const auto counts = [](const std::string& copy) { return ParseInt(copy).value_or(-1) >= 0; };
+    if (text.empty() || counts(text)) return ParseInt(text).value_or(0);
+    const std::string why = ParseInt(text) ? "makes no sense: it is below 0" : "is not a number";
+    if (DataUtils::Repair(*m_shipsDataSet, key, why, counts)) {
         return ParseInt(m_shipsDataSet->Get(key).value_or("")).value_or(0);
     }
     m_shipsDataSet->StartAfresh(key, std::nullopt);
     return 0;
+}
+
+std::optional<std::string> ShipManager::NamedShip(std::string_view value, const std::vector<std::string>& keys) {
+    if (value.empty()) return std::string();
+    if (const std::optional<int> index = ParseInt(value)) {
+        if (*index == -1) return std::string();
+        if (*index >= 0 && *index < CountOf(keys)) return keys[*index];
+        return std::nullopt;
+    }
+    if (Contains(keys, value)) return std::string(value);
+    return std::nullopt;
+}
+
+std::vector<std::string> ShipManager::ShipKeys() const {
+    std::vector<std::string> keys;
+    for (const Record& record : m_shipsDataSet->Records()) {
+        // One whose record is away keeps its place, for the cloud's copy to come back to.
+        if (IsLoadoutKey(record.Key) && (!record.IsDeleted() || record.StartedAfresh())) keys.push_back(record.Key);
+    }
+    return keys;
+}
+
+std::string ShipManager::LoadEquipped(const std::vector<std::string>& keys) {
+    const std::string text = m_shipsDataSet->Get(c_equipped_ship).value_or("");
+    if (const std::optional<std::string> named = NamedShip(text, keys)) return *named;
+    const auto sound = [&](const std::string& copy) { return NamedShip(copy, keys).has_value(); };
+    if (DataUtils::Repair(*m_shipsDataSet, c_equipped_ship, "makes no sense: it names no ship of the fleet", sound)) {
+        return NamedShip(m_shipsDataSet->Get(c_equipped_ship).value_or(""), keys).value_or("");
+    }
+    // Until the cloud's copy comes, the first ship is taken, as a new captain's is.
+    m_shipsDataSet->StartAfresh(c_equipped_ship, std::nullopt);
+    return {};
 }
 
 bool ShipManager::Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record) {
@@ -160,28 +213,46 @@ bool ShipManager::Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record) {
 void ShipManager::LoadDataset() {
     if (!m_shipsDataSet) return;
     m_loaded = true;
-    int equipped = LoadNumber(c_equipped_ship);
+    m_awayEquipped.clear();
     m_nextLoadoutId = LoadNumber(c_next_id);
     m_ownedShips.clear();
     for (const Record& record : m_shipsDataSet->Records()) {
         if (record.IsDeleted() || !IsLoadoutKey(record.Key)) continue;
         bool afresh = false;
+        const auto sense = [&](const ShipLoadoutJSON& loadout) { return LoadoutSense(record.Key, loadout); };
         const std::optional<ShipLoadoutJSON> stored =
-            DataUtils::LoadOrRepair<ShipLoadoutJSON>(*m_shipsDataSet, record.Key, afresh);
-        // A ship whose record is lost here leaves its number taken, for the cloud's copy to come back to.
-        if (afresh) m_shipsDataSet->StartAfresh(record.Key, std::nullopt);
+            DataUtils::LoadOrRepair<ShipLoadoutJSON>(*m_shipsDataSet, record.Key, afresh, sense);
+        // A ship whose record is lost here leaves its number taken, for the cloud's copy to come back to. One that
+        // reads but names what the content lacks stays stored as well, so that it is never lost where no copy has
+        // better: it is kept aside at each start until content that has it comes.
+        if (afresh) {
+            std::optional<std::string> value = m_shipsDataSet->Get(record.Key);
+            if (value && !DataUtils::Reads<ShipLoadoutJSON>(*value)) value.reset();
+            m_shipsDataSet->StartAfresh(record.Key, std::move(value));
+        }
         if (!stored) continue;
         auto loadout = std::make_shared<ShipLoadout>();
         if (Restore(*loadout, *stored)) m_ownedShips.push_back(std::move(loadout));
     }
-    equipped = std::clamp(equipped, 0, std::max(0, CountOf(m_ownedShips) - 1));
-    SetCurrentLoadout(m_ownedShips.empty() ? nullptr : m_ownedShips[equipped]);
+    const std::string equipped = LoadEquipped(ShipKeys());
+    const auto found = std::ranges::find(m_ownedShips, equipped, &ShipLoadout::UniqueId);
+    if (found != m_ownedShips.end() || equipped.empty()) {
+        SetCurrentLoadout(found != m_ownedShips.end() ? *found : m_ownedShips.empty() ? nullptr : m_ownedShips[0]);
+        return;
+    }
+    // The equipped ship's record is away; another stands in, and the record keeps naming her until she is back.
+    m_standingIn = true;
+    SetCurrentLoadout(m_ownedShips.empty() ? nullptr : m_ownedShips[0]);
+    m_standingIn = false;
+    m_awayEquipped = equipped;
 }
 
 void ShipManager::SaveDataset() {
     if (!Writable()) return;
-    const int index = m_currentLoadout ? IndexOf(m_ownedShips, m_currentLoadout) : -1;
-    m_shipsDataSet->Put(c_equipped_ship, std::to_string(index));
+    const bool owned = m_currentLoadout && Contains(m_ownedShips, m_currentLoadout);
+    m_shipsDataSet->Put(c_equipped_ship, !m_awayEquipped.empty() ? m_awayEquipped
+                                         : owned                 ? m_currentLoadout->UniqueId()
+                                                                 : std::string("-1"));
     m_shipsDataSet->Put(c_next_id, std::to_string(m_nextLoadoutId));
     for (const std::shared_ptr<ShipLoadout>& loadout : m_ownedShips) Save(*loadout);
 }
@@ -287,8 +358,10 @@ bool ShipManager::HandleSyncConflict(Services::Dataset& dataset, const std::vect
                 resolved.push_back(conflict.ResolveWithLocalRecord());
             }
         } else if (!IsLoadoutKey(conflict.Key())) {
-            // This device's, unless it started afresh and the other side's can be read.
-            const bool remoteWins = conflict.LocalRecord.StartedAfresh() && NumberOf(conflict.RemoteRecord);
+            // This device's, unless it started afresh and the other side's names a ship.
+            const std::string& remote = conflict.RemoteRecord.Value.value_or("");
+            const bool remoteWins =
+                conflict.LocalRecord.StartedAfresh() && !remote.empty() && (ParseInt(remote) || IsLoadoutKey(remote));
             resolved.push_back(remoteWins ? conflict.ResolveWithRemoteRecord() : conflict.ResolveWithLocalRecord());
         } else {
             resolved.push_back(ResolveLoadout(conflict));
@@ -329,8 +402,14 @@ void ShipManager::LoadData(const std::vector<Record>& records) {
             }
             continue;
         }
+        if (record.Key == c_equipped_ship && m_shipsDataSet) {
+            // The record as the synchronisation left it names the ship to take, once she is in the fleet.
+            const std::string stored = m_shipsDataSet->Get(c_equipped_ship).value_or("");
+            m_awayEquipped = IsLoadoutKey(stored) ? stored : NamedShip(stored, OwnedIds(m_ownedShips)).value_or("");
+            continue;
+        }
         if (record.IsDeleted() || !IsLoadoutKey(record.Key) || !m_shipsDataSet) continue;
-        const std::optional<ShipLoadoutJSON> stored = DataUtils::Load<ShipLoadoutJSON>(*m_shipsDataSet, record.Key);
+        const std::optional<ShipLoadoutJSON> stored = Decode({record.Key, m_shipsDataSet->Get(record.Key)});
         if (!stored) continue;
         const auto owned = std::ranges::find(m_ownedShips, stored->UniqueId, &ShipLoadout::UniqueId);
         if (owned != m_ownedShips.end()) {
@@ -350,6 +429,13 @@ void ShipManager::LoadData(const std::vector<Record>& records) {
         if (Contains(OwnedIds(m_ownedShips), loadout->UniqueId())) continue;
         m_ownedShips.push_back(loadout);
         Save(*loadout);
+    }
+    const auto away = std::ranges::find(m_ownedShips, m_awayEquipped, &ShipLoadout::UniqueId);
+    if (m_awayEquipped.empty() || away == m_ownedShips.end()) return;
+    if (*away == m_currentLoadout) {
+        m_awayEquipped.clear();
+    } else {
+        SetCurrentLoadout(*away);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "game/progress/dataset_provider.h"
 
 /// The player's fleet of loadouts, which of them is current and which one the harbour previews. It keeps them in the
-/// cloud dataset "ships": "equipped_ship" (the current loadout's index), "next_id" (the number of the next new ship)
-/// and one coded loadout record per ship, under its `UniqueId`. Every change is written into the dataset at once, so
-/// the fleet never marks itself dirty.
+/// cloud dataset "ships": "equipped_ship" (the current loadout's `UniqueId`; older saves hold her index among the ship
+/// records, which is read too), "next_id" (the number of the next new ship) and one coded loadout record per ship,
+/// under its `UniqueId`. Every change is written into the dataset at once, so the fleet never marks itself dirty.
 class Destructable;
 class IDestructable;
 
@@ -81,8 +81,8 @@ public:
     void CreateDataset();
     void CreateDataset(const Services::CognitoSyncManager& syncManager) override;
     Services::Dataset* Dataset() const override { return m_shipsDataSet.get(); }
-    /// Replaces the fleet with the stored one. A record that cannot be read, or whose hull is not in the catalogue, is
-    /// logged and left out, and stays stored.
+    /// Replaces the fleet with the stored one. A record that cannot be read, or makes no sense (a hull or an item that
+    /// the catalogue lacks), is kept aside and taken from the last good copy, or left out until the cloud's comes.
     void LoadDataset() override;
     /// Writes the current index, the id counter and every loadout.
     void SaveDataset() override;
@@ -116,8 +116,16 @@ private:
     static bool Restore(ShipLoadout& loadout, const ShipLoadoutJSON& record);
     /// Only once the fleet has been loaded in this run, so that an empty fleet never replaces the stored one.
     bool Writable() const { return m_loaded && m_shipsDataSet; }
-    /// A number record at the start; one that is no number is repaired, or starts afresh at 0.
+    /// A number record at the start; one that is no count is repaired, or starts afresh at 0.
     int LoadNumber(std::string_view key);
+    /// The `UniqueId` that an "equipped_ship" value names among the ships' keys: "" for none chosen, none when it
+    /// names no ship of them.
+    static std::optional<std::string> NamedShip(std::string_view value, const std::vector<std::string>& keys);
+    /// The keys of the ship records in their order, those whose record is lost here and awaited from the cloud too.
+    std::vector<std::string> ShipKeys() const;
+    /// The `UniqueId` of the equipped ship at the start, "" for none; a record that names no ship is repaired, or
+    /// starts afresh.
+    std::string LoadEquipped(const std::vector<std::string>& keys);
     /// The next number whose key neither the dataset nor the fleet uses; the counter moves past it and is written.
     std::string TakeFreeKey();
 
@@ -147,6 +155,9 @@ private:
     std::optional<std::vector<Ref<Ship>>> m_enemyShips;
     Ref<Ship> m_lastDestroyed;
     int m_nextLoadoutId = 0;
+    /// The equipped ship while her record is lost here and another stands in: "equipped_ship" keeps naming her.
+    std::string m_awayEquipped;
+    bool m_standingIn = false;  ///< A stand-in is being made current, which does not change the record.
     bool m_isDirty = false;
     bool m_loaded = false;  ///< Loaded in this run.
 };

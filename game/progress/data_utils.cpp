@@ -165,6 +165,10 @@ bool DataUtils::Repair(Services::Dataset& dataSet, std::string_view id, std::str
     return false;
 }
 
+std::string DataUtils::Lacks(const std::vector<std::string>& members) {
+    return Engine::Format("lacks {0}", Engine::Join(members, ", "));
+}
+
 void DataUtils::ReportUnreadable(std::string_view id) {
     Engine::Log::Warning("The saved record \"{0}\" {1}, and is left out", id, c_wrongKind);
 }

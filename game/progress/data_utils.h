@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "engine/reflection/json.h"
 #include "services/cloud/dataset.h"
 
@@ -38,42 +40,54 @@ public:
     /// The plain JSON of a stored text. `id` only names the record in the log.
     static std::optional<std::string> Load(std::string_view id, std::string_view encryptedData);
 
-    template <class T>
-    static std::optional<T> Load(const Services::Dataset& dataSet, std::string_view id) {
-        return Parse<T>(id, Load(dataSet, id));
+    /// A rule of an owner's: why a record that reads holds what no save writes (a balance below 0, an id that the
+    /// content lacks), or nothing when it makes sense. Every rule also asks for each member that the record's
+    /// description declares.
+    struct AnyValue {
+        template <class T>
+        std::string operator()(const T&) const {
+            return {};
+        }
+    };
+
+    /// The record `id` when it reads and makes sense; none, logged, otherwise.
+    template <class T, class Sense = AnyValue>
+    static std::optional<T> Load(const Services::Dataset& dataSet, std::string_view id, Sense sense = {}) {
+        const std::optional<std::string> text = dataSet.Get(id);
+        return text ? Load<T>(id, *text, sense) : std::nullopt;
     }
     /// For conflict handlers, which hold the texts themselves. `id` only names the record in the log.
-    template <class T>
-    static std::optional<T> Load(std::string_view id, std::string_view encryptedData) {
-        return Parse<T>(id, Load(id, encryptedData));
+    template <class T, class Sense = AnyValue>
+    static std::optional<T> Load(std::string_view id, std::string_view encryptedData, Sense sense = {}) {
+        Examined<T> examined = Examine<T>(encryptedData, sense);
+        if (!examined.why.empty())
+            Engine::Log::Warning("The saved record \"{0}\" {1}, and is left out", id, examined.why);
+        return std::move(examined.value);
     }
 
-    /// For an owner's load. A record that is there but is no `T` is never lost: it is kept aside and taken from the
-    /// last good copy of the save when that holds a `T`. When it does not, `afresh` is set and the owner gives the
-    /// record the value it starts afresh with (`Services::Dataset::StartAfresh`). The warning names the record by its
-    /// key, and says where its replacement came from.
-    /// `valid` may refuse an object that reads but holds what no save writes.
-    template <class T, class Valid = bool (*)(const T&)>
-    static std::optional<T> LoadOrRepair(
-        Services::Dataset& dataSet, std::string_view id, bool& afresh, Valid valid = [](const T&) { return true; }) {
-        const auto read = [&](std::string_view text) {
-            const Opened opened = Open(text);
-            std::optional<T> value = opened.json ? Engine::Json::Read<T>(*opened.json) : std::nullopt;
-            if (value && !valid(*value)) value.reset();
-            const std::string_view why = !opened.json                        ? opened.why
-                                         : Engine::Json::Parse(*opened.json) ? c_wrongKind
-                                                                             : "is not JSON";
-            return std::pair(std::move(value), why);
-        };
+    /// For an owner's load. A record that is there but does not read, or makes no sense by `sense`, is never lost: it
+    /// is kept aside and taken from the last good copy of the save when that holds a sound one. When it does not,
+    /// `afresh` is set and the owner gives the record the value it starts afresh with
+    /// (`Services::Dataset::StartAfresh`). The warning names the record by its key, says what is wrong with it and
+    /// where its replacement came from.
+    template <class T, class Sense = AnyValue>
+    static std::optional<T> LoadOrRepair(Services::Dataset& dataSet, std::string_view id, bool& afresh,
+                                         Sense sense = {}) {
         const std::optional<std::string> text = dataSet.Get(id);
         if (!text || text->empty()) return std::nullopt;
-        auto [value, why] = read(*text);
-        if (value) return value;
-        if (!Repair(dataSet, id, why, [&](const std::string& copy) { return read(copy).first.has_value(); })) {
+        Examined<T> examined = Examine<T>(*text, sense);
+        if (examined.value) return std::move(examined.value);
+        const auto sound = [&](const std::string& copy) { return Examine<T>(copy, sense).value.has_value(); };
+        if (!Repair(dataSet, id, examined.why, sound)) {
             afresh = true;
             return std::nullopt;
         }
-        return read(dataSet.Get(id).value_or("")).first;
+        return Examine<T>(dataSet.Get(id).value_or(""), sense).value;
+    }
+    /// Whether a stored text reads as a `T` with every member, whether or not it makes sense; nothing is logged.
+    template <class T>
+    static bool Reads(std::string_view encryptedData) {
+        return Examine<T>(encryptedData, AnyValue()).value.has_value();
     }
     /// Keeps a record that cannot be read aside and takes it from the last good copy when `intact` accepts that one.
     /// False when the record has to start afresh. Either way the warning says so.
@@ -104,11 +118,21 @@ private:
     static Opened Open(std::string_view encryptedData);
 
     template <class T>
-    static std::optional<T> Parse(std::string_view id, const std::optional<std::string>& json) {
-        if (!json) return std::nullopt;
-        std::optional<T> value = Engine::Json::Read<T>(*json);
-        if (!value) ReportUnreadable(id);
-        return value;
+    struct Examined {
+        std::optional<T> value;
+        std::string why;  ///< Why there is no value; empty for an empty text.
+    };
+    template <class T, class Sense>
+    static Examined<T> Examine(std::string_view encryptedData, const Sense& sense) {
+        const Opened opened = Open(encryptedData);
+        if (!opened.json) return {std::nullopt, std::string(opened.why)};
+        std::vector<std::string> missing;
+        std::optional<T> value = Engine::Json::Read<T>(*opened.json, missing);
+        if (!value) return {std::nullopt, std::string(Engine::Json::Parse(*opened.json) ? c_wrongKind : "is not JSON")};
+        if (!missing.empty()) return {std::nullopt, Lacks(missing)};
+        if (std::string why = sense(*value); !why.empty()) return {std::nullopt, "makes no sense: " + why};
+        return {std::move(value), {}};
     }
+    static std::string Lacks(const std::vector<std::string>& members);
     static void ReportUnreadable(std::string_view id);
 };

@@ -35,6 +35,7 @@
 #include "game/items/ship_properties.h"
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
+#include "game/progress/game_record_sense.h"
 #include "game/progress/mission_record.h"
 #include "game/progress/requirement_buy_sails.h"
 #include "game/progress/save_hold.h"
@@ -103,11 +104,12 @@ bool Earlier(const Record& a, const Record& b) {
     return b.LastModifiedDate && *a.LastModifiedDate < *b.LastModifiedDate;
 }
 
-/// The newer side, unless only one of them decodes: then that one. When neither does, the local one stays.
+/// The newer side, unless only one of them reads and makes sense: then that one. When neither does, the local one
+/// stays.
 template <class T>
 Record ResolveNewerSound(const SyncConflict& conflict) {
     const auto decodes = [](const Record& record) {
-        return record.Value && DataUtils::Load<T>(record.Key, *record.Value).has_value();
+        return record.Value && DataUtils::Load<T>(record.Key, *record.Value, GameRecordSense()).has_value();
     };
     const bool local = decodes(conflict.LocalRecord);
     const bool remote = decodes(conflict.RemoteRecord);
@@ -119,7 +121,7 @@ Record ResolveNewerSound(const SyncConflict& conflict) {
 
 Record ResolveStats(const SyncConflict& conflict) {
     const auto decode = [](const Record& record) {
-        return record.Value ? DataUtils::Load<GameStats>(record.Key, *record.Value) : std::nullopt;
+        return record.Value ? DataUtils::Load<GameStats>(record.Key, *record.Value, GameRecordSense()) : std::nullopt;
     };
     std::optional<GameStats> local = decode(conflict.LocalRecord);
     const std::optional<GameStats> remote = decode(conflict.RemoteRecord);
@@ -139,13 +141,6 @@ Record ResolveSettings(const SyncConflict& conflict) {
     const bool localLost = conflict.LocalRecord.StartedAfresh() || !readable(conflict.LocalRecord);
     return localLost && readable(conflict.RemoteRecord) ? conflict.ResolveWithRemoteRecord()
                                                         : conflict.ResolveWithLocalRecord();
-}
-
-/// A stored tier beyond the table is read as the nearest one.
-ItemTier StoredTier(int tier) {
-    const int nearest = std::clamp(tier, static_cast<int>(ItemTier::Tier1), static_cast<int>(ItemTier::Tier7));
-    if (nearest != tier) Log::Warning("The saved tier {0} is beyond the tiers, and is read as tier {1}", tier, nearest);
-    return static_cast<ItemTier>(nearest);
 }
 
 /// The tier that the captain is seen to have reached, for a record of it that is lost: that of the best hull of the
@@ -566,8 +561,8 @@ void GameManager::LoadGameData(bool afterSync) {
     bool afresh = false;
     if (!m_dataset) {
     } else if (!afterSync) {
-        data = DataUtils::LoadOrRepair<SaveData>(*m_dataset, c_cognito_save_data, afresh);
-    } else if (!(data = DataUtils::Load<SaveData>(*m_dataset, c_cognito_save_data))) {
+        data = DataUtils::LoadOrRepair<SaveData>(*m_dataset, c_cognito_save_data, afresh, GameRecordSense());
+    } else if (!(data = DataUtils::Load<SaveData>(*m_dataset, c_cognito_save_data, GameRecordSense()))) {
         // After a synchronisation the state of this run is worth more than what came, when that cannot be read: it
         // is written back. The older layout was read at the start, and none of it came since.
         if (!m_dataset->Get(c_cognito_save_data).value_or("").empty()) m_dirty = true;
@@ -589,7 +584,9 @@ void GameManager::LoadGameData(bool afterSync) {
     store.CurrencyData()->SetSecondaryCurrency(data->secondary);
     store.SetVip(data->vip);
     store.SetNumSails(data->num_sails);
-    store.SetTier(StoredTier(data->tier));
+    store.SetTier(GameRecordSense::StoredTier(data->tier));
+    // A tier read as another is written so, not warned of at every start.
+    if (static_cast<int>(store.Tier()) != data->tier) m_dirty = true;
     if (const std::optional<DateTime> start = DateTime::Parse(data->start_repair)) {
         m_repairStartTime = *start;
         m_repairStartTimeSet = true;
@@ -605,8 +602,9 @@ void GameManager::LoadRewardData(bool afterSync) {
         return;
     }
     bool afresh = false;
-    m_rewardData = afterSync ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data)
-                             : DataUtils::LoadOrRepair<RewardData>(*m_dataset, c_cognito_reward_data, afresh);
+    m_rewardData =
+        afterSync ? DataUtils::Load<RewardData>(*m_dataset, c_cognito_reward_data, GameRecordSense())
+                  : DataUtils::LoadOrRepair<RewardData>(*m_dataset, c_cognito_reward_data, afresh, GameRecordSense());
     if (afresh) m_dataset->StartAfresh(c_cognito_reward_data, std::nullopt);
 }
 
@@ -635,9 +633,9 @@ void GameManager::LoadStats(bool afterSync) {
         return;
     }
     bool afresh = false;
-    std::optional<GameStats> stats = afterSync
-                                         ? DataUtils::Load<GameStats>(*m_dataset, c_cognito_stats)
-                                         : DataUtils::LoadOrRepair<GameStats>(*m_dataset, c_cognito_stats, afresh);
+    std::optional<GameStats> stats =
+        afterSync ? DataUtils::Load<GameStats>(*m_dataset, c_cognito_stats, GameRecordSense())
+                  : DataUtils::LoadOrRepair<GameStats>(*m_dataset, c_cognito_stats, afresh, GameRecordSense());
     if (afresh) m_dataset->StartAfresh(c_cognito_stats, std::nullopt);
     if (!stats && afterSync && !m_dataset->Get(c_cognito_stats).value_or("").empty()) {
         m_stats.SetDirty(true);  // what this run counted is written back over what cannot be read
@@ -656,7 +654,8 @@ void GameManager::LoadOldDataFormat() {
     store.SetVip(ParseBool(text(c_cognito_vip)).value_or(false));
     const int sails = ParseInt(text(c_cognito_numsails_key)).value_or(store.MaxSails());
     store.SetNumSails(SailsQuestComplete() ? sails : 2);
-    const ItemTier tier = StoredTier(ParseInt(text(c_cognito_current_tier)).value_or(1));
+    const int storedTier = ParseInt(text(c_cognito_current_tier)).value_or(1);
+    const ItemTier tier = GameRecordSense::StoredTier(storedTier);
     store.SetTier(tier);
     store.SetFocusTier(tier);
     const std::string start = text(c_cognito_repair_start_time);
@@ -674,8 +673,8 @@ void GameManager::LoadOldDataFormat() {
                          c_cognito_locked_buttons);
         }
     }
-    // The older layout is rewritten only when something changes.
-    m_dirty = false;
+    // The older layout is rewritten only when something changes, or a tier was read as another.
+    m_dirty = static_cast<int>(tier) != storedTier;
 }
 
 void GameManager::LoadLockedButtons(const std::vector<std::string>& names, bool applyEmpty) {

@@ -64,24 +64,34 @@ void ItemSerialization::CreateDataset(const Services::CognitoSyncManager& syncMa
     m_dataSet->OnDatasetDeleted = [](Services::Dataset&) { return true; };
 }
 
+std::string ItemSerialization::UnknownItem(const ItemSavePacket& packet) const {
+    for (const std::string& id : packet.items) {
+        if (!m_manager->Get<Item>(id)) return Format("it names the item \"{0}\", which the catalogue lacks", id);
+    }
+    return {};
+}
+
 std::vector<Item*> ItemSerialization::Load(std::string_view key, bool* afresh) const {
     std::vector<Item*> found;
+    if (!m_dataSet || !m_manager) return found;
+    std::optional<ItemSavePacket> packet;
     bool lost = false;
-    const std::optional<ItemSavePacket> packet = !m_dataSet ? std::nullopt
-                                                 : afresh
-                                                     ? DataUtils::LoadOrRepair<ItemSavePacket>(*m_dataSet, key, lost)
-                                                     : DataUtils::Load<ItemSavePacket>(*m_dataSet, key);
+    if (afresh) {
+        const auto known = [this](const ItemSavePacket& read) { return UnknownItem(read); };
+        packet = DataUtils::LoadOrRepair<ItemSavePacket>(*m_dataSet, key, lost, known);
+    } else {
+        packet = DataUtils::Load<ItemSavePacket>(*m_dataSet, key);
+    }
     if (lost) {
+        // What the refused record names of the catalogue is worth keeping, with what the fleet shows.
+        packet = DataUtils::Load<ItemSavePacket>(*m_dataSet, key);
         m_dataSet->StartAfresh(key, std::nullopt);
         *afresh = true;
     }
-    if (!packet || !m_manager) return found;
+    if (!packet) return found;
     for (const std::string& id : packet->items) {
-        for (Item* item : m_manager->Items()) {
-            if (!item || item->UniqueId() != id) continue;
-            if (std::ranges::find(found, item) == found.end()) found.push_back(item);
-            break;
-        }
+        Item* item = m_manager->Get<Item>(id);
+        if (item && std::ranges::find(found, item) == found.end()) found.push_back(item);
     }
     return found;
 }
@@ -149,6 +159,8 @@ bool ItemSerialization::HandleSyncConflict(Services::Dataset& dataset,
     for (const Services::SyncConflict& conflict : conflicts) {
         ItemSavePacket merged = decode(conflict.LocalRecord);
         merged.Merge(decode(conflict.RemoteRecord));
+        // An id that the catalogue lacks would be refused at every start; the record that held it was kept aside.
+        if (m_manager) std::erase_if(merged.items, [&](const std::string& id) { return !m_manager->Get<Item>(id); });
         resolved.push_back(conflict.ResolveWithValue(DataUtils::Save(merged)));
     }
     dataset.Resolve(resolved);

@@ -38,8 +38,10 @@ private:
     REFLECTED(ItemSerialization);
     void Awake() override;
     void OnDestroy() override;
-    /// With `afresh`, for the load at the start: a record that cannot be read is repaired, and `afresh` set when it
-    /// had to start afresh.
+    /// Why a list makes no sense: an id that the catalogue lacks. Nothing when it makes sense.
+    std::string UnknownItem(const ItemSavePacket& packet) const;
+    /// With `afresh`, for the load at the start: a record that cannot be read, or makes no sense, is repaired, and
+    /// `afresh` set when it had to start afresh with the ids of the catalogue that it held.
     std::vector<Kestrune::Item*> Load(std::string_view key, bool* afresh) const;
     void LoadUnlocked(bool* afresh = nullptr);
     void LoadNewlyUnlocked(bool* afresh = nullptr);

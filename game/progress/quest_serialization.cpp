@@ -72,7 +72,10 @@ void QuestSerialization::HandleManagerInitialisation(QuestManager& manager) {
         auto* saved = Cast<BaseQuest>(quest.Get());
         if (saved && !Load(*saved)) lost.push_back(saved);
     }
-    RestoreLost(lost);
+    // Settling a lost quest can show another one's record behind, and mending that one can show a third's.
+    while (SettleLost(lost) || MendBehind(lost)) {
+    }
+    AnnounceSettled(lost);
     // The rewards still waiting to be shown lived only in memory: announce them again, so that they are queued and
     // their quest can complete. Nothing is granted again.
     for (const Ref<Quest>& quest : std::vector(manager.Quests())) {
@@ -91,59 +94,97 @@ void QuestSerialization::HandleManagerInitialisation(QuestManager& manager) {
 std::optional<QuestSerialization::QuestSavePacket> QuestSerialization::Decode(
     std::string_view key, const std::optional<std::string>& text) const {
     if (!text) return std::nullopt;
-    std::optional<QuestSavePacket> packet = DataUtils::Load<QuestSavePacket>(key, *text);
-    if (packet && !HoldsState(*packet)) {
-        Log::Warning("The saved record \"{0}\" holds no quest state, and is left out", key);
-        packet.reset();
-    }
-    return packet;
+    return DataUtils::Load<QuestSavePacket>(key, *text, &StateSense);
 }
 
-bool QuestSerialization::HoldsState(const QuestSavePacket& packet) {
+std::string QuestSerialization::StateSense(const QuestSavePacket& packet) {
     const int state = static_cast<int>(packet.state);
-    return state >= 0 && state <= 2;
+    return state >= 0 && state <= 2 ? std::string() : Format("it holds no quest state, but {0}", state);
 }
 
-void QuestSerialization::RestoreLost(const std::vector<BaseQuest*>& lost) {
-    if (lost.empty()) return;
+QuestState QuestSerialization::ShownByFollowers(const BaseQuest& quest) {
     // A quest that follows another has seen it reach the state it waits for: activated, it shows the state of its
-    // dependencies; complete, that of the quests its requirements name as well. Lost records that follow one another
-    // are settled from the last.
-    const auto reached = [](const BaseQuest& quest) {
-        QuestState state = QuestState::Inactive;
-        for (const Ref<Quest>& dependant : quest.Dependants()) {
-            if (!dependant || dependant->State() == QuestState::Inactive) continue;
-            for (const QuestDependancy& dependancy : dependant->Dependancies) {
+    // dependencies; complete, that of the quests its requirements name as well. Only saved ones tell: the state of
+    // another, such as a battle's objective, is of this run alone.
+    QuestState state = QuestState::Inactive;
+    for (const Ref<Quest>& dependant : quest.Dependants()) {
+        if (!Cast<BaseQuest>(dependant.Get()) || dependant->State() == QuestState::Inactive) continue;
+        for (const QuestDependancy& dependancy : dependant->Dependancies) {
+            if (dependancy.Quest.Get() == &quest) state = std::max(state, dependancy.State);
+        }
+        if (dependant->State() != QuestState::Complete) continue;
+        for (const Ref<QuestRequirement>& requirement : dependant->Requirements) {
+            const auto* named = Cast<RequirementQuestDependancies>(requirement.Get());
+            for (const QuestDependancy& dependancy : named ? named->Dependacies : std::vector<QuestDependancy>()) {
                 if (dependancy.Quest.Get() == &quest) state = std::max(state, dependancy.State);
             }
-            if (dependant->State() != QuestState::Complete) continue;
-            for (const Ref<QuestRequirement>& requirement : dependant->Requirements) {
-                const auto* named = Cast<RequirementQuestDependancies>(requirement.Get());
-                for (const QuestDependancy& dependancy : named ? named->Dependacies : std::vector<QuestDependancy>()) {
-                    if (dependancy.Quest.Get() == &quest) state = std::max(state, dependancy.State);
-                }
-            }
         }
-        return state;
+    }
+    return state;
+}
+
+bool QuestSerialization::DoneWaiting(const BaseQuest& quest) {
+    // Only what other quests' states tell counts: the progress of other requirements is not known at the start.
+    const auto done = [](const Ref<QuestRequirement>& requirement) {
+        return Cast<RequirementQuestDependancies>(requirement.Get()) && requirement->Progress() >= 1;
     };
+    return !quest.Requirements.empty() && std::ranges::all_of(quest.Requirements, done);
+}
+
+bool QuestSerialization::SettleLost(const std::vector<BaseQuest*>& lost) {
+    // Lost records that follow one another are settled from the last.
+    bool settled = false;
     for (bool changed = true; changed;) {
         changed = false;
         for (BaseQuest* quest : lost) {
-            const QuestState state = reached(*quest);
+            QuestState state = ShownByFollowers(*quest);
+            // Reached, and all it waits for is done: it was complete, and its rewards are not given again.
+            if (state == QuestState::Active && DoneWaiting(*quest)) state = QuestState::Complete;
             if (state <= quest->State()) continue;
             // Set, not reached: nothing it grants on the way is granted again.
             quest->SetState(state);
-            changed = true;
+            changed = settled = true;
         }
     }
+    return settled;
+}
+
+bool QuestSerialization::MendBehind(std::vector<BaseQuest*>& lost) {
+    if (!m_dataset || !m_manager) return false;
+    bool mended = false;
+    for (const Ref<Quest>& candidate : std::vector(m_manager->Quests())) {
+        auto* quest = Cast<BaseQuest>(candidate.Get());
+        if (!quest || !quest->Saved() || quest->UniqueId().empty() || Contains(lost, quest)) continue;
+        const QuestState shown = ShownByFollowers(*quest);
+        if (shown <= quest->State()) continue;
+        // A record that reads but is behind the quests after it is as unsound as one that cannot be read.
+        const std::string why =
+            Format("makes no sense: it is {0}, behind the quests that follow it", EnumName(quest->State()));
+        const auto sound = [&](const std::string& copy) {
+            const std::optional<QuestSavePacket> packet = Decode(quest->UniqueId(), copy);
+            return packet && packet->state >= shown;
+        };
+        if (DataUtils::Repair(*m_dataset, quest->UniqueId(), why, sound)) {
+            Apply(*quest, Decode(quest->UniqueId(), m_dataset->Get(quest->UniqueId())));
+        } else {
+            m_dataset->StartAfresh(quest->UniqueId(), std::nullopt);
+            quest->SetSaved(false);
+            lost.push_back(quest);
+        }
+        mended = true;
+    }
+    return mended;
+}
+
+void QuestSerialization::AnnounceSettled(const std::vector<BaseQuest*>& lost) {
     for (BaseQuest* quest : lost) {
         if (quest->State() == QuestState::Inactive) continue;
         // Those after it came once its trigger rewards had been given and shown; they are not announced again.
         for (const Ref<QuestReward>& reward : quest->TriggerRewards) {
             if (reward) reward->SetProcessed(true);
         }
-        Log::Warning("The quest \"{0}\" ({1}) starts afresh as {2}, as the quests that follow it show",
-                     quest->UniqueId(), quest->Name(), EnumName(quest->State()));
+        Log::Warning("The quest \"{0}\" ({1}) starts afresh as {2}, as the quests around it show", quest->UniqueId(),
+                     quest->Name(), EnumName(quest->State()));
         Save(*quest);
     }
 }
@@ -159,7 +200,7 @@ void QuestSerialization::Apply(BaseQuest& quest, const std::optional<QuestSavePa
 bool QuestSerialization::Load(BaseQuest& quest) {
     if (!m_dataset || quest.UniqueId().empty()) return true;
     bool afresh = false;
-    Apply(quest, DataUtils::LoadOrRepair<QuestSavePacket>(*m_dataset, quest.UniqueId(), afresh, &HoldsState));
+    Apply(quest, DataUtils::LoadOrRepair<QuestSavePacket>(*m_dataset, quest.UniqueId(), afresh, &StateSense));
     if (afresh) m_dataset->StartAfresh(quest.UniqueId(), std::nullopt);
     return !afresh;
 }

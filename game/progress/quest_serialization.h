@@ -56,10 +56,21 @@ private:
     void Awake() override;
     void OnDestroy() override;
     std::optional<QuestSavePacket> Decode(std::string_view key, const std::optional<std::string>& text) const;
-    static bool HoldsState(const QuestSavePacket& packet);
+    /// Why a packet makes no sense: a state that is none of the three. Nothing when it makes sense.
+    static std::string StateSense(const QuestSavePacket& packet);
     void Apply(BaseQuest& quest, const std::optional<QuestSavePacket>& packet);
-    /// Quests whose records start afresh take the states that the quests after them show, and are written so.
-    void RestoreLost(const std::vector<BaseQuest*>& lost);
+    /// The furthest state that the quests after it show the quest to have reached.
+    static QuestState ShownByFollowers(const BaseQuest& quest);
+    /// Whether every requirement of the quest waits for other quests' states, and all are reached.
+    static bool DoneWaiting(const BaseQuest& quest);
+    /// Quests whose records start afresh take the states that the quests after them show, and complete when they
+    /// were reached and are done waiting. Whether any changed.
+    static bool SettleLost(const std::vector<BaseQuest*>& lost);
+    /// A record behind the quests after it is kept aside and taken from the last good copy when that is not behind;
+    /// otherwise its quest joins `lost`. Whether any was mended.
+    bool MendBehind(std::vector<BaseQuest*>& lost);
+    /// Writes the settled quests, their trigger rewards marked shown, and says so.
+    void AnnounceSettled(const std::vector<BaseQuest*>& lost);
     void HandleManagerInitialisation(QuestManager& manager);
     void HandleQuestActivated(Quest& quest);
     void HandleQuestCompleted(Quest& quest);

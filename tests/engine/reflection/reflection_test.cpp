@@ -61,6 +61,24 @@ TEST(Json, OverwritesWhatIsThereAndIgnoresWhatItDoesNotKnow) {
     EXPECT_EQ(muster.speed, 5);
 }
 
+TEST(Json, NamesTheDescribedMembersThatARecordLeavesOut) {
+    // A member that may be none ("age") may be left out; nested records are looked into, a list's every element.
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {Json::Write(Muster{.crew = {{"Zoe", 30}, {}}}), {}},
+        {R"({"id":3,"speed":1,"armed":true,"rig":4,"crew":[{"Name":"Zoe"}]})", {}},
+        {"{}", {"Muster.id", "Muster.speed", "Muster.armed", "Muster.rig", "Muster.crew"}},
+        {R"({"id":3,"speed":1,"rig":4,"crew":[{"Name":"A"},{"age":2},{}]})",
+         {"Hand.Name", "Hand.Name", "Muster.armed"}},
+    };
+    for (const auto& [text, missing] : cases) {
+        std::vector<std::string> found;
+        ASSERT_TRUE(Json::Read<Muster>(text, found).has_value()) << text;
+        EXPECT_EQ(found, missing) << text;
+    }
+    std::vector<std::string> found;
+    EXPECT_FALSE(Json::Read<Muster>("[1]", found).has_value());
+}
+
 TEST(Json, AFailureIsReportedAndTouchesNothing) {
     const std::string bad[] = {"",
                                "null",

@@ -83,7 +83,7 @@ TEST_F(ShipManagerTest, TheFleetSurvivesARestart) {
     const auto second = Buy("frigate");
     Buy("hawk");
     fleet->SetCurrentLoadout(second);
-    EXPECT_EQ(Stored("equipped_ship"), "1");
+    EXPECT_EQ(Stored("equipped_ship"), "loadout__4");
     first->AddOwnedItem(Get("cannon_b"));
     first->EquipItem(Get("cannon_b"));
     fleet->Save(*first);
@@ -95,22 +95,30 @@ TEST_F(ShipManagerTest, TheFleetSurvivesARestart) {
     EXPECT_EQ(Equipped(*fleet->OwnedShips()[0]), "cannon_b");
     EXPECT_EQ(Buy("frigate")->UniqueId(), "loadout__6");
 
-    // An index beyond the fleet selects the last ship and is written back as it now stands; a negative one the first.
-    for (const auto& [stored, selected, rewritten] : {std::tuple{"7", 3, "3"}, {"-1", 0, "0"}, {"x", 0, "0"}}) {
+    // The ship is written by who she is; an older save's index among the ship records is read, and written so. One
+    // that names none of the fleet's is kept aside, and with no good copy the first ship is taken; -1 chose none.
+    for (const auto& [stored, selected, rewritten, kept] : {std::tuple{"2", 2, "loadout__5", false},
+                                                            {"loadout__6", 3, "loadout__6", false},
+                                                            {"-1", 0, "loadout__3", false},
+                                                            {"7", 0, "loadout__3", true},
+                                                            {"loadout__9", 0, "loadout__3", true},
+                                                            {"x", 0, "loadout__3", true}}) {
         Ships().Put("equipped_ship", stored);
         fleet->LoadDataset();
         EXPECT_EQ(fleet->CurrentLoadout(), fleet->OwnedShips()[selected]) << stored;
         EXPECT_EQ(Stored("equipped_ship"), rewritten) << stored;
+        EXPECT_EQ(Contains(KeptAside(), std::string(stored)), kept) << stored;
+        TakeWarnings();
     }
 
     // Deleting a loadout drops its record, so the next start no longer has it; deleting it again changes nothing.
+    fleet->SetCurrentLoadout(fleet->OwnedShips()[1]);
     fleet->DeleteLoadout(*first);
     fleet->DeleteLoadout(*first);
     EXPECT_EQ(Stored("loadout__3"), "(none)");
     Step();
     Start();
-    EXPECT_EQ(Fleet(),
-              "loadout__4:frigate* loadout__5:hawk loadout__6:frigate");  // the stored index 0 now names the next
+    EXPECT_EQ(Fleet(), "loadout__4:frigate* loadout__5:hawk loadout__6:frigate");
 }
 
 TEST_F(ShipManagerTest, NothingIsWrittenBeforeTheFleetIsLoaded) {
@@ -129,42 +137,93 @@ TEST_F(ShipManagerTest, NothingIsWrittenBeforeTheFleetIsLoaded) {
     EXPECT_EQ(Stored("next_id"), "2");
 }
 
-TEST_F(ShipManagerTest, ABadRecordIsLoggedAndSkippedWhileTheRestLoadsAndItIsKept) {
+TEST_F(ShipManagerTest, AShipRecordThatCannotBeReadOrMakesNoSenseIsKeptAsideWhileTheRestLoads) {
     Start();
     Buy("hawk");
     Buy("frigate");
-    ShipLoadoutJSON unknown = fleet->OwnedShips()[0]->Save();
-    unknown.UniqueId = "loadout__2";
-    unknown.ShipId = "galleon";
+    const ShipLoadoutJSON sound = fleet->OwnedShips()[0]->Save();
+    const auto spoilt = [&](auto change) {
+        ShipLoadoutJSON record = sound;
+        record.UniqueId = "loadout__2";
+        change(record);
+        return DataUtils::Save(record);
+    };
     std::string tampered = DataUtils::Save(fleet->OwnedShips()[1]->Save());
     char& digit = tampered[tampered.find("\"checksum\":\"") + 12];
     digit = digit == '0' ? '1' : '0';
     Step();
 
-    for (const auto& [fault, text] : {std::pair{"unknown hull", DataUtils::Save(unknown)},
-                                      {"not JSON", std::string("[not a loadout")},
-                                      {"wrong checksum", tampered}}) {
+    // Whether each reads: one that does stays stored, for content that has what it names.
+    for (const auto& [fault, text, reads] :
+         {std::tuple{"unknown hull", spoilt([](ShipLoadoutJSON& record) { record.ShipId = "galleon"; }), true},
+          {"unknown item", spoilt([](ShipLoadoutJSON& record) {
+               record.OwnedItems.push_back({1, "cannon_z", 0, 0});
+           }),
+           true},
+          {"a stage below 0", spoilt([](ShipLoadoutJSON& record) { record.OwnedItems[0].Os = -1; }), true},
+          {"an item equipped that it lacks", spoilt([](ShipLoadoutJSON& record) { record.EquippedItems = {4}; }), true},
+          {"another ship's", spoilt([](ShipLoadoutJSON& record) { record.UniqueId = "loadout__0"; }), true},
+          {"an empty object", DataUtils::SaveJson("{}"), false},
+          {"no hull", DataUtils::SaveJson(R"({"UniqueId":"loadout__2","OwnedItems":[],"EquippedItems":[]})"), false},
+          {"not JSON", std::string("[not a loadout"), false},
+          {"wrong checksum", tampered, false}}) {
         Start();
         Ships().Put("loadout__2", text);
         Ships().Put("next_id", "damaged");  // reads as 0
         Step();
         Start();
         EXPECT_EQ(Fleet(), "loadout__0:hawk* loadout__1:frigate") << fault;
-        EXPECT_FALSE(TakeWarnings().empty()) << fault;
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"loadout__2\" of \"ships\""))) << fault;
         fleet->SaveDataset();
-        // One that reads stays stored; one that cannot be read is kept aside, and its record starts afresh.
-        if (fault == std::string_view("unknown hull")) {
-            EXPECT_EQ(Stored("loadout__2"), text) << fault;
-        } else {
-            EXPECT_EQ(Stored("loadout__2"), "(none)") << fault;
-            EXPECT_THAT(KeptAside(), testing::Contains(text)) << fault;
-        }
-        // Numbers in use are passed over, the unreadable record's too.
+        // Kept aside, its record starts afresh, for the cloud's copy to take its place.
+        EXPECT_EQ(Stored("loadout__2"), reads ? text : "(none)") << fault;
+        EXPECT_THAT(KeptAside(), testing::Contains(text)) << fault;
+        // Numbers in use are passed over, the spoilt record's too.
         EXPECT_EQ(Buy("hawk")->UniqueId(), "loadout__3") << fault;
         EXPECT_EQ(Stored("next_id"), "4") << fault;
         Ships().Remove("loadout__3");
         Step();
     }
+}
+
+TEST_F(ShipManagerTest, TheEquippedShipStaysWhoSheIsWhileHerRecordIsAwayAndWhenItComesBack) {
+    Start();
+    Buy("hawk");
+    Buy("hawk");
+    fleet->SetCurrentLoadout(Buy("frigate"));
+    Step();
+    Sync();
+    const std::string sound = Stored("loadout__2");
+    ShipLoadoutJSON unknown = *DataUtils::Load<ShipLoadoutJSON>(Ships(), "loadout__2");
+    unknown.ShipId = "galleon";
+    Ships().Put("loadout__2", DataUtils::Save(unknown));
+    Step();
+
+    // No good copy holds her: another stands in, and the record still names her.
+    Start();
+    EXPECT_EQ(Fleet(), "loadout__0:hawk* loadout__1:hawk");
+    EXPECT_EQ(Stored("equipped_ship"), "loadout__2");
+    fleet->SaveDataset();
+    EXPECT_EQ(Stored("equipped_ship"), "loadout__2");
+    Step();
+    Start();
+    EXPECT_EQ(Stored("equipped_ship"), "loadout__2");
+
+    // The cloud's copy brings her back, as the current ship.
+    Sync();
+    EXPECT_EQ(Fleet(), "loadout__0:hawk loadout__1:hawk loadout__2:frigate*");
+    EXPECT_EQ(Stored("loadout__2"), sound);
+    EXPECT_EQ(Stored("equipped_ship"), "loadout__2");
+
+    // A ship chosen while she is away takes her place for good.
+    Ships().Put("loadout__2", DataUtils::Save(unknown));
+    Step();
+    Start();
+    fleet->SetCurrentLoadout(fleet->OwnedShips()[1]);
+    Sync();
+    EXPECT_EQ(Fleet(), "loadout__0:hawk loadout__1:hawk* loadout__2:frigate");
+    EXPECT_EQ(Stored("equipped_ship"), "loadout__1");
+    TakeWarnings();
 }
 
 TEST_F(ShipManagerTest, TwoDevicesThatEachBoughtAShipUnderOneNumberBothEndWithBoth) {

@@ -72,8 +72,9 @@ TEST(DataUtils, PlainJsonOfTheOlderFormIsReadAsItStands) {
     // A "checksum" that is not text makes no container either.
     for (const std::string_view plain :
          {R"({"Gems":3,"Name":"old"})", R"({"checksum":"","Gems":3,"Name":"old"})",
-          R"({"checksum":null,"Gems":3,"Name":"old"})", R"({"checksum":5,"data":"x","Gems":3})",
-          R"({"checksum":["4ccf003014402d56946e19db72b5be3d"],"Gems":3})", R"({"checksum":{},"Gems":3})"}) {
+          R"({"checksum":null,"Gems":3,"Name":"old"})", R"({"checksum":5,"data":"x","Gems":3,"Name":"old"})",
+          R"({"checksum":["4ccf003014402d56946e19db72b5be3d"],"Gems":3,"Name":"old"})",
+          R"({"checksum":{},"Gems":3,"Name":"old"})"}) {
         EXPECT_EQ(DataUtils::Load("game_data", plain), plain);
         const std::optional<Sample> read = DataUtils::Load<Sample>("game_data", plain);
         ASSERT_TRUE(read) << plain;

@@ -7,6 +7,7 @@
 #include "game/progress/data_access.h"
 #include "game/progress/data_utils.h"
 #include "game/progress/game_manager.h"
+#include "game/progress/game_stats.h"
 #include "game/views/ui_global_data_store.h"
 #include "services/notifications/notifications.h"
 #include "tests/services/cloud_test.h"
@@ -282,7 +283,7 @@ TEST_F(GameDataset, AConflictKeepsTheSideThatDecodes) {
     // Whichever side it is on, a copy that does not decode is named by its key.
     const std::vector<std::string> warnings = TakeWarnings();
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_data\" fails its checksum")));
-    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_stats\" is not of the kind expected")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("\"game_stats\" is not JSON")));
     EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("\"record\""))));
 }
 
@@ -433,17 +434,74 @@ TEST_F(GameDataset, ARecordThatStartsAfreshLosesToTheCloudsIntactCopy) {
     EXPECT_EQ(store->Tier(), ItemTier::Tier3);
 }
 
-TEST_F(GameDataset, AStoredTierBeyondTheTiersIsReadAsTheNearest) {
-    for (const auto& [stored, read] : {std::pair{9, ItemTier::Tier7}, {0, ItemTier::Tier1}, {-4, ItemTier::Tier1}}) {
-        const std::string device = Format("tier {0}", stored);
+TEST_F(GameDataset, ARecordThatReadsButMakesNoSenseIsMendedAsADamagedOneIs) {
+    GameStats negative;
+    negative.numWon = -1;
+    GameManager::SaveData poor;
+    poor.primary = -500;
+    const std::pair<std::string_view, std::string> spoilt[] = {
+        {"game_data", DataUtils::SaveJson("{}")},
+        {"game_data", DataUtils::SaveJson(R"({"primary":40,"secondary":900,"num_sails":2,"start_repair":""})")},
+        {"game_data", DataUtils::Save(poor)},
+        {"game_stats", DataUtils::SaveJson("{}")},
+        {"game_stats", DataUtils::Save(negative)},
+        {"reward_data", DataUtils::SaveJson(R"({"m_rewardsGiven":3})")},
+        {"reward_data", DataUtils::Save(GameManager::RewardData{3, "", -2})},
+    };
+    int round = 0;
+    for (const bool goodCopy : {true, false}) {
+        for (const auto& [key, text] : spoilt) {
+            const std::string device = Format("device{0}", ++round);
+            SCOPED_TRACE(Format("{0} {1}, a good copy {2}", key, text, goodCopy));
+            Start(device);
+            manager->AwardPrimary(30);
+            manager->SetTier(4);
+            manager->Dataset()->Put("reward_data", DataUtils::Save(GameManager::RewardData{3, "", 2}));
+            SaveAndStep();
+            if (goodCopy) Services::SavesRead();  // the run's end is kept as the good copy
+            Start(device);
+            manager->Dataset()->Put(key, text);
+            Step();
+
+            Start(device);
+            EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(Format("\"{0}\" of \"game\"", key))));
+            EXPECT_THAT(KeptAside(device), testing::ElementsAre(text));
+            // From the good copy as it was; without one it starts afresh, as an unreadable record does.
+            const bool lost = !goodCopy;
+            EXPECT_EQ(Gems(), lost && key == "game_data" ? 0 : 30);
+            EXPECT_EQ(manager->Stats().totalPrimaryEarned, lost && key == "game_stats" ? 0 : 30);
+            EXPECT_EQ(manager->Rewards().has_value(), !lost || key != "reward_data");
+            const std::vector<Services::Record> records = manager->Dataset()->Records();
+            const auto record = std::ranges::find(records, key, &Services::Record::Key);
+            ASSERT_NE(record, records.end());
+            EXPECT_EQ(record->StartedAfresh(), lost);
+        }
+    }
+}
+
+TEST_F(GameDataset, AStoredTierBeyondTheTiersIsReadAsTheNearestAndWrittenSo) {
+    // In "game_data", and in the older layout's "tier".
+    for (const auto& [stored, read, older] : {std::tuple{9, ItemTier::Tier7, false},
+                                              {0, ItemTier::Tier1, false},
+                                              {-4, ItemTier::Tier1, false},
+                                              {0, ItemTier::Tier1, true}}) {
+        const std::string device = Format("tier {0} {1}", stored, older);
         Start(device);
         GameManager::SaveData data;
         data.tier = stored;
-        manager->Dataset()->Put("game_data", DataUtils::Save(data));
+        if (older) {
+            manager->Dataset()->Put("tier", std::to_string(stored));
+        } else {
+            manager->Dataset()->Put("game_data", DataUtils::Save(data));
+        }
         Step();
         Start(device);
         EXPECT_EQ(store->Tier(), read) << stored;
         EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("read as tier"))) << stored;
+        SaveAndStep();
+        Start(device);
+        EXPECT_EQ(store->Tier(), read) << stored;
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << stored;
     }
 }
 

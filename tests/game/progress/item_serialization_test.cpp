@@ -68,9 +68,9 @@ TEST_F(ItemSerializationTest, NothingIsWrittenBeforeTheListsAreLoaded) {
     EXPECT_EQ(Ids(Manager().OwnedItems()), "c");
 }
 
-TEST_F(ItemSerializationTest, RepeatedUnknownAndDamagedEntriesAreSkipped) {
+TEST_F(ItemSerializationTest, ARepeatedIdLoadsOnceAndASpoiltListIsKeptAsideKeepingWhatItNamesOfTheCatalogue) {
     Start();
-    Put("items_unlocked", {"b", "gone", "b"});
+    Put("items_unlocked", {"b", "b"});
     Put("newly_unlocked", {});
     Put("items_owned", {"a"});
     Step();
@@ -78,14 +78,25 @@ TEST_F(ItemSerializationTest, RepeatedUnknownAndDamagedEntriesAreSkipped) {
     EXPECT_EQ(Ids(Manager().UnLockedItems()), "b a");
     EXPECT_EQ(Ids(Manager().NewlyUnlocked()), "");
     EXPECT_EQ(Ids(Manager().OwnedItems()), "a");
+    EXPECT_TRUE(KeptAside().empty());
 
-    owner->Dataset()->Put("items_owned", "[not a packet");
-    Put("items_unlocked", {"c"});
-    Step();
-    Start();
-    EXPECT_EQ(Ids(Manager().OwnedItems()), "");
-    EXPECT_EQ(Ids(Manager().UnLockedItems()), "c");
-    TakeWarnings();
+    // The owned list spoilt, with the unlocked one naming "c": what loads, and is written back at once.
+    for (const auto& [text, owned, unlocked] : {std::tuple{DataUtils::Save(Packet{{"b", "gone", "a"}}), "b a", "c b a"},
+                                                {DataUtils::SaveJson("{}"), "", "c"},
+                                                {std::string("[not a packet"), "", "c"}}) {
+        owner->Dataset()->Put("items_owned", text);
+        Put("items_unlocked", {"c"});
+        Step();
+        Start();
+        EXPECT_EQ(Ids(Manager().OwnedItems()), owned) << text;
+        EXPECT_EQ(Ids(Manager().UnLockedItems()), unlocked) << text;
+        EXPECT_THAT(KeptAside(), testing::Contains(text)) << text;
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"items_owned\" of \"items\""))) << text;
+        SaveAndStep();
+        Start();
+        EXPECT_EQ(Ids(Manager().OwnedItems()), owned) << text;
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << text;
+    }
 }
 
 TEST_F(ItemSerializationTest, TwoDevicesEndWithTheUnionOfTheirLists) {

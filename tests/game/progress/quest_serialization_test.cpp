@@ -142,6 +142,36 @@ TEST_F(QuestSerializationTest, OfTwoDevicesTheFurtherStateWinsAndBadRecordsAreSk
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"qb\" (b) starts afresh as Complete")));
 }
 
+TEST_F(QuestSerializationTest, ARecordThatReadsButMakesNoSenseIsMendedFromTheGoodCopyOrTheQuestsAfterIt) {
+    // Behind the quest after it, without a state, or nothing at all: each as unsound as a damaged record.
+    const std::string spoilt[] = {DataUtils::Save(Packet{"a", QuestState::Inactive, {}}),
+                                  DataUtils::SaveJson(R"({"name":"a","data":null})"), DataUtils::SaveJson("{}")};
+    int round = 0;
+    for (const bool goodCopy : {true, false}) {
+        for (const std::string& text : spoilt) {
+            const std::string device = Format("device{0}", ++round);
+            SCOPED_TRACE(Format("{0}, a good copy {1}", text, goodCopy));
+            Start(device);
+            CompleteAandB();
+            if (goodCopy) Services::SavesRead();  // the run's end is kept as the good copy
+            Start(device);
+            owner->Dataset()->Put("qa", text);
+            Step();
+
+            Start(device);
+            EXPECT_EQ(Get("a").State(), QuestState::Complete);
+            ASSERT_TRUE(Stored("qa"));
+            EXPECT_EQ(Stored("qa")->state, QuestState::Complete);
+            EXPECT_THAT(KeptAside(device), testing::ElementsAre(text));
+            const std::vector<Services::Record> records = owner->Dataset()->Records();
+            const auto record = std::ranges::find(records, "qa", &Services::Record::Key);
+            ASSERT_NE(record, records.end());
+            EXPECT_EQ(record->StartedAfresh(), !goodCopy);
+            TakeWarnings();
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
