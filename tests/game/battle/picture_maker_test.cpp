@@ -50,4 +50,19 @@ TEST_F(PictureMakerTest, PhotographsTheGameViewThroughThePictureLayoutAtTheEndOf
     EXPECT_EQ(maker.GetComponentInChildren<Camera>()->Target(), nullptr);
 }
 
+TEST_F(PictureMakerTest, OneAskedForWhereThereIsNoneIsMadeFromTheGamesTemplateAndPhotographsTheView) {
+    // The navigation bar's share button asks for one on every screen, not only where a scene holds one.
+    MountGameContent();
+    auto& source = CreateAsset<RenderTexture>(64, 32);
+    auto& game =
+        Spawn<Camera>("{position: [0, 0, 500], components: [Camera: {backdrop: Color, background: '#D02010'}]}");
+    game.SetTarget(&source);
+    game.Render();
+    std::vector<Ref<Texture>> pictures;
+    PictureMaker::Instance().Create(source, 40, [&](Texture& picture) { pictures.push_back(&picture); });
+    Step();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_THAT(pictures[0]->Pixels().At(40, 20).ToColor(), LooksLike(*Color::FromHex("#D02010")));
+}
+
 }  // namespace
