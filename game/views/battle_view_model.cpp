@@ -40,6 +40,7 @@ REFLECT(BattleViewModel, Kestrune::DataStore) {
     PROPERTY(EnableContinue);
     PROPERTY(EnableReplay);
     PROPERTY(EnableExit);
+    PROPERTY(PaidAtLevelEnd);
     PROPERTY(FailureReason);
 }
 
@@ -61,7 +62,8 @@ void BattleViewModel::SetBattleTime(float elapsed, float duration, int bonus) {
     m_battleTime->Set(static_cast<int>(elapsed), maximum, percentage, bonus);
 }
 
-void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName) {
+void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName,
+                           bool lastObjective) {
     const bool canLeave = CanLeave(m_result, tutorial);
     const BonusData sum = canLeave ? objective + level : BonusData{};
     SetRewardPrimary(sum.AwardPrimary);
@@ -71,6 +73,7 @@ void BattleViewModel::Fill(const BonusData& objective, const BonusData& level, b
     SetEnableReplay(true);
     SetEnableContinue(canLeave);
     SetEnableExit(canLeave);
+    SetPaidAtLevelEnd(canLeave && !lastObjective);
     DoubleRewards = false;
     SetLevelName(std::move(levelName));
     if (const std::optional<std::string_view> reason = FailureReasonId(m_result)) {
@@ -99,7 +102,7 @@ void BattleViewModel::UpdateData(const BoundValue&) {
     const float duration = objective->Objective ? static_cast<float>(objective->Objective->Duration) : 0;
     SetBattleTime(game->ObjectiveTime(), duration, bonus.Time);
     std::string name = level && level->Island ? level->Island->DisplayName() : std::string();
-    Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, std::move(name));
+    Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, std::move(name), game->OnLastObjective());
 }
 
 REFLECT(BonusRundown, Component) {

@@ -29,6 +29,9 @@ public:
     /// Whether the results may be left for the harbour. A lost tutorial can only be sailed again: ashore, a captain
     /// who has not won it would find neither the welcome nor the gold for a first ship.
     NOTIFYING(bool, EnableExit, m_enableExit, false);
+    /// The results come before the level's last objective: their totals are what the level pays once it is won, and
+    /// leaving them pays nothing.
+    NOTIFYING(bool, PaidAtLevelEnd, m_paidAtLevelEnd, false);
     /// A localisation id; kept from the last failure while the battle succeeds.
     NOTIFYING(std::string, FailureReason, m_failureReason);
 
@@ -47,11 +50,16 @@ public:
     /// Fills the rewards, totals and buttons from the objective's and the level's breakdowns. The battle sets the
     /// statistic rows first.
     /// `tutorial`: the level is the tutorial, which cannot be left after a failure. Results that cannot be left pay
-    /// nothing, so they show no reward.
-    void Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName);
+    /// nothing, so they show no reward. `lastObjective`: the results are the level's last, which leaving pays.
+    void Fill(const BonusData& objective, const BonusData& level, bool tutorial, std::string levelName,
+              bool lastObjective);
     /// Whether results of that outcome can be left with their pay, rather than only sailed again.
     static bool CanLeave(ObjectiveResult result, bool tutorial) {
         return result == ObjectiveResult::Success || !tutorial;
+    }
+    /// Whether leaving the results pays their totals, and they are more than nothing, so that doubling gives something.
+    bool HasPayToDouble() const {
+        return m_enableExit && !m_paidAtLevelEnd && (m_totalPrimary > 0 || m_totalSecondary > 0);
     }
 
     /// Fills every row, the rewards, the totals and the buttons from the running battle's current objective and its

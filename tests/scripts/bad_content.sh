@@ -26,7 +26,7 @@ cases=(
     "no ratings per unit price|sed -i 's/^RatingsPerUnitPrice: 1000/RatingsPerUnitPrice: 0/' Data/EconomyData.yaml|Data/EconomyData.yaml:3: RatingsPerUnitPrice must be above 0"
     "curve that falls|sed -i 's/{id: ships, num_premiums: 7, premium_factor: 1.5, min_price: 2, max_price: 60}/{id: ships, num_premiums: 7, premium_factor: 1.5, min_price: 60, max_price: 2}/' Data/EconomyData.yaml|Data/EconomyData.yaml:3: the curve ships needs"
     "hull that is no ship|sed -i '12s#ShipModel: Prefabs/Items/Ships/MW_Hawk#ShipModel: Prefabs/Buildings/Hut#' Data/ItemData/Items/Ships.yaml|Data/ItemData/Items/Ships.yaml:12: the hull's model"
-    "camera button without its dialog|sed -i 's#^  shot: {state: HelperStates+state_TakeScreenshot, object: Dialogs/SharePicture}#  shot: HelperStates+state_TakeScreenshot#' Graphs/Front/BarButtons.yaml|Graphs/Front/BarButtons.yaml:16: shot needs a SimpleDialogObject as its object"
+    "camera button without its dialog|sed -i 's#^  shot: {state: HelperStates+state_TakeScreenshot, object: Dialogs/SharePicture}#  shot: HelperStates+state_TakeScreenshot#' Graphs/Front/BarButtons.yaml|Graphs/Front/BarButtons.yaml:19: shot needs a SimpleDialogObject as its object"
     "hud without its ammo counter|sed -i '/m_ammoInfo: /d' UI/Battle/Hud.yaml|UI/Battle/Hud.yaml:[0-9]+: m_ammoInfo must be given"
     "boosts panel without its wheel|sed -i '/m_boostSpinner: /d' UI/Boosts/BoostsPanel.yaml|UI/Boosts/BoostsPanel.yaml:[0-9]+: m_boostSpinner must be given"
     "bad YAML|sed -i 's/^RatingsPerUnitPrice: 1000/RatingsPerUnitPrice: [1000/' Data/EconomyData.yaml|Data/EconomyData.yaml:[0-9]+: malformed YAML"

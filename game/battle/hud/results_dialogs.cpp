@@ -97,8 +97,10 @@ void ResultsDialogs::state_ShowObjectiveResults::Enter() {
     const StateRef* node = stateReference();
     owner.ShowResults(node && node->EntryIndex() == 0 ? "success" : "failure");
     owner.m_pagesShown = true;
-    // Results that can only be sailed again pay nothing, so there is nothing to double.
-    if (const BattleViewModel* battle = owner.LastBattle(); battle && !battle->EnableExit() && owner.m_doubleRewards)
+    // Results that pay nothing when they are left have nothing to double: those that can only be sailed again, those
+    // before the level's last objective, and those whose totals are nothing.
+    if (const BattleViewModel* battle = owner.LastBattle();
+        battle && !battle->HasPayToDouble() && owner.m_doubleRewards)
         owner.m_doubleRewards->GetGameObject().SetActive(false);
     owner.m_pageButtons.at(0)->SetInteractable(false);
     owner.m_pageButtons.at(1)->SetInteractable(true);

@@ -42,4 +42,31 @@ TEST_F(ResultsDialogsTest, DoublingDoublesEveryRowsBonusAtOnceAndTheTotalsOnlyOn
     EXPECT_EQ(rows[0]->Bonus(), 20) << "doubled once";
 }
 
+TEST_F(ResultsDialogsTest, DoublingIsOfferedOnlyForAPayThatLeavingTheResultsGives) {
+    AddContent("Graphs/TestPages", R"(
+        asset: StateDef
+        class: ResultsDialogs
+        m_disableGameObject: false
+        states: {pages: ResultsDialogs+state_ShowObjectiveResults}
+        links: [in -> pages, pages -> none])");
+    BattleViewModel& battle = *Require(Resources::Load<UIGlobalDataStore>("Data/Stores/Global")).LastBattle();
+    struct Case {
+        BonusData objective, level;
+        bool last, offered;
+    };
+    for (const Case& c : {Case{{.PiligedSecondary = 40}, {.AwardPrimary = 1}, true, true},
+                          Case{{}, {.AwardSecondary = 200}, true, true}, Case{{}, {}, true, false},
+                          Case{{.PiligedSecondary = 40}, {.AwardPrimary = 1}, false, false}}) {
+        battle.Fill(c.objective, c.level, false, "", c.last);
+        auto& results = Spawn<ResultsDialogs>(
+            "{template: UI/Battle/Results, components: [StateMachine: {m_rootState: Graphs/TestPages}]}");
+        Step();
+        GameObject& button = Require(results.GetTransform().Find("panel/buttons/double_rewards")).GetGameObject();
+        EXPECT_EQ(button.ActiveSelf(), c.offered) << "totals " << battle.TotalSecondary() << " gold, "
+                                                  << battle.TotalPrimary() << " gems, " << (c.last ? "last" : "midway");
+        Destroy(&results.GetGameObject());
+        Step();
+    }
+}
+
 }  // namespace

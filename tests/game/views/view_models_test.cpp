@@ -41,7 +41,7 @@ TEST(BonusData, TotalsCountEveryBonusPointAsGoldAndASumNeverAsksForDoubleRewards
 
     BattleViewModel battle;
     battle.DoubleRewards = true;
-    battle.Fill(objective, level, false, "Skull Isle");
+    battle.Fill(objective, level, false, "Skull Isle", true);
     EXPECT_EQ(battle.RewardPrimary(), 5);
     EXPECT_EQ(battle.RewardSecondary(), 200);
     EXPECT_EQ(battle.TotalPrimary(), 8);
@@ -64,13 +64,40 @@ TEST(BattleViewModel, OnlyAFailedTutorialCannotBeLeftNorShowsPayAndASuccessKeeps
                           Case{ObjectiveResult::Failed_OutOfAmmo, false, true, "id_reason_ammo"},
                           Case{ObjectiveResult::Failed_General, false, true, "id_reason_failed"}}) {
         battle.SetResult(c.result);
-        battle.Fill({.Shots = 30}, {.AwardSecondary = 5000}, c.tutorial, "");
+        battle.Fill({.Shots = 30}, {.AwardSecondary = 5000}, c.tutorial, "", true);
         EXPECT_TRUE(battle.EnableReplay());
         EXPECT_EQ(battle.RewardSecondary(), c.canContinue ? 5000 : 0) << EnumName(c.result);
         EXPECT_EQ(battle.TotalSecondary(), c.canContinue ? 5030 : 0) << EnumName(c.result);
         EXPECT_EQ(battle.EnableContinue(), c.canContinue) << EnumName(c.result);
         EXPECT_EQ(battle.EnableExit(), c.canContinue) << EnumName(c.result);
         EXPECT_EQ(battle.FailureReason(), c.reason) << EnumName(c.result);
+    }
+}
+
+TEST(BattleViewModel, ResultsBeforeTheLastObjectiveSayTheLevelPaysLaterAndOnlyAPayOnLeavingCanBeDoubled) {
+    struct Case {
+        ObjectiveResult result;
+        bool tutorial, last;
+        BonusData objective, level;
+        int totalSecondary;
+        bool paidAtLevelEnd, doubles;
+    };
+    const BonusData award{.AwardSecondary = 5000};
+    BattleViewModel battle;
+    for (const Case& c : {Case{ObjectiveResult::Success, false, true, {.Shots = 30}, award, 5030, false, true},
+                          Case{ObjectiveResult::Success, false, false, {.Shots = 30}, award, 5030, true, false},
+                          Case{ObjectiveResult::Failed_Sunk, false, false, {.Shots = 30}, award, 5030, true, false},
+                          Case{ObjectiveResult::Failed_Sunk, false, true, {.PiligedPrimary = 2}, {}, 0, false, true},
+                          Case{ObjectiveResult::Success, false, true, {}, {}, 0, false, false},
+                          Case{ObjectiveResult::Failed_Sunk, false, true, {}, {}, 0, false, false},
+                          Case{ObjectiveResult::Failed_OutOfTime, true, true, {.Shots = 30}, award, 0, false, false}}) {
+        battle.SetResult(c.result);
+        battle.Fill(c.objective, c.level, c.tutorial, "", c.last);
+        const std::string what =
+            Format("{0} {1} {2}", EnumName(c.result), c.tutorial ? "tutorial" : "level", c.last ? "last" : "midway");
+        EXPECT_EQ(battle.TotalSecondary(), c.totalSecondary) << what;
+        EXPECT_EQ(battle.PaidAtLevelEnd(), c.paidAtLevelEnd) << what;
+        EXPECT_EQ(battle.HasPayToDouble(), c.doubles) << what;
     }
 }
 
