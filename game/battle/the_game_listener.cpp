@@ -93,9 +93,10 @@ class TheGame::state_BattleListener final : public HandleButtonsState<TheGame> {
                 return;
             }
         }
-        // A beginner who has not yet learnt that a route runs out is told before it does, in the tutorial too.
+        // A beginner who has not yet learnt that a route runs out is told before it does, in the tutorial too, and
+        // also while a lesson waits for a click that never comes.
         if (ship && ship->DistanceAlongPath() >= PathEnding && !m_routeEndWarningTriggered) {
-            if (game.m_routeEndDialog) DialogManager::RequestDialog(*game.m_routeEndDialog);
+            if (game.m_routeEndDialog) DialogManager::RequestWarning(*game.m_routeEndDialog);
             m_routeEndWarningTriggered = true;
         } else if (ship && ship->DistanceAlongPath() < PathEnding) {
             m_routeEndWarningTriggered = false;

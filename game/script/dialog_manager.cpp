@@ -62,6 +62,11 @@ void PlaceAt(RectTransform& rect, const Vector2& screenPoint) {
     if (from && to) rect.SetAnchoredPosition(rect.AnchoredPosition() + (*to - *from));
 }
 
+/// A line that ends only by something the player does.
+bool WaitsForPlayer(const DialogData& line) {
+    return line.m_tapType == OnUp || line.m_tapType == OnDown || line.m_tapType == Button || line.m_tapType == Deflect;
+}
+
 std::optional<Vector2> ScreenPointOf(const Vector3& position) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
@@ -81,9 +86,18 @@ class DialogManager::state_ListenForDialogs final : public State<DialogManager> 
         m_showDelay -= Time::UnscaledDeltaTime();
         if (m_showDelay > 0) return;
         DialogManager& owner = *Owner();
+        // Once the warning it gave way to has been said, a line put aside comes back before the queue goes on.
+        if (owner.m_aside && !owner.m_warning) {
+            if (IDialogDataProvider* provider = owner.m_aside->provider.Get()) {
+                owner.SetActiveProvider(provider);
+                return RequestExit("exit");
+            }
+            owner.m_aside.reset();
+        }
         while (!owner.m_dialogQ.empty()) {
             IDialogDataProvider* provider = owner.m_dialogQ.front().Get();
             owner.m_dialogQ.pop_front();
+            if (provider == owner.m_warning.Get()) owner.m_warning = nullptr;
             if (!provider) continue;
             // Nothing to show: it is done at once, and the queue goes on.
             if (provider->Data().empty()) {
@@ -104,9 +118,19 @@ class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogM
     void Enter() override {
         HandleButtonsState::Enter();
         DialogManager& owner = *Owner();
+        const IDialogDataProvider* provider = owner.ActiveProvider();
         m_index = 0;
-        if (const IDialogDataProvider* provider = owner.ActiveProvider(); provider && !provider->Data().empty())
-            owner.ShowDialog(provider->Data()[0]);
+        bool appeared = false;
+        if (owner.m_aside && owner.m_aside->provider.Get() == provider) {
+            m_index = owner.m_aside->index;
+            appeared = owner.m_aside->appeared;
+            owner.m_aside.reset();
+        }
+        if (provider && m_index < CountOf(provider->Data())) {
+            DialogData line = provider->Data()[m_index];
+            if (appeared) line.m_delay = 0;
+            owner.ShowDialog(line);
+        }
         m_debounce = Input::PointerHeld();
         if (const Ship* ship = PlayerShip())
             m_deflector = ship->GetComponentInChildren<DeflectorSwipe>(Inactive::Include);
@@ -118,6 +142,11 @@ class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogM
         DialogManager& owner = *Owner();
         const IDialogDataProvider* provider = owner.ActiveProvider();
         if (!provider || !owner.ActiveData()) return RequestExit("exit");
+        // A warning cannot wait for the player, so a line that does gives way to it, shown yet or not.
+        if (owner.m_warning && !owner.m_aside && WaitsForPlayer(*owner.ActiveData()) && !GamePaused()) {
+            owner.m_aside = PutAside{owner.ActiveProvider(), m_index, owner.m_visible};
+            return RequestExit("exit");
+        }
         const TutorialUI* overlay = TutorialUI::Instance();
         if (!overlay || overlay->Hidden()) return;
         owner.UpdateDialog();
@@ -148,7 +177,13 @@ class DialogManager::state_ShowDialogs final : public HandleButtonsState<DialogM
         HandleButtonsState::Exit();
         if (m_deflector) m_deflector->OnSwipe.Remove(this, &state_ShowDialogs::HandleSwipe);
         m_deflector = nullptr;
-        if (DialogManager* owner = Owner().Get()) owner->EndProvider();
+        DialogManager* owner = Owner().Get();
+        if (!owner) return;
+        if (owner->m_aside && owner->m_aside->provider.Get() == owner->ActiveProvider()) {
+            owner->SetAside();
+        } else {
+            owner->EndProvider();
+        }
     }
 
     int m_index = 0;
@@ -167,9 +202,20 @@ REFLECT(DialogAction, Kestrune::BT::ActionNode) {
     FIELD(m_keepVisibleOnExit);
 }
 
-void DialogManager::RequestDialog(IDialogDataProvider& provider) {
+DialogManager* DialogManager::Found() {
     if (!Instance()) *s_instance = FindObjectOfType<DialogManager>();
-    if (DialogManager* manager = Instance()) manager->m_dialogQ.emplace_back(&provider);
+    return Instance();
+}
+
+void DialogManager::RequestDialog(IDialogDataProvider& provider) {
+    if (DialogManager* manager = Found()) manager->m_dialogQ.emplace_back(&provider);
+}
+
+void DialogManager::RequestWarning(IDialogDataProvider& provider) {
+    DialogManager* manager = Found();
+    if (!manager) return;
+    manager->m_dialogQ.emplace_front(&provider);
+    manager->m_warning = &provider;
 }
 
 bool DialogManager::FiringEnabled() {
@@ -186,6 +232,8 @@ bool DialogManager::GamePaused() {
 void DialogManager::Awake() {
     *s_instance = this;
     m_dialogQ.clear();
+    m_warning = nullptr;
+    m_aside.reset();
     m_timer = 0;
     SetFlags(TutorialFlags::None);
 }
@@ -202,6 +250,8 @@ void DialogManager::Execute() {
 
 void DialogManager::Exit() {
     CancelLine();
+    // What was put aside belongs to the battle that is over.
+    m_aside.reset();
     if (m_activeData)
         if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
     m_activeData.reset();
@@ -276,6 +326,14 @@ void DialogManager::EndProvider() {
         m_frozen = false;
         StartRoutine(ApplyExitFlags(provider->ExitFlags()));
     }
+    m_activeData.reset();
+}
+
+void DialogManager::SetAside() {
+    CancelLine();
+    m_visible = false;
+    if (TutorialUI* overlay = TutorialUI::Instance()) overlay->Hide();
+    HideTrajectory();
     m_activeData.reset();
 }
 

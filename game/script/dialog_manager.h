@@ -23,6 +23,10 @@ public:
     static DialogManager* Instance() { return *s_instance; }
     /// Without a manager in force one is looked for among the active objects; without one the request is dropped.
     static void RequestDialog(IDialogDataProvider& provider);
+    /// As `RequestDialog`, for a warning that cannot wait: it is said next, and a line that waits for the player gives
+    /// way to it. That line is put aside, its provider not told that it is done, and comes back as it was once the
+    /// warning has been said.
+    static void RequestWarning(IDialogDataProvider& provider);
     /// The restrictions on the player's ship in force.
     static TutorialFlags Flags() { return *s_flags; }
     static void SetFlags(TutorialFlags flags) { *s_flags = flags; }
@@ -55,15 +59,28 @@ private:
     REFLECTED(DialogManager);
     void Awake() override;
     void OnDestroy() override;
+    static DialogManager* Found();
     Routine AppearAfterDelay(float delay);
     Routine ApplyExitFlags(TutorialFlags flags);
     /// Ends the line's routine and any restriction it would set.
     void CancelLine();
     /// Ends the lines of the active provider: the overlay, the clock and, after this frame, the flags.
     void EndProvider();
+    /// Takes the current line off the overlay for a warning, leaving its provider unfinished and its restrictions as
+    /// they are until the warning's line sets its own.
+    void SetAside();
     static bool GamePaused();
 
     std::deque<Ref<IDialogDataProvider>> m_dialogQ;
+    /// A warning at the front of the queue, not yet taken from it.
+    Ref<IDialogDataProvider> m_warning;
+    /// A provider whose line gave way to a warning: it is taken again before the queue, at that line.
+    struct PutAside {
+        Ref<IDialogDataProvider> provider;
+        int index = 0;
+        bool appeared = false;  ///< Its line had been shown, and comes back without its delay.
+    };
+    std::optional<PutAside> m_aside;
     float m_timer = 0;
     bool m_visible = false;
     bool m_dismissed = false;

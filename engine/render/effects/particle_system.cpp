@@ -50,6 +50,7 @@ REFLECT(ParticleSystem, Renderer) {
     FIELD_AS(m_stretch, "stretch");
     FIELD_AS(m_mesh, "mesh");
     FIELD_AS(m_meshScale, "meshScale");
+    FIELD_AS(m_nearFade, "nearFade");
     METHOD(Play);
     METHOD(Stop);
 }
@@ -206,7 +207,11 @@ void ParticleSystem::Submit(DrawList& list) {
     std::vector<DrawInstance>& instances = list.Scratch();
     for (const Particle& particle : m_particles) {
         const Color color = m_colorOverLife.Evaluate(particle.age / particle.lifetime);
-        instances.push_back({(color * particle.shade).WithAlpha(color.a), PoseOf(particle, list.ViewRotation())});
+        float alpha = color.a;
+        if (m_nearFade.y > 0)
+            alpha *= InverseLerp(m_nearFade.x, m_nearFade.y, Distance(WorldPosition(particle), list.Eye()));
+        if (alpha <= 0) continue;
+        instances.push_back({(color * particle.shade).WithAlpha(alpha), PoseOf(particle, list.ViewRotation())});
     }
     list.Add({m_mesh ? m_mesh.Get() : &SharedShape(Mesh::Shape::Quad), SharedMaterial()}, bounds.center, instances);
 }

@@ -97,6 +97,10 @@ private:
     float m_stretch = 0.1f;  ///< Seconds of its way that `Facing::Velocity` adds to its length.
     Ref<Mesh> m_mesh;        ///< Tumbles in place of the square.
     Vector3 m_meshScale{1, 1, 1};
+    /// Metres from the camera: a particle nearer than the first is not seen, and fades in up to the second, so that
+    /// an effect meant to be seen from afar does not fill the view when it happens close by. None while the second is
+    /// 0.
+    Vector2 m_nearFade;
 
     std::vector<Particle> m_particles;
     RandomGenerator m_random;

@@ -110,6 +110,10 @@ std::optional<std::string> Hud::Group() const { return m_groups ? m_groups->Curr
 
 void Hud::SetGroup(std::string_view name) {
     if (m_groups) m_groups->SetCurrentGroupName(name);
+    // The ammunition counter wakes when its group first shows, and then shows a count whatever it was told before.
+    const Ship* ship = PlayerShip();
+    if (const AmmoManager* ammo = ship ? ship->Ammo() : nullptr; ammo && m_ammoInfo)
+        m_ammoInfo->SetInfiniteAmmo(ammo->InfiniteAmmo());
 }
 
 void Hud::SetIndicatorsOn(bool on) {

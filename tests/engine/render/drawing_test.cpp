@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_effects.h"
 #include "engine/render/canvas_drawing.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/water.h"
 #include "engine/render/gizmos.h"
 #include "engine/render/light.h"
@@ -90,6 +91,26 @@ TEST_F(DrawingTest, BlendsFarBeforeNearAndBehindSolids) {
     Draw();
     EXPECT_THAT(PixelAt(100, 50), LooksLike(Color{0.5f, 0.25f, 0.25f}));
     EXPECT_THAT(PixelAt(115, 50), LooksLike(Color::White));
+}
+
+TEST_F(DrawingTest, AnEffectMadeToBeSeenFromAfarFadesOutNearTheCamera) {
+    // The camera stands 10 units before the plane z = 0; the effect fades in from 10 to 30 units away.
+    const struct {
+        float z;
+        Color seen;
+    } cases[] = {{-5, Color::Blue}, {10, Color{0.5f, 0.5f, 1}}, {30, Color::White}};
+    for (const auto& [z, seen] : cases) {
+        SCOPED_TRACE(z);
+        auto& effect = Spawn<ParticleSystem>(R"(
+            components:
+              - ParticleSystem: {material: Materials/Unlit, burst: 1, duration: 0, lifetime: 10, size: 3,
+                                 colorOverLife: "#FFFFFF", nearFade: [10, 30]})");
+        effect.GetTransform().SetPosition({0, 0, z});
+        Step();
+        Draw();
+        EXPECT_THAT(PixelAt(100, 50), LooksLike(seen));
+        effect.GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(DrawingTest, DrawsCopiesOfAMeshInOneCallAndCombinesStaticOnes) {

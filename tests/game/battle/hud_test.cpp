@@ -15,6 +15,7 @@
 #include "game/combat/destructable.h"
 #include "game/combat/ship.h"
 #include "game/combat/ship_manager.h"
+#include "game/combat/turrets/ammo_manager.h"
 #include "game/items/property_names.h"
 #include "game/items/ship_properties.h"
 #include "game/items/weapon_item.h"
@@ -92,6 +93,18 @@ TEST_F(HudTest, EnteringTheFightFillsTheBarsSoThatAWholeShipTakesTwoThirdsOfItsB
     EXPECT_NEAR(hud->PlayerHealth->Shown(), 2.0f / 3, 1e-5f);
     EXPECT_EQ(hud->Group(), "None");
     EXPECT_EQ(At<Text>("battle/ammo/count").GetText(), "20");
+}
+
+TEST_F(HudTest, TheAmmunitionCounterShowsThatShotNeverRunsOutFromTheFirstTimeItShows) {
+    Ship& ship = PlayerShip(1000, 40);
+    ship.GetGameObject().AddComponent<AmmoManager>().SetInfiniteAmmo(true);
+    Enter();
+    // The fight begins with the HUD hidden, and the intro shows it later.
+    ASSERT_EQ(hud->Group(), "None");
+    hud->SetGroup("ShipBattle");
+    Step();
+    EXPECT_FALSE(At("battle/ammo/count").GetGameObject().ActiveSelf());
+    EXPECT_TRUE(At("battle/ammo/infinite").GetGameObject().ActiveSelf());
 }
 
 TEST_F(HudTest, GoldFliesInCoinsOfFiftyTwentyFiveAndFiveAndTheLastCoinKeepsItsWorth) {

@@ -329,4 +329,101 @@ TEST_F(DialogTest, TheTapPointerStandsOnTheFirstTapPositionOrOverTheLinesTarget)
     EXPECT_THAT(pivotOf(*overlay->TapPointer()), IsWithin(1, Vector2(seen.x, seen.y)));
 }
 
+TEST_F(DialogTest, AWarningIsSaidOverALineThatWaitsForThePlayerAndThatLineComesBackAsItWas) {
+    const Camera& camera = Spawn<Camera>("{tag: MainCamera, components: [Camera]}");
+    GameObject& mark = Spawn("{name: mark, position: [20, 5, 100]}");
+    DialogAction& lesson = Spawn<DialogAction>("components: [DialogAction]");
+    DialogData welcome;
+    DialogData aim;
+    aim.m_dialogType = DialogData::DialogTypes::TapScreenDialog;
+    aim.m_tapType = DialogData::TapType::OnUp;
+    aim.m_flags = TutorialFlags::DisableLook;
+    aim.m_trajectoryTo = &mark;
+    aim.m_delay = 0.5f;
+    lesson.SetData({welcome, aim});
+    lesson.StartNode();
+    StepSeconds(0.35f);
+    Dismiss();
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Shown());
+    ASSERT_EQ(manager->ActiveData()->m_tapType, DialogData::TapType::OnUp);
+
+    DialogObject& warning = Lines("{m_tapType: TimeOut, m_timeOutDuration: 2}");
+    DialogManager::RequestWarning(warning);
+    StepSeconds(0.4f);
+    EXPECT_EQ(manager->ActiveProvider(), &warning);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(DialogManager::Flags(), TutorialFlags::None);
+    // Said for its whole time: the line put aside is not one more provider waiting in the queue.
+    float saidFor = manager->LineTime();
+    while (completed == 0 && saidFor < 5) {
+        Step();
+        saidFor += FrameTime;
+    }
+    EXPECT_NEAR(saidFor, 2, 2 * FrameTime);
+    EXPECT_EQ(lesson.Result(), NodeResult::Running) << "the lesson put aside is not done";
+
+    // The lesson comes back at the line it was on, at once as it had already appeared, with its restrictions and
+    // its pointer over the target.
+    StepSeconds(0.35f);
+    ASSERT_EQ(manager->ActiveProvider(), &lesson);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(manager->ActiveData()->m_tapType, DialogData::TapType::OnUp);
+    EXPECT_EQ(DialogManager::Flags(), TutorialFlags::DisableLook);
+    const Rect pointer = overlay->TapPointer()->ScreenRect();
+    const Vector3 seen = camera.WorldToScreenPoint({20, 5, 100});
+    EXPECT_THAT(Vector2(pointer.x + overlay->TapPointer()->Pivot().x * pointer.width,
+                        pointer.y + overlay->TapPointer()->Pivot().y * pointer.height),
+                IsWithin(1, Vector2(seen.x, seen.y)));
+    EXPECT_EQ(lesson.Result(), NodeResult::Running);
+
+    InputFeed::Press(Screen::Size() * 0.5f);
+    Step();
+    InputFeed::Release();
+    Step(2);
+    EXPECT_EQ(lesson.Result(), NodeResult::Success);
+    EXPECT_EQ(manager->ActiveData(), nullptr);
+}
+
+/// A line up, and another provider asked for while it is, after one more was queued.
+struct TurnCase {
+    std::string_view line;
+    bool warning;   ///< The other is a warning, not an ordinary request.
+    bool givesWay;  ///< It is said before the line up has ended.
+};
+
+void PrintTo(const TurnCase& turn, std::ostream* out) {
+    *out << turn.line << (turn.warning ? " with a warning" : " with a request");
+}
+
+class DialogTurnTest : public DialogTest, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(DialogTurnTest, OnlyAWarningTakesTheTurnOfALineThatWaitsForThePlayer) {
+    DialogObject& line = Lines(GetParam().line);
+    Say(line);
+    ASSERT_TRUE(Shown());
+    // A warning goes before what was queued earlier, too.
+    DialogManager::RequestDialog(Lines("{m_tapType: None}"));
+    DialogObject& other = Lines("{m_tapType: TimeOut, m_timeOutDuration: 1}");
+    if (GetParam().warning) {
+        DialogManager::RequestWarning(other);
+    } else {
+        DialogManager::RequestDialog(other);
+    }
+    StepSeconds(0.5f);
+    EXPECT_EQ(manager->ActiveProvider() == &other, GetParam().givesWay);
+    EXPECT_EQ(completed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DialogTurnTest,
+                         testing::Values(TurnCase{"{m_tapType: OnUp, m_dialogType: TapScreenDialog}", true, true},
+                                         TurnCase{"{m_tapType: OnDown, m_dialogType: TapScreenDialog}", true, true},
+                                         TurnCase{"{m_tapType: Button}", true, true},
+                                         TurnCase{"{m_tapType: Deflect, m_dialogType: DeflectDialog}", true, true},
+                                         // A line that ends by itself is not put aside, and one that waits keeps its
+                                         // turn from an ordinary request.
+                                         TurnCase{"{m_tapType: TimeOut, m_timeOutDuration: 3}", true, false},
+                                         TurnCase{"{m_tapType: Button}", false, false}),
+                         [](const testing::TestParamInfo<TurnCase>& info) { return std::to_string(info.index); });
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/states/active_states.h"
 #include "framework/core/states/state_def.h"
 #include "framework/ui/game_settings.h"
@@ -280,6 +281,60 @@ void PlayBattle(Driver& driver, Words& words, bool fight) {
     if (until) throw Failure("the battle ended before this held");
 }
 
+/// The window rectangle that an object's meshes cover; none when a part of them is behind the camera.
+std::optional<Rect> ScreenRectOf(const GameObject& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::optional<Rect> covered;
+    for (const MeshRenderer* mesh : object.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vector3 seen = camera->WorldToScreenPoint(bounds.center + bounds.extents * sign);
+            if (seen.z < 0) return {};
+            const Vector2 at(seen.x, seen.y);
+            if (!covered) covered = Rect{at.x, at.y, 0, 0};
+            covered = Rect::FromMinMax({std::min(covered->x, at.x), std::min(covered->y, at.y)},
+                                       {std::max(covered->Max().x, at.x), std::max(covered->Max().y, at.y)});
+        }
+    }
+    return covered;
+}
+
+/// `hand on enemy`: the line's hand is up and its tip, where the pointer's pivot is, lies on an enemy ship's picture.
+Question HandOnEnemy(Words& words) {
+    if (!words.Take("on") || !words.Take("enemy")) throw Failure("say what the hand is on: hand on enemy");
+    const auto tip = []() -> std::optional<Vector2> {
+        const TutorialUI* overlay = TutorialUI::Instance();
+        const RectTransform* hand = overlay && !overlay->Hidden() ? overlay->TapPointer() : nullptr;
+        if (!Shown(hand)) return {};
+        const Rect shown = hand->ScreenRect();
+        return Vector2(shown.x + hand->Pivot().x * shown.width, shown.y + hand->Pivot().y * shown.height);
+    };
+    const auto ships = [] {
+        std::vector<Rect> covered;
+        if (!ShipManager::Available() || !ShipManager::Instance().EnemyShips()) return covered;
+        for (const Ref<Ship>& ship : *ShipManager::Instance().EnemyShips()) {
+            if (!ship || !ship->GetGameObject().ActiveInHierarchy()) continue;
+            if (const std::optional<Rect> rect = ScreenRectOf(ship->GetGameObject())) covered.push_back(*rect);
+        }
+        return covered;
+    };
+    return {[=] {
+                const std::optional<Vector2> at = tip();
+                return at && std::ranges::any_of(ships(), [&](const Rect& rect) { return rect.Contains(*at); });
+            },
+            [=] {
+                const std::optional<Vector2> at = tip();
+                std::vector<std::string> found{at ? Format("the hand at {0:0} {1:0}", at->x, at->y) : "no hand"};
+                for (const Rect& rect : ships())
+                    found.push_back(Format("a ship from {0:0} {1:0} to {2:0} {3:0}", rect.x, rect.y,
+                                           rect.x + rect.width, rect.y + rect.height));
+                return Join(found, ", ");
+            }};
+}
+
+const Condition hand("hand", &HandOnEnemy);
 const Step fight("fight", [](Driver& driver, Words& words) { PlayBattle(driver, words, true); });
 const Step idle("idle", [](Driver& driver, Words& words) { PlayBattle(driver, words, false); });
 
