@@ -59,6 +59,47 @@ Question ShowsGraphicAcross(Words& words) {
             }};
 }
 
+/// The window pixels that a graphic covers: for a text, only its words.
+Rect Covered(Graphic& graphic) {
+    const Text* text = Cast<Text>(&graphic);
+    return text ? graphic.GetRect().ScreenRect(text->WordsRect()) : graphic.GetRect().ScreenRect();
+}
+
+/// How far apart two rectangles stand, side by side or one above the other; less than 0 where they overlap.
+float Distance(const Rect& a, const Rect& b) {
+    const Vector2 gap = glm::max(b.Min() - a.Max(), a.Min() - b.Max());
+    return std::max(gap.x, gap.y);
+}
+
+/// The images or the words of the texts of two objects' names can be seen, and each of the one stands at least that
+/// many window pixels from each of the other, which is what a player takes for room between them.
+Question ShowsApart(Words& words) {
+    const std::string first = words.Word("an object's name"), second = words.Word("another object's name");
+    const float pixels = words.Number("pixels");
+    const auto distances = [=] {
+        std::vector<Rect> firsts, seconds;
+        for (Graphic* graphic : GraphicsOnScreen()) {
+            if (graphic->Alpha() <= 0) continue;
+            if (graphic->Name() == first) firsts.push_back(Covered(*graphic));
+            if (graphic->Name() == second) seconds.push_back(Covered(*graphic));
+        }
+        std::vector<float> found;
+        for (const Rect& a : firsts) {
+            for (const Rect& b : seconds) found.push_back(Distance(a, b));
+        }
+        return found;
+    };
+    return {[=] {
+                const std::vector<float> found = distances();
+                return !found.empty() && std::ranges::all_of(found, [&](float distance) { return distance >= pixels; });
+            },
+            [=] {
+                std::vector<std::string> shown;
+                for (float distance : distances()) shown.push_back(Format("{0:0} pixels apart", distance));
+                return Join(shown, ", ");
+            }};
+}
+
 Question HasOverflow(Words&) {
     return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
 }
@@ -72,6 +113,7 @@ const Step expect("expect", &ExpectStep);
 const Condition text("text", &ShowsText);
 const Condition shown("shown", &ShowsGraphic);
 const Condition across("across", &ShowsGraphicAcross);
+const Condition apart("apart", &ShowsApart);
 const Condition overflow("overflow", &HasOverflow);
 const Condition warning("warning", &LoggedWarning);
 
