@@ -100,6 +100,36 @@ Question ShowsApart(Words& words) {
             }};
 }
 
+/// The images or the words of the texts of an object's name can be seen, and each stands at least that many window
+/// pixels inside the rectangle of the nearest object above it of the other name, such as a price on its card.
+Question ShowsInside(Words& words) {
+    const std::string inner = words.Word("an object's name"), outer = words.Word("the name of an object above it");
+    const float pixels = words.Number("pixels");
+    const auto margins = [=] {
+        std::vector<float> found;
+        for (Graphic* graphic : GraphicsOnScreen()) {
+            if (graphic->Alpha() <= 0 || graphic->Name() != inner) continue;
+            const Transform* above = graphic->GetTransform().Parent();
+            while (above && above->GetGameObject().Name() != outer) above = above->Parent();
+            const RectTransform* frame = above ? above->GetComponent<RectTransform>() : nullptr;
+            if (!frame) continue;
+            const Rect box = frame->ScreenRect(), covered = Covered(*graphic);
+            const Vector2 least = glm::min(covered.Min() - box.Min(), box.Max() - covered.Max());
+            found.push_back(std::min(least.x, least.y));
+        }
+        return found;
+    };
+    return {[=] {
+                const std::vector<float> found = margins();
+                return !found.empty() && std::ranges::all_of(found, [&](float margin) { return margin >= pixels; });
+            },
+            [=] {
+                std::vector<std::string> shown;
+                for (float margin : margins()) shown.push_back(Format("{0:0} pixels inside", margin));
+                return Join(shown, ", ");
+            }};
+}
+
 Question HasOverflow(Words&) {
     return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
 }
@@ -114,6 +144,7 @@ const Condition text("text", &ShowsText);
 const Condition shown("shown", &ShowsGraphic);
 const Condition across("across", &ShowsGraphicAcross);
 const Condition apart("apart", &ShowsApart);
+const Condition inside("inside", &ShowsInside);
 const Condition overflow("overflow", &HasOverflow);
 const Condition warning("warning", &LoggedWarning);
 
