@@ -70,9 +70,8 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     return local && LocalRect().Contains(*local);
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::ScreenRect(const Rect& rect) const {
     const Canvas* canvas = GetComponentInParent<Canvas>(Inactive::Include);
-    const Rect rect = LocalRect();
     Vector2 min(Infinity), max(-Infinity);
     for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
         const Vector3 world = GetTransform().TransformPoint({rect.Min() + rect.Size() * corner, 0});

@@ -55,7 +55,9 @@ public:
     std::optional<Vector2> ScreenToLocal(const Vector2& screenPoint) const;
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
     /// The window pixels that it spans.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ScreenRect(LocalRect()); }
+    /// The window pixels that a rectangle in the object's own space spans, such as a part of its own.
+    Rect ScreenRect(const Rect& local) const;
 
     // For layout.
 

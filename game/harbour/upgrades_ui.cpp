@@ -90,7 +90,8 @@ void UpgradePanelViewModel::SetSelectedStage(int stage) {
     m_selectedStage = stage;
     NotifyPropertyChanged("SelectedStage");
     const int owned = m_itemReference ? m_itemReference->OwnedStage() : 0;
-    SetStageTitle(stage <= 0 ? std::string("Standard") : Format("Stage {0}/{1}", stage, m_numStages - 1));
+    SetStageTitle(stage <= 0 ? Kestrune::Localization::Get("id_stage_standard;frontend")
+                             : Format(Kestrune::Localization::Get("id_stage;frontend"), stage, m_numStages - 1));
     SetPrevAvailable(stage > 0);
     SetNextAvailable(stage < m_numStages - 1);
     SetCanBuyItem(false);

@@ -72,8 +72,9 @@ std::shared_ptr<ShipLoadout> FleetLoadoutOf(ShipItem& hull) {
 void UIHarborDataStore::SetNumOwnedItems(int owned) {
     m_ownedItems = owned;
     NotifyPropertyChanged("NumOwnedItems");
-    SetItemProgressStr(Format("{0} {1} {2}/{3}", m_itemGroupName, Kestrune::Localization::Get("id_owned;frontend"),
-                              m_ownedItems, m_totalItems));
+    // The bar above names the group, so the count needs no name of its own, nor a word that agrees with one.
+    SetItemProgressStr(
+        Format("{0} {1}/{2}", Kestrune::Localization::Get("id_owned;frontend"), m_ownedItems, m_totalItems));
 }
 
 void UIHarborDataStore::SetHarborButtons(std::vector<std::shared_ptr<HarborButtonViewModel>> buttons) {

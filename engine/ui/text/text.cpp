@@ -97,6 +97,14 @@ float Text::FittedSize() const {
     return size;
 }
 
+Rect Text::WordsRect() const {
+    const float size = FittedSize();
+    const Vector2 words = LinesAt(size).Size() * size;
+    const Rect rect = GetRect().LocalRect();
+    const Vector2 align = m_alignment.point;
+    return {rect.x + (rect.width - words.x) * align.x, rect.y + (rect.height - words.y) * align.y, words.x, words.y};
+}
+
 float Text::ContentLength(UiAxis axis) const {
     return (axis == AxisX ? BreakLines(Letters()) : LinesAt(m_size)).Size()[axis] * m_size;
 }

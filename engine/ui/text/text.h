@@ -32,6 +32,9 @@ public:
     float FittedSize() const;
     /// False when it runs over its rectangle, or splits a word, even at its least size.
     bool Fits() const { return FitsAt(FittedSize()); }
+    /// Where its words lie in its own space, at the size it has shrunk to: the block of its lines as it is aligned in
+    /// its rectangle, as wide as its widest line.
+    Rect WordsRect() const;
 
     Texture* MainTexture() const override;
     bool SnapsToPixels() const override { return true; }

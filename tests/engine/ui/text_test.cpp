@@ -60,6 +60,48 @@ TEST_F(TextTest, ItShrinksUntilItFitsButNotBelowItsLeastSize) {
     EXPECT_FALSE(text.Fits());
 }
 
+TEST_F(TextTest, ItsWordsLieWhereItsAlignmentPutsThemAtTheSizeItShrankTo) {
+    struct Case {
+        const char* align;
+        std::string_view words;
+        Vector2 corner;  ///< Where the words' least corner lies in the room that they leave in the rectangle.
+    };
+    const Case cases[] = {{"top_left", "Ahoy", {0, 1}},
+                          {"bottom_right", "Ahoy", {1, 0}},
+                          {"center", "Ahoy\nho", {0.5f, 0.5f}},
+                          {"left", "Ahoy", {0, 0.5f}},
+                          {"top", "Fifteen men on a dead man's chest, yo ho ho", {0.5f, 1}}};
+    std::string children;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        children += Format(
+            "\n - {{name: text{0}, components: [RectTransform: {{size: [200, 100]}}, "
+            "Text: {{size: 30, min_size: 10, align: {1}}}]}}",
+            i, cases[i].align);
+    }
+    SpawnCanvas(children);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.align);
+        Text& text = At<Text>(Format("text{0}", i));
+        text.SetText(std::string(test.words));
+        Step();
+        const float size = text.FittedSize();
+        const Vector2 words = BreakLines(ParseRichText(test.words, Font::Default()), 200 / size).Size() * size;
+        const Rect rect = text.WordsRect();
+        EXPECT_THAT(rect.Size(), IsWithin(0.001f, words));
+        EXPECT_THAT(rect.Min(), IsWithin(0.001f, Vector2(-100, -50) + (Vector2(200, 100) - words) * test.corner));
+        // What is drawn stays within it, but for the letters' bearings at the sides.
+        for (const Vertex& vertex : text.GetMesh().vertices) {
+            EXPECT_GE(vertex.position.x, rect.x - 0.1f * size);
+            EXPECT_LE(vertex.position.x, rect.Max().x + 0.1f * size);
+            EXPECT_GE(vertex.position.y, rect.y - 0.1f * size);
+            EXPECT_LE(vertex.position.y, rect.Max().y + 0.1f * size);
+        }
+    }
+    // The long line shrank to fit, and its words are at that size.
+    EXPECT_LT(At<Text>("text4").FittedSize(), 30);
+}
+
 TEST_F(TextTest, LettersLieTexelOnPixelAtAnyScaleAlsoAfterTheAtlasHasOverflowed) {
     Screen::SetSize(1911, 1077);
     const Canvas& canvas = SpawnCanvas(R"(

@@ -2,6 +2,7 @@
 
 #include "framework/core/game_object_groups.h"
 #include "framework/motion/cameras/camera_controller.h"
+#include "framework/ui/localisation/localization.h"
 #include "game/harbour/harbor_button.h"
 #include "game/harbour/harbor_scene.h"
 #include "game/harbour/harbor_ui.h"
@@ -147,6 +148,15 @@ TEST_F(Purchases, LeavingTheItemsMenuTakesOffWhatWasTriedOn) {
 class UpgradePanel : public Purchases {
 protected:
     UpgradePanel() {
+        AddContent("Localization/settings", "{asset: LocalizationSettings, SupportedLanguages: [EN, FR]}");
+        AddContent("Localization/translations_EN",
+                   "{asset: Localization, m_sheets: [m_sheetName: frontend], m_sheetFolder: Sheets}");
+        AddContent("Localization/translations_FR", "{template: Localization/translations_EN, m_code: FR}");
+        AddContent("Sheets/frontend", R"(
+            asset: TextSheet
+            id_stage_standard: {EN: Standard, FR: D'origine}
+            id_stage: {EN: "Stage {0}/{1}", FR: "Étape {0}/{1}"}
+        )");
         upgrade = harbour->UpgradePanelData().get();
         plate = hawk->GetItemReference(Get("plate"));
         plate->SetOwnedStage(1);
@@ -179,6 +189,13 @@ TEST_F(UpgradePanel, OpensAtTheNextStageAndStepsWithinTheStagesThereAre) {
     EXPECT_EQ(Flags(), "Stage 3/3 -----P|");
     upgrade->SelectNextStage();
     EXPECT_EQ(upgrade->SelectedStage(), 3) << "no stage beyond the last";
+
+    // The stage is told in the player's language.
+    Kestrune::Localization::SetLanguage(Kestrune::Language::Code::FR);
+    upgrade->SetSelectedStage(1);
+    EXPECT_EQ(upgrade->StageTitle(), "Étape 1/3");
+    upgrade->SetSelectedStage(0);
+    EXPECT_EQ(upgrade->StageTitle(), "D'origine");
 }
 
 TEST_F(UpgradePanel, BuyingAStagePaysItsPriceAndFitsIt) {

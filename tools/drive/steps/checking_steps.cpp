@@ -59,6 +59,77 @@ Question ShowsGraphicAcross(Words& words) {
             }};
 }
 
+/// The window pixels that a graphic covers: for a text, only its words.
+Rect Covered(Graphic& graphic) {
+    const Text* text = Cast<Text>(&graphic);
+    return text ? graphic.GetRect().ScreenRect(text->WordsRect()) : graphic.GetRect().ScreenRect();
+}
+
+/// How far apart two rectangles stand, side by side or one above the other; less than 0 where they overlap.
+float Distance(const Rect& a, const Rect& b) {
+    const Vector2 gap = glm::max(b.Min() - a.Max(), a.Min() - b.Max());
+    return std::max(gap.x, gap.y);
+}
+
+/// The images or the words of the texts of two objects' names can be seen, and each of the one stands at least that
+/// many window pixels from each of the other, which is what a player takes for room between them.
+Question ShowsApart(Words& words) {
+    const std::string first = words.Word("an object's name"), second = words.Word("another object's name");
+    const float pixels = words.Number("pixels");
+    const auto distances = [=] {
+        std::vector<Rect> firsts, seconds;
+        for (Graphic* graphic : GraphicsOnScreen()) {
+            if (graphic->Alpha() <= 0) continue;
+            if (graphic->Name() == first) firsts.push_back(Covered(*graphic));
+            if (graphic->Name() == second) seconds.push_back(Covered(*graphic));
+        }
+        std::vector<float> found;
+        for (const Rect& a : firsts) {
+            for (const Rect& b : seconds) found.push_back(Distance(a, b));
+        }
+        return found;
+    };
+    return {[=] {
+                const std::vector<float> found = distances();
+                return !found.empty() && std::ranges::all_of(found, [&](float distance) { return distance >= pixels; });
+            },
+            [=] {
+                std::vector<std::string> shown;
+                for (float distance : distances()) shown.push_back(Format("{0:0} pixels apart", distance));
+                return Join(shown, ", ");
+            }};
+}
+
+/// The images or the words of the texts of an object's name can be seen, and each stands at least that many window
+/// pixels inside the rectangle of the nearest object above it of the other name, such as a price on its card.
+Question ShowsInside(Words& words) {
+    const std::string inner = words.Word("an object's name"), outer = words.Word("the name of an object above it");
+    const float pixels = words.Number("pixels");
+    const auto margins = [=] {
+        std::vector<float> found;
+        for (Graphic* graphic : GraphicsOnScreen()) {
+            if (graphic->Alpha() <= 0 || graphic->Name() != inner) continue;
+            const Transform* above = graphic->GetTransform().Parent();
+            while (above && above->GetGameObject().Name() != outer) above = above->Parent();
+            const RectTransform* frame = above ? above->GetComponent<RectTransform>() : nullptr;
+            if (!frame) continue;
+            const Rect box = frame->ScreenRect(), covered = Covered(*graphic);
+            const Vector2 least = glm::min(covered.Min() - box.Min(), box.Max() - covered.Max());
+            found.push_back(std::min(least.x, least.y));
+        }
+        return found;
+    };
+    return {[=] {
+                const std::vector<float> found = margins();
+                return !found.empty() && std::ranges::all_of(found, [&](float margin) { return margin >= pixels; });
+            },
+            [=] {
+                std::vector<std::string> shown;
+                for (float margin : margins()) shown.push_back(Format("{0:0} pixels inside", margin));
+                return Join(shown, ", ");
+            }};
+}
+
 Question HasOverflow(Words&) {
     return {[] { return !std::ranges::all_of(TextsOnScreen(), &Text::Fits); }};
 }
@@ -72,6 +143,8 @@ const Step expect("expect", &ExpectStep);
 const Condition text("text", &ShowsText);
 const Condition shown("shown", &ShowsGraphic);
 const Condition across("across", &ShowsGraphicAcross);
+const Condition apart("apart", &ShowsApart);
+const Condition inside("inside", &ShowsInside);
 const Condition overflow("overflow", &HasOverflow);
 const Condition warning("warning", &LoggedWarning);
 

@@ -1,5 +1,5 @@
-// "STORE.PATH OP VALUE", "objects NAME OP N", "fill PATH OP AMOUNT" and "shader PATH FLOAT OP VALUE" after wait and
-// expect, and keep, which holds a property's value for those to reckon with.
+// "STORE.PATH OP VALUE", "objects NAME OP N", "fill PATH OP AMOUNT", "letters PATH OP PIXELS" and "shader PATH FLOAT
+// OP VALUE" after wait and expect, and keep, which holds a property's value for those to reckon with.
 
 #include <cctype>
 #include <compare>
@@ -200,6 +200,23 @@ Question ComparesFill(Words& words) {
     return {[=, wanted = ReadValue(words)] { return holds(Compare(found(), wanted)); }, found};
 }
 
+/// How high the letters of the first text on screen whose object's path ends with these names stand, in window pixels,
+/// at the size that the text has shrunk to so as to fit: what a player has to read. None while there is no such text.
+Question ComparesLetters(Words& words) {
+    const auto found = [path = words.Word("an object's path")] {
+        for (Text* text : TextsOnScreen()) {
+            if (!("/" + text->Path()).ends_with("/" + path)) continue;
+            const RectTransform& rect = text->GetRect();
+            const Vector2 local = rect.LocalRect().Size(), screen = rect.ScreenRect().Size();
+            const float scale = local.x > 0 ? screen.x / local.x : local.y > 0 ? screen.y / local.y : 0;
+            return ToText(text->FittedSize() * scale);
+        }
+        return std::string("none");
+    };
+    const Operator holds = ReadOperator(words);
+    return {[=, wanted = ReadValue(words)] { return holds(Compare(found(), wanted)); }, found};
+}
+
 /// A float that an image's material gives its shader, as an effect on it drives. None without such a material.
 Question ComparesShaderFloat(Words& words) {
     const auto found = [path = words.Word("an object's path"), name = words.Word("a float of a shader")] {
@@ -215,6 +232,7 @@ const Step keep("keep", &Keep);
 const Condition property("", &ComparesProperty);
 const Condition objects("objects", &CountsObjects);
 const Condition fill("fill", &ComparesFill);
+const Condition letters("letters", &ComparesLetters);
 const Condition shader("shader", &ComparesShaderFloat);
 
 }  // namespace
