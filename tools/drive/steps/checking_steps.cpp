@@ -71,6 +71,20 @@ float Distance(const Rect& a, const Rect& b) {
     return std::max(gap.x, gap.y);
 }
 
+/// Holds while there is something to measure and each measure, in window pixels, is at least `pixels`; it tells every
+/// measure, as "12 pixels apart".
+Question EachAtLeast(std::function<std::vector<float>()> measure, float pixels, std::string_view how) {
+    return {[=] {
+                const std::vector<float> found = measure();
+                return !found.empty() && std::ranges::all_of(found, [&](float each) { return each >= pixels; });
+            },
+            [=, how = std::string(how)] {
+                std::vector<std::string> shown;
+                for (float each : measure()) shown.push_back(Format("{0:0} pixels {1}", each, how));
+                return Join(shown, ", ");
+            }};
+}
+
 /// The images or the words of the texts of two objects' names can be seen, and each of the one stands at least that
 /// many window pixels from each of the other, which is what a player takes for room between them.
 Question ShowsApart(Words& words) {
@@ -89,15 +103,7 @@ Question ShowsApart(Words& words) {
         }
         return found;
     };
-    return {[=] {
-                const std::vector<float> found = distances();
-                return !found.empty() && std::ranges::all_of(found, [&](float distance) { return distance >= pixels; });
-            },
-            [=] {
-                std::vector<std::string> shown;
-                for (float distance : distances()) shown.push_back(Format("{0:0} pixels apart", distance));
-                return Join(shown, ", ");
-            }};
+    return EachAtLeast(distances, pixels, "apart");
 }
 
 /// The images or the words of the texts of an object's name can be seen, and each stands at least that many window
@@ -119,15 +125,7 @@ Question ShowsInside(Words& words) {
         }
         return found;
     };
-    return {[=] {
-                const std::vector<float> found = margins();
-                return !found.empty() && std::ranges::all_of(found, [&](float margin) { return margin >= pixels; });
-            },
-            [=] {
-                std::vector<std::string> shown;
-                for (float margin : margins()) shown.push_back(Format("{0:0} pixels inside", margin));
-                return Join(shown, ", ");
-            }};
+    return EachAtLeast(margins, pixels, "inside");
 }
 
 Question HasOverflow(Words&) {
