@@ -23,6 +23,7 @@ REFLECT(Daylight) {
 REFLECT(Environment, Component) {
     FIELD_AS(m_daylight, "daylight");
     FIELD_AS(m_sky, "sky");
+    FIELD_AS(m_sea, "sea");
 }
 
 Environment* Environment::Current() { return enabledEnvironments->empty() ? nullptr : enabledEnvironments->back(); }

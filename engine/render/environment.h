@@ -31,6 +31,9 @@ public:
     /// Its "_HorizonColor" and "_ZenithColor" also colour the fog and what the sea reflects.
     Material* Sky() const { return m_sky; }
     void SetSky(Material* sky) { m_sky = sky; }
+    /// What the sea is drawn with while this holds, so that a place can have waters of its own; none leaves each
+    /// `Water` its own material.
+    Material* Sea() const { return m_sea; }
 
 private:
     REFLECTED(Environment);
@@ -39,6 +42,7 @@ private:
 
     Daylight m_daylight;
     Ref<Material> m_sky;
+    Ref<Material> m_sea;
 };
 
 }  // namespace Engine

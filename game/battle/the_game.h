@@ -57,6 +57,7 @@ public:
     class state_CheckIfObjectiveComplete;
     class state_EndObjective;
     class state_ResetObjective;
+    class state_PayWonLevel;
     class state_NextObjective;
     class state_CloseBehaviourTree;
     // Listening, the end of a battle, rewards and the pause menu.

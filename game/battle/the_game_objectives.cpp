@@ -469,6 +469,23 @@ class TheGame::state_ActivateShips final : public State<TheGame> {
 };
 
 /// Puts the level back as it was for another try at the objective, counting from zero.
+/// Before a won last objective is sailed again, pays the level as leaving its results would, so that a replay keeps
+/// what the results showed; the level sailed again pays again when it ends. Anything else it lets through unpaid.
+class TheGame::state_PayWonLevel final : public State<TheGame> {
+    STATE(state_PayWonLevel) {
+        EXITS("exit");
+        LEAVES_AT_ONCE();
+    }
+    void Enter() override {
+        TheGame& game = *Owner();
+        if (game.OnLastObjective() && game.BattleResult() == ObjectiveResult::Success) {
+            game.PayLevel();
+            game.m_levelPaid = false;
+        }
+        RequestExit("exit");
+    }
+};
+
 class TheGame::state_ResetObjective final : public State<TheGame> {
     STATE(state_ResetObjective) {
         EXITS("exit");

@@ -5,5 +5,6 @@
 REFLECT(LocationReward, QuestReward) {
     FIELD(m_silent);
     FIELD(m_unlockId);
+    FIELD(m_titleId);
     FIELD(m_flowTag);
 }

@@ -16,6 +16,9 @@ public:
 
     bool Silent() const { return m_silent; }
     const LocalisationId& UnLockId() const { return m_unlockId; }
+    /// The title of its news, in the sheet "Journey": the news of new waters when it names none, and something else
+    /// for the last news, which opens nothing.
+    const LocalisationId& TitleId() const { return m_titleId; }
     const std::string& FlowTag() const override { return m_flowTag; }
     void SetFlowTag(std::string tag) { m_flowTag = std::move(tag); }
 
@@ -24,5 +27,6 @@ private:
 
     bool m_silent = false;  ///< Nothing reads it.
     LocalisationId m_unlockId;
+    LocalisationId m_titleId;
     std::string m_flowTag;
 };

@@ -320,6 +320,16 @@ class TavernUI::state_selectLocation final : public HandleButtonsState<TavernUI>
             SelectIsland(EntryOf<IslandViewModel>(button));
             return false;
         }
+        if (GameExtensionMethods::IsButton(name, "level_button")) {
+            // A card tapped slides to the middle of the list, which selects the level there.
+            const auto level = EntryOf<LevelViewModel>(button);
+            const IslandViewModel* island = data ? data->SelectedIsland() : nullptr;
+            const auto& levels = island ? island->ObsevableLevels() : nullptr;
+            const int index = level && levels ? levels->IndexOf(level) : -1;
+            if (index < 0 || !tavern.m_levelsList) return false;
+            tavern.m_levelsList->GlideTo(index);
+            return true;
+        }
         if (GameExtensionMethods::IsButton(name, "location_button")) {
             const auto entry = EntryOf<LocationViewModel>(button);
             const Quest* quest = entry ? Cast<LocationQuest>(entry->SourceQuest()) : nullptr;

@@ -51,8 +51,10 @@ void RewardDialogAction::StartNode() {
     QuestReward* reward = CurrentReward();
     if (const auto* location = Cast<LocationReward>(reward)) {
         Fanfare();
-        BaseDialogs::ShowSimple(SimpleDialogType::Center, Characters::Auto, "Journey", "id_area_unlocked_title",
-                                location->UnLockId().m_textId, {"id_continue"});
+        const std::string& title = location->TitleId().m_textId;
+        BaseDialogs::ShowSimple(SimpleDialogType::Center, Characters::Auto, "Journey",
+                                title.empty() ? "id_area_unlocked_title" : title, location->UnLockId().m_textId,
+                                {"id_continue"});
     } else if (auto* items = Cast<ItemReward>(reward); items && items->DialogData()) {
         Fanfare();
         BaseDialogs::ShowSimple(*items->DialogData());

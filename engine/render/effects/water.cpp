@@ -2,6 +2,7 @@
 
 #include "engine/base/world_local.h"
 #include "engine/reflection/reflect.h"
+#include "engine/render/environment.h"
 #include "engine/render/private/draw_list.h"
 #include "engine/render/private/shapes.h"
 #include "engine/scene/game_object.h"
@@ -43,7 +44,9 @@ void Water::Submit(DrawList& list) {
     if (Specular) defines += " SPECULAR";
     if (Displacement) defines += " DISPLACEMENT";
     const Vector3 belowEye(list.Eye().x, GetTransform().Position().y, list.Eye().z);
-    list.Add({.geometry = &SeaDisc(), .material = SharedMaterial(), .defines = std::move(defines)}, belowEye,
+    const Environment* environment = Environment::Current();
+    const Material* material = environment && environment->Sea() ? environment->Sea() : SharedMaterial();
+    list.Add({.geometry = &SeaDisc(), .material = material, .defines = std::move(defines)}, belowEye,
              {.model = Compose(belowEye, {}, Vector3(1))});
 }
 

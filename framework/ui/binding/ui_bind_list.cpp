@@ -182,17 +182,19 @@ void UIBindList::Snap() {
     const int index = Geometry().CalculateFocusItem(Position());
     if (index != m_focus || !m_focusSet) ReportFocus(index);
 
+    if (m_glideTo == index || m_glideTo >= m_numElements) m_glideTo = -1;
     if (Input::PointerHeld()) {
         m_autoScrolling = false;
         m_autoScrollVelocity = 0;
         m_autoScrollDelay = SnapDelay;
+        m_glideTo = -1;
     } else if (Length(scrollRect()->Velocity()) < SnapSpeed && m_autoScrollDelay <= 0) {
         m_autoScrolling = true;
     } else {
         // The wait before a snap runs on the game's time; only the glide runs on real time.
         m_autoScrollDelay -= Time::DeltaTime();
     }
-    if (m_autoScrolling) ScrollToItem(index);
+    if (m_autoScrolling) ScrollToItem(m_glideTo >= 0 ? m_glideTo : index);
 }
 
 void UIBindList::ReportFocus(int index) {

@@ -22,6 +22,9 @@ public:
     void SetFocus(int focus);
     /// One step of a glide towards the entry.
     void ScrollToItem(int focus);
+    /// In a list that snaps: glides there once let go, as if it had been slid there, reporting each entry it passes.
+    /// A touch that holds the list again forgets it.
+    void GlideTo(int focus) { m_glideTo = focus; }
 
     int element_size() const { return m_elementSize; }
     int ItemCount() const { return m_numElements; }
@@ -68,6 +71,7 @@ private:
     int m_elementSize = 203;
     float m_cursorPosition = 0.5f;
     bool m_autoScroll = false;  ///< Snaps to the entry nearest the cursor, and ignores "ScrollTo".
+    int m_glideTo = -1;         ///< Where a list that snaps glides to instead, until the cursor reaches it.
 
     int m_focus = 0;
     std::vector<Ref<GameObject>> m_listItems;  ///< In the order of the window.

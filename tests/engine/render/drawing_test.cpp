@@ -307,6 +307,26 @@ TEST_F(DrawingTest, SurfShowsOnlyOnWaterAndOnlyWhileEdgesBlend) {
     EXPECT_THAT(surf.At(170, 50).ToColor(), LooksLike(PixelAt(170, 50)));
 }
 
+TEST_F(DrawingTest, ThePlacesOwnSeaShowsWhileItsEnvironmentHolds) {
+    camera->GetTransform().SetPosition({0, 10, 0});
+    camera->GetTransform().SetEulerAngles({90, 0, 0});
+    AddContent("RedSea",
+               "{asset: Material, shader: Shaders/Sea, colors: {_NearColor: '#FF0000', _FarColor: '#FF0000'}}");
+    Spawn<Water>("template: Prefabs/Sea");
+    Draw();
+    const Color own = PixelAt(100, 50);
+    ASSERT_LT(own.r, 0.5f);
+
+    GameObject& place = Spawn("components: [Environment: {sea: RedSea}]");
+    Draw();
+    EXPECT_GT(PixelAt(100, 50).r, 0.7f);
+    EXPECT_LT(PixelAt(100, 50).g, 0.35f);
+
+    place.SetActive(false);
+    Draw();
+    EXPECT_THAT(PixelAt(100, 50), LooksLike(own));
+}
+
 TEST_F(DrawingTest, EveryShaderOfTheGameCompiles) {
     MeshRenderer& square = Square({}, Color::White);
     const std::vector<Shader*> shaders = Resources::LoadAll<Shader>("Shaders");

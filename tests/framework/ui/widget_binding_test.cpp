@@ -230,6 +230,26 @@ TEST_F(BoundLists, SnappingReportsEachFocusAndWaitsForTheRelease) {
     EXPECT_THAT(reported, ElementsAre("10", "11", "12"));
 }
 
+TEST_F(BoundLists, ASnappingListGlidesToTheEntryItIsSentToUnlessItIsHeldAgain) {
+    MakeList(20, 10, "m_autoScroll: true");
+    std::vector<std::string> reported;
+    list->OnNewFocus.Add(this, [&](GameObject* row) {
+        reported.push_back(Require(ExtensionMethods::GetViewModel<SampleBarrel>(row)).Title());
+    });
+    hold.Stock(20, 10);
+    list->GlideTo(13);
+    StepSeconds(1.5f);
+    EXPECT_EQ(RowAt(), "13");
+    EXPECT_THAT(reported, ElementsAre("10", "11", "12", "13"));
+
+    list->GlideTo(5);
+    InputFeed::Press(Middle());
+    Step();
+    InputFeed::Release();
+    StepSeconds(1.5f);
+    EXPECT_EQ(RowAt(), "13") << "a touch on the list takes it back from the glide";
+}
+
 TEST_F(BoundLists, TheWaitBeforeASnapRunsOnTheGamesTime) {
     MakeList(20, 10, "m_autoScroll: true");
     hold.Stock(20, 10);

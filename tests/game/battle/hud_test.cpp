@@ -107,6 +107,17 @@ TEST_F(HudTest, TheAmmunitionCounterShowsThatShotNeverRunsOutFromTheFirstTimeItS
     EXPECT_TRUE(At("battle/ammo/infinite").GetGameObject().ActiveSelf());
 }
 
+TEST_F(HudTest, TheLastOfEitherShipsHealthShowsBesideItsBarsIconAndNotUnderIt) {
+    PlayerShip();
+    Enter();
+    for (const std::string bar : {"battle/player/bar", "battle/enemy/bar"}) {
+        const Rect icon = At(bar + "/icon").ScreenRect();
+        for (const char* fill : {"/fill", "/flash"}) {
+            EXPECT_FALSE(At(bar + fill).ScreenRect().Overlaps(icon)) << bar << fill;
+        }
+    }
+}
+
 TEST_F(HudTest, GoldFliesInCoinsOfFiftyTwentyFiveAndFiveAndTheLastCoinKeepsItsWorth) {
     PlayerShip();
     Enter();

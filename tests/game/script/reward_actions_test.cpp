@@ -129,6 +129,25 @@ TEST_F(RewardFlow, ATreeClosedDuringTheDialogLeavesTheButtonsWorking) {
     EXPECT_TRUE(Press("button1"));
 }
 
+TEST_F(RewardFlow, ALocationRewardIsTheNewsOfNewWatersUnlessItNamesItsOwnTitle) {
+    AddContent("T/Last", "{asset: LocationReward, m_unlockId: id_continue, m_titleId: id_maelstrom_won_title;Journey}");
+    const struct {
+        std::string_view reward;
+        std::string_view title;
+    } cases[] = {{"T/Opened", "id_area_unlocked_title"}, {"T/Last", "id_maelstrom_won_title"}};
+    for (const auto& [path, title] : cases) {
+        auto* reward = Resources::Load<LocationReward>(path);
+        reward->ApplyReward();
+        game->SetCurrentReward(reward);
+        BehaviourTree& tree = Plant("{components: [RewardDialogAction]}");
+        Run(tree);
+        StepSeconds(0.5f);
+        EXPECT_EQ(BaseDialogs::SimpleDialogData().Title(), LocalisationId::Translate(title, "Journey")) << path;
+        tree.CloseDown();
+        BaseDialogs::HideSimple();
+    }
+}
+
 TEST_F(RewardFlow, WithoutACurrentRewardTheDialogEndsAtOnceAndTheProcessingOnlyWaits) {
     BehaviourTree& tree = Plant("{components: [RewardDialogAction]}, {components: [ProcessRewardAction]}");
     EXPECT_EQ(Run(tree), NodeResult::Running);
