@@ -273,6 +273,27 @@ void ResetAsALevelDoes(GameObject& target) {
     for (IResetable* resetable : target.GetComponentsInChildren<IResetable>(Inactive::Include)) resetable->Reset();
 }
 
+TEST_F(FortTest, ATapOnTheCrownOfAGunTowerAimsAtItsGun) {
+    // From the sea lanes the gun alone is a few pixels across, so the tower it stands on answers for it: a ray at the
+    // tower's wall some metres below the gun finds that gun, as one above the gun and one at the keep's foot do not.
+    GameObject& fort = Spawn("{template: Prefabs/Forts/Fort, position: [0, 0, 150]}");
+    Step(2);
+    EnemyTurretCannon* nearest = nullptr;
+    for (EnemyTurretCannon* cannon : fort.GetComponentsInChildren<EnemyTurretCannon>())
+        if (!nearest || cannon->GetTransform().Position().z < nearest->GetTransform().Position().z) nearest = cannon;
+    ASSERT_NE(nearest, nullptr);
+    const Vector3 eye(0, 5, 0);
+    const Vector3 gun = nearest->GetTransform().Position();
+    const auto aimAt = [&](const Vector3& point) {
+        Vector3 hit;
+        return player->FindTarget(Ray(eye, Normalized(point - eye)), 500, hit);
+    };
+    EXPECT_EQ(aimAt(gun + Vector3(0, -6, 0)), nearest->GetComponent<Destructable>()) << "the tower's crown";
+    EXPECT_EQ(aimAt(gun + Vector3(0, 1, 0)), nearest->GetComponent<Destructable>()) << "the gun itself";
+    EXPECT_EQ(aimAt(gun + Vector3(0, 12, 0)), nullptr) << "the sky above it";
+    EXPECT_EQ(aimAt(Vector3(0, 1, 150)), nullptr) << "the cliff under the keep";
+}
+
 TEST_F(FortTest, TheAuthoredFortAndSeaTurretsFightThePlayer) {
     GameObject& fort = Spawn("{template: Prefabs/Forts/Fort, position: [0, 0, 200]}");
     Step(2);
