@@ -166,7 +166,8 @@ BonusData TheGame::LevelBonus() const {
             sum = sum + m_objectiveData[i]->CalculateBonuses(*slots[i]);
         }
     }
-    if (m_currentLevel) sum = sum + m_currentLevel->CalculateBonuses();
+    // The level's own bounty is for winning it: a lost battle pays what its fights earned, and so clearly less.
+    if (m_currentLevel && m_battleResult == ObjectiveResult::Success) sum = sum + m_currentLevel->CalculateBonuses();
     if (const BattleViewModel* battle = LastBattle(); battle && battle->DoubleRewards) sum.DoubleRewards = true;
     return sum;
 }

@@ -149,8 +149,8 @@ public:
 
     /// The record of the last battle that the results read; none without the shared data store.
     static BattleViewModel* LastBattle();
-    /// The bonuses of every objective played, by its statistics, with the level's own awards; doubled when the
-    /// last battle's rewards were.
+    /// The bonuses of every objective played, by its statistics, with the level's own awards when the battle was
+    /// won; doubled when the last battle's rewards were.
     BonusData LevelBonus() const;
     /// Pays the level's rewards, `LevelBonus`, once a level: as its last results are left, or when the game is closed
     /// on results that could have been left with the pay they show.

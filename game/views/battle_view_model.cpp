@@ -102,7 +102,9 @@ void BattleViewModel::UpdateData(const BoundValue&) {
     const float duration = objective->Objective ? static_cast<float>(objective->Objective->Duration) : 0;
     SetBattleTime(game->ObjectiveTime(), duration, bonus.Time);
     std::string name = level && level->Island ? level->Island->DisplayName() : std::string();
-    Fill(bonus, level ? level->CalculateBonuses() : BonusData{}, tutorial, std::move(name), game->OnLastObjective());
+    // A lost battle earns no bounty, whatever it earned in the fight.
+    const bool bounty = level && m_result == ObjectiveResult::Success;
+    Fill(bonus, bounty ? level->CalculateBonuses() : BonusData{}, tutorial, std::move(name), game->OnLastObjective());
 }
 
 REFLECT(BonusRundown, Component) {
