@@ -335,6 +335,11 @@ class TavernUI::state_selectLocation final : public HandleButtonsState<TavernUI>
             const Quest* quest = entry ? Cast<LocationQuest>(entry->SourceQuest()) : nullptr;
             if (!data || !quest || (!IsOpen(quest) && !tavern.m_testMode)) return false;
             data->SetSelectedLocation(entry);
+            // A card partly scrolled out of the row glides in, as far towards the middle as the row's ends allow.
+            const int index = data->ObservableLocations() ? data->ObservableLocations()->IndexOf(entry) : -1;
+            auto* row = tavern.m_locationsList ? tavern.m_locationsList->GetComponentInChildren<Kestrune::UIBindList>()
+                                               : nullptr;
+            if (row && index >= 0) row->GlideTo(index);
             return true;
         }
         if (GameExtensionMethods::IsButton(name, "set_sail")) {

@@ -7,9 +7,10 @@
 namespace Kestrune {
 namespace {
 
-constexpr float GlideTime = 0.1f;  ///< Seconds.
-constexpr float SnapDelay = 0.2f;  ///< Seconds after a release.
-constexpr float SnapSpeed = 50;    ///< Units per second, below which a flick is over.
+constexpr float GlideTime = 0.1f;      ///< Seconds.
+constexpr float SnapDelay = 0.2f;      ///< Seconds after a release.
+constexpr float SnapSpeed = 50;        ///< Units per second, below which a flick is over.
+constexpr float GlideArrival = 1e-3f;  ///< Of the normalised position, near enough for a glide to end there.
 
 }  // namespace
 
@@ -78,6 +79,8 @@ void UIBindList::LateUpdate() {
     if (scrollRect()) {
         if (m_autoScroll) {
             Snap();
+        } else if (m_glideTo >= 0 && m_glideTo < m_numElements) {
+            Glide();
         } else if (m_scrollTo >= 0 && m_scrollTo < m_numElements) {
             ScrollToItem(m_scrollTo);
         }
@@ -195,6 +198,21 @@ void UIBindList::Snap() {
         m_autoScrollDelay -= Time::DeltaTime();
     }
     if (m_autoScrolling) ScrollToItem(m_glideTo >= 0 ? m_glideTo : index);
+}
+
+void UIBindList::Glide() {
+    const float target = CalculateDesiredScrollPosition(m_glideTo);
+    if (Input::PointerHeld()) {
+        m_glideTo = -1;
+        return;
+    }
+    scrollRect()->SetVelocity({});
+    ScrollToItem(m_glideTo);
+    if (std::abs(Position() - target) < GlideArrival) {
+        scrollRect()->SetNormalizedPosition(Axis(), target);
+        m_autoScrollVelocity = 0;
+        m_glideTo = -1;
+    }
 }
 
 void UIBindList::ReportFocus(int index) {

@@ -23,7 +23,8 @@ public:
     /// One step of a glide towards the entry.
     void ScrollToItem(int focus);
     /// In a list that snaps: glides there once let go, as if it had been slid there, reporting each entry it passes.
-    /// A touch that holds the list again forgets it.
+    /// In one that does not: glides until the entry stands where the focus would, or as near as the row's ends let it,
+    /// and then lets the row be. Either way a touch that holds the list again forgets it.
     void GlideTo(int focus) { m_glideTo = focus; }
 
     int element_size() const { return m_elementSize; }
@@ -61,6 +62,7 @@ private:
     void JumpToFocus(int focus);
     void AutoScroll(float target);
     void Snap();
+    void Glide();
     void ReportFocus(int index);
 
     Ref<GameObject> m_listItemPrefab;  ///< Its root has a provider that inherits "Item".
@@ -71,7 +73,7 @@ private:
     int m_elementSize = 203;
     float m_cursorPosition = 0.5f;
     bool m_autoScroll = false;  ///< Snaps to the entry nearest the cursor, and ignores "ScrollTo".
-    int m_glideTo = -1;         ///< Where a list that snaps glides to instead, until the cursor reaches it.
+    int m_glideTo = -1;         ///< Where the list glides to, until that entry reaches the cursor or a touch stops it.
 
     int m_focus = 0;
     std::vector<Ref<GameObject>> m_listItems;  ///< In the order of the window.

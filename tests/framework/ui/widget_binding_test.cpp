@@ -250,6 +250,28 @@ TEST_F(BoundLists, ASnappingListGlidesToTheEntryItIsSentToUnlessItIsHeldAgain) {
     EXPECT_EQ(RowAt(), "13") << "a touch on the list takes it back from the glide";
 }
 
+TEST_F(BoundLists, ARowThatDoesNotSnapGlidesToTheEntryOnceAndThenLetsTheRowBe) {
+    MakeList(20, 0);
+    hold.Stock(20, 0);
+    list->GlideTo(13);
+    StepSeconds(1.5f);
+    EXPECT_EQ(RowAt(), "13");
+    list->scrollRect()->SetNormalizedPosition(AxisX, 0);
+    StepSeconds(1);
+    EXPECT_EQ(RowAt(), "2") << "the row arrived, and the player's own scrolling is not pulled back";
+
+    list->GlideTo(19);
+    StepSeconds(1.5f);
+    EXPECT_EQ(RowAt(Vector2(200, 0)), "19") << "the last entry comes as far towards the middle as the row's end allows";
+
+    list->GlideTo(5);
+    InputFeed::Press(Middle());
+    Step();
+    InputFeed::Release();
+    StepSeconds(1.5f);
+    EXPECT_EQ(RowAt(), "17") << "a touch on the row takes it back from the glide";
+}
+
 TEST_F(BoundLists, TheWaitBeforeASnapRunsOnTheGamesTime) {
     MakeList(20, 10, "m_autoScroll: true");
     hold.Stock(20, 10);
