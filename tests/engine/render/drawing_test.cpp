@@ -113,6 +113,28 @@ TEST_F(DrawingTest, AnEffectMadeToBeSeenFromAfarFadesOutNearTheCamera) {
     }
 }
 
+TEST_F(DrawingTest, TheSmokeOfABurningShipHidesNothingFromItsOwnDeckButShowsFromAfar) {
+    // The battle camera stands on the player's deck, a few metres from where its own hull burns, while an enemy's fire
+    // is tens of metres off.
+    const struct {
+        float distance;
+        bool seen;
+    } cases[] = {{8, false}, {60, true}};
+    for (const auto& [distance, seen] : cases) {
+        SCOPED_TRACE(distance);
+        GameObject& smoke = Spawn("{template: Prefabs/Effects/Smoke}");
+        smoke.GetTransform().SetPosition({0, -3, camera->GetTransform().Position().z + distance});
+        StepSeconds(1.5f);
+        Draw();
+        int changed = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) changed += !testing::Value(PixelAt(x, y), LooksLike(Color::Blue));
+        EXPECT_EQ(changed > 0, seen) << changed << " pixels changed";
+        Destroy(&smoke);
+        Step();
+    }
+}
+
 TEST_F(DrawingTest, DrawsCopiesOfAMeshInOneCallAndCombinesStaticOnes) {
     GameObject& root = GameObject::Create("root");
     root.GetTransform().SetPosition({1, 2, 3});
