@@ -11,6 +11,7 @@
 #include "game/combat/ship_manager.h"
 #include "game/combat/throwables/pirate_projectile.h"
 #include "game/combat/throwables/ragdoll.h"
+#include "game/combat/throwables/throwable_projectile.h"
 
 REFLECT(DeflectorSwipe, CachedBehaviour) {
     FIELD(m_tooEarlyTime);
@@ -27,7 +28,10 @@ Vector3 DeflectorSwipe::CalculateVelocityVector(const Vector3& fireFrom, const V
 }
 
 bool DeflectorSwipe::Throw(const Vector2& startPos, const Vector2& endPos) {
-    // The scene's live swipe targets, in the order the scene holds them, less the player's own shots.
+    // The scene's live swipe targets, in the order the scene holds them, less the shots that a throw cannot knock
+    // away: the player's own, a guard turret's interceptors, and a ball that has burst or gone into the sea, which
+    // stays in the list a moment longer. Any of them lying nearer the stroke would take the throw from the ball
+    // that is still flying in.
     const Ship* player = ShipManager::Available() ? ShipManager::Instance().PlayerShip() : nullptr;
     std::vector<ISwipeTarget*> targets;
     if (const SceneRoot* root = SceneRoot::Instance()) {
@@ -39,7 +43,9 @@ bool DeflectorSwipe::Throw(const Vector2& startPos, const Vector2& endPos) {
     }
     std::erase_if(targets, [player](ISwipeTarget* target) {
         const auto* shot = Cast<Projectile>(target);
-        return player && shot && shot->ShotBy() == static_cast<const IShotBy*>(player);
+        if (!shot) return false;
+        if (player && shot->ShotBy() == static_cast<const IShotBy*>(player)) return true;
+        return !ThrowableProjectile::KnocksOut(shot->GetGameObject()) || !shot->IsLive() || target->position().y < 0;
     });
     return Throw(startPos, endPos, targets);
 }

@@ -67,7 +67,7 @@ void PirateProjectile::Update() {
 }
 
 void PirateProjectile::OnHitTarget(GameObject& other, const Vector3& position) {
-    if (RagDollMode() || !other.HasTag("player_projectile")) return;
+    if (RagDollMode() || !ThrowableProjectile::KnocksOut(other)) return;
     Projectile::OnHitTarget(other, position);
     if (m_ragDoll) m_ragDoll->EnableRagDoll();
     Projectile* shot = other.GetComponent<Projectile>();

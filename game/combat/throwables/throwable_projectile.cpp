@@ -38,7 +38,7 @@ void ThrowableProjectile::BlowUp() {
 }
 
 void ThrowableProjectile::OnHitTarget(GameObject& other, const Vector3& position) {
-    if (!other.HasTag("player_projectile")) return;
+    if (!KnocksOut(other)) return;
     Projectile::OnHitTarget(other, position);
     BlowUp();
     Projectile* shot = other.GetComponent<Projectile>();

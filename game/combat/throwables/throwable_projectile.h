@@ -10,6 +10,9 @@ class ThrowableProjectile final : public Projectile, public IThrowable {
 public:
     /// Every knock-out of a shot by a thrown object: the throwable, the shot's object and where they met.
     static inline WorldLocal<Event<IThrowable&, GameObject&, Vector3>> OnDeflection;
+    /// Whether a thrown object that meets this shot knocks it out: only the enemy's shots, not a guard turret's
+    /// interceptors.
+    static bool KnocksOut(const GameObject& shot) { return shot.HasTag("player_projectile"); }
 
     /// Plays its destruction effect, facing against its flight, then returns to the pool.
     void BlowUp() override;

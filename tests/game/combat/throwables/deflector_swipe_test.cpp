@@ -237,20 +237,43 @@ TEST_F(DeflectorSwipeTest, AThrownCrateOrPirateMeetsAnIncomingBallAndTheShipIsUn
     }
 }
 
-TEST_F(DeflectorSwipeTest, ASwipeLeavesThePlayersOwnShotsAlone) {
-    AddContent("Test/Ball",
-               "{name: ball, components: [Rigidbody: {drag: 0, gravity: false}, SphereCollider, IncomingBall]}");
+TEST_F(DeflectorSwipeTest, ASwipePassesOverTheShotsThatAThrowCannotKnockAway) {
     auto& player = Spawn<Ship>("{name: player, components: [Ship]}");
     auto& enemy = Spawn<TestGun>("{name: enemy, position: [0, 0, 200], components: [TestGun]}");
     Step();
     ShipManager::Instance().SetPlayerShip(&player);
-    const auto& ball = Require(Resources::Load<Projectile>("Test/Ball"));
-    Projectile& own = Projectile::FireWithVelocity(&player, ball, {0, 10, 40}, {});
-    EXPECT_FALSE(SwipeAcross(own.GetTransform().Position()));
-    Projectile& incoming = Projectile::FireWithVelocity(&enemy, ball, {0, 10, 40}, {});
-    EXPECT_TRUE(SwipeAcross(incoming.GetTransform().Position()));
-    ASSERT_EQ(swiped.size(), 1u);
-    EXPECT_EQ(swiped[0], Cast<ISwipeTarget>(&incoming));
+    const auto& ball = Require(Resources::Load<Projectile>("Prefabs/Shots/EnemyCannonBall"));
+    const auto& interceptor = Require(Resources::Load<Projectile>("Prefabs/Forts/Interceptor"));
+    enum class Then { Nothing, BurstInTheAir, FallIntoTheSea };
+    struct Case {
+        std::string_view name;
+        IShotBy* by;
+        const Projectile* shot;
+        Then then;
+        bool thrown;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"an enemy's ball in the air", &enemy, &ball, Then::Nothing, true},
+             {"the player's own ball", &player, &ball, Then::Nothing, false},
+             {"a guard turret's interceptor", &enemy, &interceptor, Then::Nothing, false},
+             {"a ball that has burst", &enemy, &ball, Then::BurstInTheAir, false},
+             {"a ball gone into the sea", &enemy, &ball, Then::FallIntoTheSea, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        swiped.clear();
+        const bool sinks = c.then == Then::FallIntoTheSea;
+        Projectile& shot =
+            Projectile::FireWithVelocity(c.by, *c.shot, {0, sinks ? 0.5f : 10, 40}, {0, sinks ? -20.0f : 0, -5});
+        if (c.then == Then::BurstInTheAir) shot.BlowUp();
+        if (sinks) StepSeconds(0.1f);
+        ASSERT_TRUE(shot.GetGameObject().ActiveSelf()) << "it is still in the scene";
+        EXPECT_EQ(SwipeAcross(shot.GetTransform().Position()), c.thrown);
+        EXPECT_EQ(swiped.size(), c.thrown ? 1u : 0u);
+        if (c.thrown && !swiped.empty()) {
+            EXPECT_EQ(swiped[0], Cast<ISwipeTarget>(&shot));
+        }
+        shot.GetGameObject().SetActive(false);
+    }
 }
 
 }  // namespace
