@@ -160,6 +160,14 @@ protected:
         }
         return "none";
     }
+    /// Sends the list gliding to the entry and at once taps it, which should take the list back from the glide.
+    void GlideAndTouch(int focus) {
+        list->GlideTo(focus);
+        InputFeed::Press(Middle());
+        Step();
+        InputFeed::Release();
+        StepSeconds(1.5f);
+    }
 
     Ref<UIBindList> list;
 };
@@ -242,11 +250,7 @@ TEST_F(BoundLists, ASnappingListGlidesToTheEntryItIsSentToUnlessItIsHeldAgain) {
     EXPECT_EQ(RowAt(), "13");
     EXPECT_THAT(reported, ElementsAre("10", "11", "12", "13"));
 
-    list->GlideTo(5);
-    InputFeed::Press(Middle());
-    Step();
-    InputFeed::Release();
-    StepSeconds(1.5f);
+    GlideAndTouch(5);
     EXPECT_EQ(RowAt(), "13") << "a touch on the list takes it back from the glide";
 }
 
@@ -264,11 +268,7 @@ TEST_F(BoundLists, ARowThatDoesNotSnapGlidesToTheEntryOnceAndThenLetsTheRowBe) {
     StepSeconds(1.5f);
     EXPECT_EQ(RowAt(Vector2(200, 0)), "19") << "the last entry comes as far towards the middle as the row's end allows";
 
-    list->GlideTo(5);
-    InputFeed::Press(Middle());
-    Step();
-    InputFeed::Release();
-    StepSeconds(1.5f);
+    GlideAndTouch(5);
     EXPECT_EQ(RowAt(), "17") << "a touch on the row takes it back from the glide";
 }
 
