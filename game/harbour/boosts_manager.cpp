@@ -129,8 +129,11 @@ void BoostsManager::SetSelectedBoost(BoostItem* boost) {
     }
     boost->SetSelected(true);
     SetShown(buy, true);
-    // The panel says what the boost gives under the cards; the button says what it buys, as the weapons' does.
-    Label(buy, LocalisationId::Translate("id_buy;weapons") + " - " + boost->Title());
+    // The panel says what the boost gives under the cards; the button says what it buys, as the weapons' does, and
+    // for the free wheel that it spins.
+    const bool luckyDip = m_boostData && boost == m_boostData->LuckyDipBoost();
+    Label(buy, luckyDip ? LocalisationId::Translate("id_spin;boosts")
+                        : LocalisationId::Translate("id_buy;weapons") + " - " + boost->Title());
 }
 
 void BoostsManager::ComputeBoostValues(Ship& ship) {
