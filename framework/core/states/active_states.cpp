@@ -41,9 +41,13 @@ std::vector<std::string> Listing() {
     return lines;
 }
 
-bool Includes(const Type& stateClass) {
+bool Includes(const Type& stateClass, std::string_view object) {
     bool found = false;
     for (const StateMachine* machine : FindObjectsOfType<StateMachine>()) {
+        if (!object.empty()) {
+            const std::string path = machine->Path();
+            if (path != object && !path.ends_with("/" + std::string(object))) continue;
+        }
         Walk(machine->RootRef(), [&](const StateRef& node, int) {
             const auto* state = Cast<Object>(node.state());
             found |= state && node.IsEntered() && !node.AwaitingLoad() && state->GetType().Is(stateClass);
