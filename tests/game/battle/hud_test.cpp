@@ -91,6 +91,11 @@ TEST_F(HudTest, EnteringTheFightFillsTheBarsSoThatAWholeShipTakesTwoThirdsOfItsB
     PlayerShip(1000, 20);
     Enter();
     EXPECT_NEAR(hud->PlayerHealth->Shown(), 2.0f / 3, 1e-5f);
+    // Those two thirds are the whole of the track that shows, so the bar reads full.
+    const Rect track = At("battle/player/bar/track").ScreenRect();
+    const Rect fill = At("battle/player/bar/track/fill").ScreenRect();
+    EXPECT_NEAR(fill.x, track.x, 0.5f);
+    EXPECT_NEAR(fill.x + fill.width * hud->PlayerHealth->Shown(), track.x + track.width, 0.5f);
     EXPECT_EQ(hud->Group(), "None");
     EXPECT_EQ(At<Text>("battle/ammo/count").GetText(), "20");
 }
@@ -110,10 +115,12 @@ TEST_F(HudTest, TheAmmunitionCounterShowsThatShotNeverRunsOutFromTheFirstTimeItS
 TEST_F(HudTest, TheLastOfEitherShipsHealthShowsBesideItsBarsIconAndNotUnderIt) {
     PlayerShip();
     Enter();
-    for (const std::string bar : {"battle/player/bar", "battle/enemy/bar"}) {
+    // The player's fills run in a track that shows the part of their range that a whole hull fills.
+    for (const auto& [bar, fills] : std::vector<std::pair<std::string, std::string>>{
+             {"battle/player/bar", "battle/player/bar/track"}, {"battle/enemy/bar", "battle/enemy/bar"}}) {
         const Rect icon = At(bar + "/icon").ScreenRect();
         for (const char* fill : {"/fill", "/flash"}) {
-            EXPECT_FALSE(At(bar + fill).ScreenRect().Overlaps(icon)) << bar << fill;
+            EXPECT_FALSE(At(fills + fill).ScreenRect().Overlaps(icon)) << fills << fill;
         }
     }
 }
