@@ -159,6 +159,9 @@ void ShipCamAction::HandlePhase(Phase phase) {
                 if (CameraPos* turret = ship->TurretCam(); turret && m_controller)
                     m_controller->SetCamera(*turret, 0, true);
                 if (m_lookAt) ship->SetFocus(m_lookAt.Get());
+                // As at the end of the ship's intro: from her own turret only her deck shows, so that no sail or mast
+                // of hers hangs between the view and the fight. An objective shows her whole as it comes on.
+                ship->ShowShip(false);
             }
             m_fsm->ChangeState(Phase::FadeIn);
             break;

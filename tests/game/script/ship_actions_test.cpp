@@ -16,7 +16,7 @@ namespace {
 using Kestrune::BT::BehaviourTree;
 using Kestrune::BT::NodeResult;
 
-/// The player's ship with its turret, the main camera, and the screen's fade.
+/// The player's ship with her turret and a model of hull, sails and masts, the main camera, and the screen's fade.
 class ShipActionsTest : public WorldTest {
 protected:
     ShipActionsTest() {
@@ -25,8 +25,13 @@ protected:
         Spawn("{tag: MainCamera, components: [Camera, CameraController]}");
         ship = &Spawn<Ship>(R"(
             name: player
-            components: [Ship: {m_shipTurret: ./turret}, PropertyValueManager, Destructable, AmmoManager]
-            children: [{name: turret, template: Prefabs/Ships/Turret, position: [0, 6, 0]}]
+            components: [Ship: {m_shipTurret: ./turret, m_modelInfo: ./model}, PropertyValueManager, Destructable,
+                         AmmoManager]
+            children:
+              - {name: turret, template: Prefabs/Ships/Turret, position: [0, 6, 0]}
+              - name: model
+                components: [ShipModelInfo: {m_mainShip: ./hull, m_sails: ./sails, m_masts: ./masts}]
+                children: [{name: hull}, {name: sails}, {name: masts}]
         )");
         ship->SetIsPlayer(true);
         ShipManager::Instance().SetPlayerShip(ship);
@@ -55,6 +60,9 @@ protected:
         return seconds;
     }
     ICameraFrame* TurretView() const { return Require(ship->Turret()).CameraView(); }
+    bool Showing(const char* piece) const {
+        return Require(ship->GetTransform().Find(Format("model/{0}", piece))).GetGameObject().ActiveSelf();
+    }
     static ICameraFrame* Shown() { return Require(CameraController::Main()).Current(); }
 
     Ship* ship = nullptr;
@@ -73,6 +81,21 @@ TEST_F(ShipActionsTest, TheShipCameraFadesOutCutsToTheTurretAndMayWaitForTheFade
         if (!wait) {
             EXPECT_LT(took, 1);
         }
+        DestroyNow(&tree.GetGameObject());
+        StepSeconds(1);
+    }
+}
+
+TEST_F(ShipActionsTest, BackAtTheTurretTheShipShowsHerDeckAndNoSailOrMastBetweenTheViewAndTheFight) {
+    for (const char* action : {"ShipCamAction", "ShipIntroAction"}) {
+        ship->ShowShip(true);
+        ASSERT_TRUE(Showing("sails"));
+        BehaviourTree& tree = Plant(action);
+        RunToEnd(tree);
+        EXPECT_EQ(Shown(), TurretView()) << action;
+        EXPECT_TRUE(Showing("hull")) << action;
+        EXPECT_FALSE(Showing("sails")) << action;
+        EXPECT_FALSE(Showing("masts")) << action;
         DestroyNow(&tree.GetGameObject());
         StepSeconds(1);
     }
