@@ -194,7 +194,7 @@ TEST_F(CampaignContent, EveryNameAndDescriptionHasItsTextInBothLanguages) {
         }
     }
     EXPECT_EQ(Level("Bleak_02").Description(), "Rasez les bâtiments ennemis.");
-    EXPECT_EQ(Level("Mist_01").Description(), "Exécutez vos ordres.");
+    EXPECT_EQ(Level("Mist_01").Description(), "Coulez la Veuve Mèche, puis faites taire les canons du phare.");
 }
 
 }  // namespace
