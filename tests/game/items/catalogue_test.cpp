@@ -280,8 +280,8 @@ TEST_F(ShippedCatalogue, AnAuthoredDescriptionCountsEvenWhenItIsTheNamesDefault)
         EXPECT_THAT(weapon.DescriptionId(), testing::Not(testing::AnyOf(testing::IsEmpty(), HasSubstr("#")))) << name;
     }
     EXPECT_EQ(Require(Resources::Load<WeaponItem>("Data/ItemData/Items/Weapons/fire_bomb")).DescriptionId(),
-              "A burning shell with a wide blast, aimed through the spyglass: hold your finger on the target until the "
-              "glass closes in, then let go.");
+              "A burning shell with a wide blast, aimed through the spyglass: keep your finger down and steer the glass "
+              "onto the target until it closes in, then let go.");
 }
 
 }  // namespace
