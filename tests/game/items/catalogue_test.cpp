@@ -279,9 +279,10 @@ TEST_F(ShippedCatalogue, AnAuthoredDescriptionCountsEvenWhenItIsTheNamesDefault)
         EXPECT_EQ(weapon.Item::DescriptionId(), Format("{0}_desc", name)) << "as authored";
         EXPECT_THAT(weapon.DescriptionId(), testing::Not(testing::AnyOf(testing::IsEmpty(), HasSubstr("#")))) << name;
     }
-    EXPECT_EQ(Require(Resources::Load<WeaponItem>("Data/ItemData/Items/Weapons/fire_bomb")).DescriptionId(),
-              "A burning shell with a wide blast, aimed through the spyglass: keep your finger down and steer the glass "
-              "onto the target until it closes in, then let go.");
+    EXPECT_EQ(
+        Require(Resources::Load<WeaponItem>("Data/ItemData/Items/Weapons/fire_bomb")).DescriptionId(),
+        "A burning shell with a wide blast, aimed through the spyglass: keep your finger down and steer the glass "
+        "onto the target until it closes in, then let go.");
 }
 
 }  // namespace
