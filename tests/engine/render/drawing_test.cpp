@@ -113,16 +113,17 @@ TEST_F(DrawingTest, AnEffectMadeToBeSeenFromAfarFadesOutNearTheCamera) {
     }
 }
 
-TEST_F(DrawingTest, TheSmokeOfABurningShipHidesNothingFromItsOwnDeckButShowsFromAfar) {
+TEST_F(DrawingTest, TheFireAndSmokeOfABurningShipHideNothingFromItsOwnDeckButShowFromAfar) {
     // The battle camera stands on the player's deck, a few metres from where its own hull burns, while an enemy's fire
     // is tens of metres off.
     const struct {
+        const char* effect;
         float distance;
         bool seen;
-    } cases[] = {{8, false}, {60, true}};
-    for (const auto& [distance, seen] : cases) {
-        SCOPED_TRACE(distance);
-        GameObject& smoke = Spawn("{template: Prefabs/Effects/Smoke}");
+    } cases[] = {{"Smoke", 8, false}, {"Smoke", 60, true}, {"Fire", 8, false}, {"Fire", 60, true}};
+    for (const auto& [effect, distance, seen] : cases) {
+        SCOPED_TRACE(Format("{0} at {1}", effect, distance));
+        GameObject& smoke = Spawn(Format("{{template: Prefabs/Effects/{0}}}", effect));
         smoke.GetTransform().SetPosition({0, -3, camera->GetTransform().Position().z + distance});
         StepSeconds(1.5f);
         Draw();
