@@ -308,7 +308,13 @@ class Ship::state_Telescope final : public State<Ship> {
             RequestExit("exit");
             return;
         }
-        if (Input::PointerHeld()) Aim(ship);
+        if (Input::PointerHeld()) {
+            Aim(ship);
+            return;
+        }
+        // The finger was lifted while the battle's input stood still, under the pause menu: the glass closes, as on
+        // a release, but fires nothing, for the battle never saw the finger go.
+        RequestExit("exit");
     }
     void Exit() override {
         Ship& ship = *Owner();

@@ -13,6 +13,7 @@
 #include "framework/ui/game_settings.h"
 #include "game/battle/hud/hud.h"
 #include "game/battle/scene_root.h"
+#include "game/battle/the_game.h"
 #include "game/combat/destructable.h"
 #include "game/combat/projectiles/cannon_ball.h"
 #include "game/combat/ship.h"
@@ -848,6 +849,39 @@ TEST_F(TurretTest, AHardPressOpensTheTelescopeOnGameTimeAndEachLookZoomsAtThePac
     ASSERT_TRUE(InState(player, "weapon"));
     OpenTelescopeByPressing(player, finger);
     EXPECT_LT(fovAfterAFewFrames(), first - 0.05f);
+}
+
+TEST_F(TurretTest, AGlassLetGoUnderThePauseMenuClosesOnceTheBattleGoesOnAndFiresNothing) {
+    TheGame& game = Spawn<TheGame>("components: [TheGame]");
+    Ship& player = BuildPlayer();
+    player.SetAllowTelescope(true);
+    player.Reset();
+    player.Activate();
+    BuildShip("enemy", false, {0, 0, 100}, "", R"(
+            children: [{name: hull, components: [BoxCollider: {center: [0, 3, 0], size: [60, 12, 6], trigger: true}]}]
+    )");
+    Step();
+    int fired = 0;
+    player.Turret()->OnShotFired.Add(this, [&](Projectile&) { ++fired; });
+    const Vector2 finger(Screen::Size().x / 2, Screen::Size().y * 0.3f);
+
+    // Held on the ship until the glass has closed in, then the menu, and the finger lifted under it.
+    OpenTelescopeByPressing(player, finger);
+    InputFeed::SetPressure(2.5f);
+    InputFeed::Press(finger);
+    StepSeconds(4);
+    game.SetGamePaused(true);
+    Step();
+    InputFeed::Release();
+    Step(3);
+    EXPECT_TRUE(InState(player, "telescope")) << "the battle stands still under the menu";
+
+    game.SetGamePaused(false);
+    Step(3);
+    EXPECT_TRUE(InState(player, "weapon")) << "no finger holds the glass any more";
+    StepSeconds(1);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FLOAT_EQ(Require(player.Ammo()).TotalAmmo(), 20);
 }
 
 }  // namespace
