@@ -102,6 +102,9 @@ void BoostsManager::RequestBoostFlow() {
 void BoostsManager::Show(std::string content) {
     m_desiredContent = std::move(content);
     Required(*this, m_dialog, "m_dialog");
+    // The panel has no scroll to hide its page while it fades in, so a panel wholly faded out takes its page now,
+    // while nothing of it shows, and again as it opens. Else it would come up with the last page of the flow before.
+    if (m_dialog && m_dialog->Value() <= 0 && m_groups) m_groups->SetCurrentGroupName(m_desiredContent);
     if (m_controller) m_controller->Show();
 }
 
