@@ -494,6 +494,9 @@ void ShipManager::RemovePlayerShip() {
     Ship* ship = m_playerShip;
     OnRemoveShip(ship);
     if (!ship) return;
+    // The battle ship shared the fleet's stats and took the battle's boost into them: ashore again, they are those of
+    // the fitted items, as the harbour and the rating everywhere show them.
+    if (m_battleLoadout && m_battleLoadout == m_currentLoadout) m_battleLoadout->UpdateProperties();
     if (m_lastDestroyed == ship) m_lastDestroyed = nullptr;
     if (auto* destructable = ship->GetComponent<Destructable>()) {
         destructable->OnDamaged.Remove(this, &ShipManager::HandleShipDamaged);

@@ -186,9 +186,16 @@ TEST_F(BoostFlow, ABoostLastsOneBattleBecauseTheNextBattleShipStartsFromTheFitte
     Fleet().SetPlayerShip(nullptr);
     Ship& first = Require(Fleet().CreatePlayerShip(nullptr));
     const float health = first.Properties()->Health()->Value;
+    ASSERT_TRUE(Fleet().CurrentLoadout() && Fleet().CurrentLoadout()->LoadoutProperties());
+    const ShipProperties& fleetStats = *Fleet().CurrentLoadout()->LoadoutProperties();
+    const int rating = fleetStats.ShownRating();
     manager->ApplyBoost(boosts->HealthBoost(), &first, false);
     ASSERT_GT(first.Properties()->Health()->Value, health);
+    ASSERT_GT(fleetStats.ShownRating(), rating) << "the battle ship shares the fleet's stats";
     Fleet().RemovePlayerShip();
+    // Ashore again the ship's stats and rating are those of her fittings, in the port's bar as in the harbour.
+    EXPECT_FLOAT_EQ(fleetStats.Health()->Value, health);
+    EXPECT_EQ(fleetStats.ShownRating(), rating);
     Ship& next = Require(Fleet().CreatePlayerShip(nullptr));
     EXPECT_FLOAT_EQ(next.Properties()->Health()->Value, health);
 }
