@@ -8,6 +8,7 @@ struct AttachmentData {
     std::shared_ptr<Kestrune::ItemReference> AttachedItemRef;  ///< The reference whose model is attached.
 
     Kestrune::ItemGroup* Group() const { return m_itemGroup; }
+    Transform* Point() const { return m_attachmentPoint; }
     /// Builds or re-stages the item's model at the point; another item of the group is taken off first.
     void Attach(const std::shared_ptr<Kestrune::ItemReference>& itemRef);
     /// Destroys the model, unless a reference is given that is not the one held.

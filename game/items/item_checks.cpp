@@ -1,7 +1,10 @@
 // Checks of the catalogue as a whole.
 
+#include <set>
+
 #include "engine/assets/content_check.h"
 #include "game/combat/ship.h"
+#include "game/items/attachment_points.h"
 #include "game/items/cosmetic_items.h"
 #include "game/items/economy_data.h"
 #include "game/items/equipment_items.h"
@@ -67,7 +70,33 @@ void CheckHullBundles(ContentCheck& check) {
     }
 }
 
+/// An item of a group that ships hang at one of their attachment points shows there as its own model; without one
+/// the point stays bare on every ship that fits it, and its picture is empty. A point that already holds a model of its
+/// template, as the deck turret's does, shows that whatever the item, and a flag is its group's flag in its picture.
+void CheckAttachedModels(ContentCheck& check) {
+    std::set<const Kestrune::ItemGroup*> hung;
+    for (AttachmentPoints* points : check.All<AttachmentPoints>()) {
+        for (const AttachmentData& record : points->Data()) {
+            if (record.Group() && record.Point() && record.Point()->ChildCount() == 0) hung.insert(record.Group());
+        }
+    }
+    for (const BaseItem* item : check.All<BaseItem>()) {
+        if (item->ResourcePath().empty() || !hung.contains(item->GetItemGroup()) || Cast<const FlagItem>(item)) {
+            continue;
+        }
+        if (!item->Resource().IsSet()) {
+            check.ProblemAt(item->Source(),
+                            "ships hang its group at a point, and it has no model there: give it one "
+                            "(m_prefabResource)");
+        } else if (!item->Resource().Load<GameObject>()) {
+            check.ProblemAt(item->Source(), "its model \"{0}\" is no template, so a ship shows nothing for it",
+                            item->Resource().ResourcePath());
+        }
+    }
+}
+
 const ContentRule rules[] = {ContentRule(&CheckEconomyPresent), ContentRule(&CheckDistinctIds),
-                             ContentRule(&CheckPrices), ContentRule(&CheckHullBundles)};
+                             ContentRule(&CheckPrices), ContentRule(&CheckHullBundles),
+                             ContentRule(&CheckAttachedModels)};
 
 }  // namespace

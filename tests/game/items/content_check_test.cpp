@@ -58,6 +58,37 @@ TEST_F(CatalogueCheck, WantsEveryTextOfAnItemInEveryLanguage) {
                                                      HasSubstr("\"cannon\" has no text \"carronade\" in EN, FR")));
 }
 
+TEST_F(CatalogueCheck, WantsAModelOfItsOwnForEveryItemThatAShipHangsAtAPoint) {
+    AddContent("Prefabs/Items/Eagle", "name: eagle");
+    // The bow is bare until a figurehead hangs there; the deck's point holds its turret whatever the item.
+    AddContent("Prefabs/Sloop", R"(
+        components:
+          - AttachmentPoints:
+              m_attachmentData: [{m_itemGroup: Data/ItemData/ItemGroups/Groups/figurehead, m_attachmentPoint: ./bow},
+                                 {m_itemGroup: Data/ItemData/ItemGroups/Groups/turret, m_attachmentPoint: ./deck}]
+        children: [{name: bow}, {name: deck, children: [{name: turret}]}])");
+    AddGroups("figurehead: {}, turret: {}, crew: {}");
+    const std::string figurehead = "m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/figurehead";
+    AddItems("Eagles", "FigureHeadItem",
+             "eagle: {m_shortId: eagle, m_prefabResource: Prefabs/Items/Eagle, " + figurehead + "}");
+    AddItems("Mermaids", "FigureHeadItem", "mermaid: {m_shortId: mermaid, " + figurehead + "}");
+    AddItems("Serpents", "FigureHeadItem",
+             "serpent: {m_shortId: serpent, m_prefabResource: Data/EconomyData, " + figurehead + "}");
+    AddItems("Turrets", "TurretItem",
+             "swivel: {m_shortId: swivel, m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/turret}");
+    AddItems("Crew", "CrewItem",
+             "deckhands: {m_shortId: hands, m_paymentMethod: None, m_itemGroup: Data/ItemData/ItemGroups/Groups/crew}");
+    std::vector<std::string> bare;
+    for (const std::string& problem : ContentCheck::Run()) {
+        if (problem.find("a ship shows nothing") != std::string::npos ||
+            problem.find("no model there") != std::string::npos)
+            bare.push_back(problem);
+    }
+    EXPECT_THAT(bare, testing::UnorderedElementsAre(
+                          testing::AllOf(HasSubstr("Mermaids"), HasSubstr("no model there")),
+                          testing::AllOf(HasSubstr("Serpents"), HasSubstr("\"Data/EconomyData\" is no template"))));
+}
+
 using GameCatalogue = WorldTest;
 
 TEST_F(GameCatalogue, IsSound) {
