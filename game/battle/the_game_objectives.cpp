@@ -368,6 +368,18 @@ class TheGame::state_TickBehaviourTree final : public State<TheGame> {
     std::string m_missionName;
 };
 
+namespace {
+
+/// A lost objective stays lost: a ball still in flight, or a burning ship, that brings its last target down while the
+/// defeat is shown would otherwise complete its quest, and with it the level, behind the player's back. Playing the
+/// objective again activates the quest afresh.
+void KeepUnfinished(ObjectiveQuest* quest) {
+    if (quest && quest->State() == QuestState::Active && QuestManager::Available())
+        QuestManager::Instance().SuspendQuest(*quest);
+}
+
+}  // namespace
+
 /// Decides the objective once it has stopped being fought: by its quest when that has requirements, else by its
 /// result.
 class TheGame::state_CheckIfObjectiveComplete final : public State<TheGame> {
@@ -385,11 +397,13 @@ class TheGame::state_CheckIfObjectiveComplete final : public State<TheGame> {
                 game.WriteResult(ObjectiveResult::Success);
                 RequestExit("success");
             } else {
+                KeepUnfinished(quest);
                 RequestExit("failure");
             }
             return;
         }
         if (game.BattleResult() != ObjectiveResult::Success) {
+            KeepUnfinished(quest);
             RequestExit("failure");
             return;
         }
@@ -409,6 +423,9 @@ class TheGame::state_EndObjective final : public State<TheGame> {
             if (objective->Flow() && QuestManager::Available())
                 QuestManager::Instance().RemoveElementDataProvider(*objective->Flow());
             objective->EndObjective();
+            // Left unfinished, as by a retry or a quit from the pause menu, it is not finished behind the player's
+            // back either.
+            KeepUnfinished(objective->Objective.Get());
         }
         RequestExit("exit");
     }

@@ -154,6 +154,8 @@ void QuestManager::DeactivateQuest(Quest& quest) {
     SetHasUpdated(true);
 }
 
+void QuestManager::SuspendQuest(Quest& quest) { RemoveElements(quest.Requirements, m_activeElements); }
+
 void QuestManager::QuestLoaded(Quest& quest, QuestState prevState) {
     if (prevState == quest.State()) return;
     if (prevState == QuestState::Active) RemoveElements(quest.Requirements, m_activeElements);

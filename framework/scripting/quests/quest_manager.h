@@ -43,6 +43,8 @@ public:
     /// Whatever its state, so a second call pays the rewards twice.
     void CompleteQuest(Quest& quest);
     void DeactivateQuest(Quest& quest);
+    /// Its requirements stop counting, and its state stays as it is, until it is activated again.
+    void SuspendQuest(Quest& quest);
     /// For a quest whose state was just changed from outside, by a synchronisation.
     void QuestLoaded(Quest& quest, QuestState prevState);
     void Save(Quest& quest) { OnSaveRequest(quest); }

@@ -44,6 +44,28 @@ protected:
               - check.failure -> end -> close -> lost
               - won, lost -> none
         )");
+        // As in the battle, a lost objective's defeat is shown before the objective is ended.
+        AddContent("Graphs/TestScriptShown", R"(
+            asset: StateDef
+            class: TheGame
+            m_disableGameObject: false
+            states:
+              find: TheGame+state_FindObjectives
+              obj:
+                class: TheGame+state_InitialiseObjective
+                out: [ended]
+                states: {listen: TheGame+state_BattleListener, tick: TheGame+state_TickBehaviourTree}
+                links: ["in -> listen + tick", "tick.success, .failure -> out.ended", "listen.* -> none"]
+              check: TheGame+state_CheckIfObjectiveComplete
+              won: TheGame+state_ButtonThru
+              lost: TheGame+state_ButtonThru
+            links:
+              - in -> find -> obj
+              - obj.ended -> check
+              - check.success -> won
+              - check.failure -> lost
+              - won, lost -> none
+        )");
         quests = &Spawn<QuestManager>("QuestManager");
         quests->Initialise();
     }
@@ -73,7 +95,8 @@ protected:
         Step();
         root.Initialise();
         objective = Require(FindObjectNamed("objective")).GetComponent<ObjectiveData>();
-        game = &Spawn<TheGame>("{name: game, components: [TheGame, StateMachine: {m_rootState: Graphs/TestScript}]}");
+        game =
+            &Spawn<TheGame>(Format("{{name: game, components: [TheGame, StateMachine: {{m_rootState: {0}}}]}}", graph));
         Step(2);
     }
     std::string Active() const {
@@ -84,6 +107,7 @@ protected:
     }
 
     std::string tree = "BehaviourTree";  ///< The objective's tree component as written.
+    std::string graph = "Graphs/TestScript";
     Ref<QuestManager> quests;
     Ref<ObjectiveData> objective;
     Ref<TheGame> game;
@@ -100,6 +124,19 @@ TEST_F(ObjectiveScript, AFinishedScriptWaitsForItsQuestWhoseCompletionWinsTheObj
     EXPECT_EQ(objective->Objective->State(), QuestState::Complete);
     EXPECT_EQ(game->BattleResult(), ObjectiveResult::Success);
     EXPECT_EQ(Active(), "won");
+}
+
+TEST_F(ObjectiveScript, ALostObjectiveStaysLostWhenItsLastTargetFallsWhileTheDefeatIsShown) {
+    graph = "Graphs/TestScriptShown";
+    Play("{components: [SetObjectiveStateAction: {m_desiredResult: Failed_OutOfTime}]}",
+         "RequirementDestroyDestructables: {TagsToDestroy: [Tags/Forts], QuantityToDestroy: -1}");
+    Step(3);
+    ASSERT_EQ(Active(), "lost");
+    // A ball still in flight when the route ran out.
+    Require(Require(FindObjectNamed("fort")).GetComponent<Destructable>()).TestDestruct();
+    Step(3);
+    EXPECT_EQ(objective->Objective->State(), QuestState::Active) << "the defeat shown is what counts";
+    EXPECT_EQ(game->BattleResult(), ObjectiveResult::Failed_OutOfTime);
 }
 
 TEST_F(ObjectiveScript, WithoutRequirementsTheScriptsResultDecidesTheObjectiveAndCompletesItsQuestOnAWin) {
