@@ -21,7 +21,16 @@ class ObjectiveScript : public WorldTest {
 protected:
     ObjectiveScript() {
         AddContent("Tags/Forts", "asset: QuestTag");
-        AddContent("Graphs/TestScript", R"(
+        AddContent("Graphs/TestScript", Graph("end -> close -> lost"));
+        // As in the battle, a lost objective's defeat is shown before the objective is ended.
+        AddContent("Graphs/TestScriptShown", Graph("lost"));
+        quests = &Spawn<QuestManager>("QuestManager");
+        quests->Initialise();
+    }
+
+    /// The objective's loop, judged by its quest or result; `lost` is where a failure leads.
+    static std::string Graph(std::string_view lost) {
+        return Format(R"(
             asset: StateDef
             class: TheGame
             m_disableGameObject: false
@@ -30,7 +39,7 @@ protected:
               obj:
                 class: TheGame+state_InitialiseObjective
                 out: [ended]
-                states: {listen: TheGame+state_BattleListener, tick: TheGame+state_TickBehaviourTree}
+                states: {{listen: TheGame+state_BattleListener, tick: TheGame+state_TickBehaviourTree}}
                 links: ["in -> listen + tick", "tick.success, .failure -> out.ended", "listen.* -> none"]
               check: TheGame+state_CheckIfObjectiveComplete
               end: TheGame+state_EndObjective
@@ -41,33 +50,10 @@ protected:
               - in -> find -> obj
               - obj.ended -> check
               - check.success -> won
-              - check.failure -> end -> close -> lost
+              - check.failure -> {0}
               - won, lost -> none
-        )");
-        // As in the battle, a lost objective's defeat is shown before the objective is ended.
-        AddContent("Graphs/TestScriptShown", R"(
-            asset: StateDef
-            class: TheGame
-            m_disableGameObject: false
-            states:
-              find: TheGame+state_FindObjectives
-              obj:
-                class: TheGame+state_InitialiseObjective
-                out: [ended]
-                states: {listen: TheGame+state_BattleListener, tick: TheGame+state_TickBehaviourTree}
-                links: ["in -> listen + tick", "tick.success, .failure -> out.ended", "listen.* -> none"]
-              check: TheGame+state_CheckIfObjectiveComplete
-              won: TheGame+state_ButtonThru
-              lost: TheGame+state_ButtonThru
-            links:
-              - in -> find -> obj
-              - obj.ended -> check
-              - check.success -> won
-              - check.failure -> lost
-              - won, lost -> none
-        )");
-        quests = &Spawn<QuestManager>("QuestManager");
-        quests->Initialise();
+        )",
+                      lost);
     }
 
     /// The level, with the objective's script as given and its quest made of `requirements`.
